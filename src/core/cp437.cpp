@@ -1,0 +1,1 @@
+#include "core/cp437.h"

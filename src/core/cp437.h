@@ -1,0 +1,30 @@
+#pragma once
+// Code page 437, the character set of tournament files and texts.
+// Texts stay single bytes everywhere; they become Unicode only where they meet
+// the terminal or standard output, and typed Unicode becomes a byte at the keyboard.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brambleton::text {
+
+// The Unicode character that code page 437 byte b stands for.
+// Bytes 0..31 and 127 are shown as their graphic glyphs (smiley, arrows, ...),
+// except where a caller deals with control characters itself.
+char32_t cp437ToUnicode(unsigned char b) noexcept;
+
+// The byte for Unicode character c, or nothing when code page 437 cannot hold it.
+// ASCII control characters (0..31, 127) map to themselves.
+std::optional<unsigned char> unicodeToCp437(char32_t c) noexcept;
+
+// Whole texts. toUtf8 keeps CR, LF, FF and TAB as themselves.
+std::string cp437ToUtf8(std::string_view bytes);
+// Decodes UTF-8; returns nothing when the input is not valid UTF-8 or holds a
+// character that code page 437 cannot hold.
+std::optional<std::string> utf8ToCp437(std::string_view utf8);
+
+// Appends the UTF-8 encoding of c to out.
+void appendUtf8(std::string& out, char32_t c);
+
+}  // namespace brambleton::text

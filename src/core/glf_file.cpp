@@ -1,0 +1,1 @@
+#include "core/glf_file.h"

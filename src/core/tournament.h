@@ -1,0 +1,69 @@
+#pragma once
+// The one tournament held in memory, and the program's running state.
+//
+// The windows read and write these variables directly; the file reader and
+// writer and the report builders take them by reference so that they can be
+// exercised without any window.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brambleton::core {
+
+inline constexpr int MaxGolfers = 200;   // slots 1..200; slot 0 is never used
+inline constexpr int HoleCount = 18;     // holes 0..17 stand for holes 1..18
+inline constexpr int FlightCount = 10;   // flights 0..9 stand for flights 1..10
+inline constexpr int HiddenHoleCount = 3;
+inline constexpr std::int16_t CallawayHandicap = 999;  // handicap computed from the card
+inline constexpr std::int16_t DeletedTeam = 199;       // team given to a deleted golfer
+inline constexpr std::int16_t NoHiddenHole = -1;
+inline constexpr std::string_view DeletedName = "deleted";
+
+// Texts are single bytes in code page 437, exactly as in the .GLF file.
+struct Tournament {
+    std::string TournamentName;
+    std::string SkinAmount;
+    std::array<std::string, FlightCount> FlightDesc;
+    std::array<std::int16_t, HoleCount> HoleHdcp{};        // 0 = not entered
+    std::array<std::int16_t, HiddenHoleCount> HiddenHole{}; // hole - 1, or -1 = not set
+    std::int16_t GolferCount = 0;                          // 0..200, deleted golfers included
+
+    // Golfer slot arrays, index 1..200 (index 0 unused).
+    std::array<std::string, MaxGolfers + 1> GolferName;
+    std::array<std::int16_t, MaxGolfers + 1> GolferHdcp{};
+    std::array<std::int16_t, MaxGolfers + 1> GolferTeam{};
+    std::array<std::int16_t, MaxGolfers + 1> GolferFlight{};
+    std::array<std::int16_t, MaxGolfers + 1> SkinsPlayer{};  // 0 = plays skins
+    std::array<std::array<std::int16_t, HoleCount>, MaxGolfers + 1> HoleScore{};
+
+    // True while another golfer can be added (GolferCount < 200).
+    [[nodiscard]] bool hasFreeSlot() const noexcept { return GolferCount < MaxGolfers; }
+
+    // Slot g (1..GolferCount) holds a deleted golfer.
+    [[nodiscard]] bool isDeleted(int g) const noexcept { return isDeletedName(GolferName.at(static_cast<std::size_t>(g))); }
+
+    // Sum of the 18 hole scores, exact at any size (no 16-bit overflow).
+    [[nodiscard]] int gross(int g) const noexcept {
+        int sum = 0;
+        for (std::int16_t s : HoleScore.at(static_cast<std::size_t>(g))) sum += s;
+        return sum;
+    }
+
+    // A name whose first seven characters are "deleted" marks a deleted golfer.
+    [[nodiscard]] static bool isDeletedName(std::string_view name) noexcept {
+        return name.substr(0, DeletedName.size()) == DeletedName;
+    }
+};
+
+struct RunningState {
+    bool DataChanged = false;           // memory differs from the file
+    std::string FileName = "Untitled";  // file name with extension
+    std::string FilePath;               // directory of the file, empty when there is none
+    std::string EntryMode;              // "INPUT" or "EDIT"
+    std::string NewTournament = "no";   // "yes" from Create New File until the score sheet's Done
+    std::string HelpKeyDown;            // "YES" / "NO" between F1 key down and key up; empty at start
+};
+
+}  // namespace brambleton::core

@@ -1,0 +1,49 @@
+#pragma once
+// The seven report builders. Each is a plain function of the tournament, of
+// the few values the interactive program reads from window boxes, and of the
+// report menu index (0..9: flight index + 1; 10: all golfers).
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/tournament.h"
+
+namespace brambleton::reports {
+
+inline constexpr int AllGolfers = 10;
+
+// Values that live in window boxes in the interactive program.
+struct BoxValues {
+    std::array<std::string, core::FlightCount> flightDesc;  // setup window's description boxes
+    std::string skinAmount;                                  // setup window's skins box text
+    bool holeHdcpComplete = true;  // every course hole-handicap box holds a non-zero value
+};
+
+struct Report {
+    std::string title;  // the report window's caption
+    std::string text;   // lines end with CR LF; a form feed at a line start is a page break
+};
+
+struct Outcome {
+    std::optional<Report> report;        // the report, unless refused
+    std::string refusal;                 // message-box text when refused (lines joined by CR LF)
+    std::vector<std::string> cautions;   // Callaway cautions raised on the way, in order
+    [[nodiscard]] bool refused() const { return !report.has_value(); }
+};
+
+enum class Kind { LowGross, LowNet, TeamLowGross, TeamLowNet, BestBall, SkinsFixedPot, SkinsCarryover };
+
+Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int index);
+Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, int index);
+Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, int index);
+Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int index);
+Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int index);
+Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, int index);
+Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, int index);
+
+// Dispatch by kind.
+Outcome build(Kind kind, const core::Tournament& t, const BoxValues& boxes, int index);
+
+}  // namespace brambleton::reports
