@@ -1,0 +1,35 @@
+#pragma once
+// Net scores: gross minus handicap, or the Callaway system for a golfer
+// entered with the handicap 999.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/tournament.h"
+
+namespace brambleton::reports {
+
+// One net score per golfer slot (0..200). Each net report keeps its own array
+// for the length of one build; entries are exact at any size (no 16-bit limit).
+using NetScoreArray = std::array<int, core::MaxGolfers + 1>;
+
+// The caution raised for a Callaway golfer without a score on hole 18.
+inline constexpr std::string_view CallawayCaution =
+    "                                  CAUTION\r\n"
+    "The Callaway handicap system does not work properly unless all 18 hole scores are entered.  "
+    "Some net scores may not be correctly calculated.";
+
+// Overwrites NetScore[golfer] (golfer 1..GolferCount) with the golfer's net
+// score. A Callaway golfer whose hole 18 holds no score appends the caution to
+// cautions; the score is computed all the same.
+void ComputeNetScore(const core::Tournament& t, int golfer, NetScoreArray& NetScore,
+                     std::vector<std::string>& cautions);
+
+// The Callaway net score of one card, hidden holes given as hole index 0..17
+// (any other value matches no hole). No caution is raised here.
+int callawayNet(const std::array<std::int16_t, core::HoleCount>& scores,
+                const std::array<std::int16_t, core::HiddenHoleCount>& hiddenHoles);
+
+}  // namespace brambleton::reports

@@ -1,0 +1,113 @@
+// Low Gross and Low Net: golfers ranked one by one.
+
+#include <algorithm>
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "reports/callaway.h"
+#include "reports/report_steps.h"
+#include "reports/report_text.h"
+#include "reports/reports.h"
+
+namespace brambleton::reports {
+
+namespace {
+
+constexpr std::size_t NameWidth = 24;
+
+constexpr std::string_view LowGrossHeading = "Pos  1  2  3  4  5  6  7  8  9  10 11 12 13 14 15 16 17 18  Tot";
+constexpr std::size_t LowGrossRuleLength = 63;
+// Sorted positions (deleted entries included) that start a new page.
+constexpr std::array<std::size_t, 7> LowGrossPageStarts{26, 51, 76, 101, 126, 151, 176};
+
+constexpr std::string_view LowNetHeading = "Place   Golfer                  Gross Hdcp  Net";
+constexpr std::size_t LowNetRuleLength = 48;
+// Places that start a new page.
+constexpr std::array<int, 3> LowNetPageStarts{51, 101, 151};
+
+struct GrossEntry {
+    int gross = 0;
+    int slot = 0;
+};
+
+struct NetEntry {
+    int net = 0;
+    int gross = 0;
+    int handicapShown = 0;
+    int slot = 0;
+};
+
+std::string_view slotName(const core::Tournament& t, int slot) { return t.GolferName.at(static_cast<std::size_t>(slot)); }
+
+}  // namespace
+
+Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int index) {
+    std::vector<GrossEntry> entries;
+    entries.reserve(static_cast<std::size_t>(t.GolferCount));
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        if (inSelection(t, g, index)) entries.push_back({t.gross(g), g});
+    }
+    exchangeSort(entries, [](const GrossEntry& j, const GrossEntry& i) { return j.gross < i.gross; });
+
+    const std::string rule(LowGrossRuleLength, '-');
+    std::string text;
+    text.reserve(160 * entries.size() + 256);
+    appendLine(text, LowGrossHeading);
+    appendLine(text, rule);
+    int place = 0;
+    for (std::size_t position = 1; position <= entries.size(); ++position) {
+        const GrossEntry& entry = entries[position - 1];
+        if (t.isDeleted(entry.slot)) continue;
+        if (std::find(LowGrossPageStarts.begin(), LowGrossPageStarts.end(), position) != LowGrossPageStarts.end()) {
+            appendPageBreak(text, LowGrossHeading, rule);
+        }
+        appendPlaceField(text, ++place, 5);
+        appendField(text, slotName(t, entry.slot), NameWidth);
+        text.append(LineEnd);
+        text.append(4, ' ');
+        for (std::int16_t score : t.HoleScore.at(static_cast<std::size_t>(entry.slot))) appendNumberField(text, score, 3);
+        text.push_back(' ');
+        appendLine(text, signedNumber(entry.gross));
+    }
+    return builtReport(reportTitle(boxes, index, " Low Gross", " Low Gross"), std::move(text));
+}
+
+Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, int index) {
+    std::vector<std::string> cautions;
+    NetScoreArray NetScore{};
+    std::vector<NetEntry> entries;
+    entries.reserve(static_cast<std::size_t>(t.GolferCount));
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        if (!inSelection(t, g, index)) continue;
+        ComputeNetScore(t, g, NetScore, cautions);
+        const int net = NetScore.at(static_cast<std::size_t>(g));
+        const int gross = t.gross(g);
+        const int handicap = t.GolferHdcp.at(static_cast<std::size_t>(g));
+        entries.push_back({net, gross, handicap == core::CallawayHandicap ? gross - net : handicap, g});
+    }
+    exchangeSort(entries, [](const NetEntry& j, const NetEntry& i) { return j.net < i.net; });
+    exchangeSort(entries, [](const NetEntry& j, const NetEntry& i) { return j.net == i.net && j.gross < i.gross; });
+
+    const std::string rule(LowNetRuleLength, '-');
+    std::string text;
+    text.reserve(80 * entries.size() + 256);
+    appendLine(text, LowNetHeading);
+    appendLine(text, rule);
+    int place = 0;
+    for (const NetEntry& entry : entries) {
+        if (t.isDeleted(entry.slot)) continue;
+        ++place;
+        if (std::find(LowNetPageStarts.begin(), LowNetPageStarts.end(), place) != LowNetPageStarts.end()) {
+            appendPageBreak(text, LowNetHeading, rule);
+        }
+        appendPlaceField(text, place, 8);
+        appendField(text, slotName(t, entry.slot), NameWidth);
+        appendNumberField(text, entry.gross, 6);
+        appendNumberField(text, entry.handicapShown, 6);
+        appendLine(text, signedNumber(entry.net));
+    }
+    return builtReport(reportTitle(boxes, index, " Low Net", " Low Net"), std::move(text), std::move(cautions));
+}
+
+}  // namespace brambleton::reports

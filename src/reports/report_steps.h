@@ -1,0 +1,46 @@
+#pragma once
+// Steps every report builder shares: which golfers a menu index selects, the
+// title, the two ways a build ends, and the exchange sort that ranks entries.
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/tournament.h"
+#include "reports/reports.h"
+
+namespace brambleton::reports {
+
+// Golfer slot g is in the report: every golfer for AllGolfers, else those of
+// flight index + 1.
+[[nodiscard]] inline bool inSelection(const core::Tournament& t, int g, int index) {
+    return index == AllGolfers || t.GolferFlight.at(static_cast<std::size_t>(g)) == index + 1;
+}
+
+// The flight's description box text + flightSuffix for a flight, plainTitle
+// for all golfers.
+std::string reportTitle(const BoxValues& boxes, int index, std::string_view flightSuffix, std::string_view plainTitle);
+
+Outcome builtReport(std::string title, std::string text, std::vector<std::string> cautions = {});
+
+// The refusal message: lines joined by CR LF, the golfer's name as stored at
+// the end of the last line.
+Outcome refusedReport(std::initializer_list<std::string_view> lines, std::string_view name = {});
+
+// The plain exchange sort the rankings use: for i = first .. n - 2, for
+// j = i + 1 .. n - 1, swap when entry j is better than entry i. The order it
+// leaves among ties is part of every report, so no other sort may replace it.
+template <typename Entry, typename Better>
+void exchangeSort(std::vector<Entry>& entries, Better better) {
+    const std::size_t n = entries.size();
+    for (std::size_t i = 0; i + 1 < n; ++i) {
+        for (std::size_t j = i + 1; j < n; ++j) {
+            if (better(entries[j], entries[i])) std::swap(entries[i], entries[j]);
+        }
+    }
+}
+
+}  // namespace brambleton::reports

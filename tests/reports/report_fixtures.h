@@ -1,0 +1,99 @@
+#pragma once
+// Small tournaments built in code for the report tests.
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/tournament.h"
+#include "reports/reports.h"
+
+namespace brambleton::reports::testing {
+
+using Card = std::array<std::int16_t, core::HoleCount>;
+
+// Eighteen holes of the same score.
+inline Card flatCard(int score) {
+    Card card{};
+    card.fill(static_cast<std::int16_t>(score));
+    return card;
+}
+
+// card with the given holes (numbered 1..18) changed.
+inline Card withHoles(Card card, std::initializer_list<std::pair<int, int>> holes) {
+    for (auto [hole, score] : holes) card.at(static_cast<std::size_t>(hole - 1)) = static_cast<std::int16_t>(score);
+    return card;
+}
+
+// A card whose total is typed into the box of hole 1.
+inline Card totalOnly(int total) { return withHoles(Card{}, {{1, total}}); }
+
+struct Golfer {
+    std::string name;
+    Card card = flatCard(4);
+    int handicap = 0;
+    int team = 0;
+    int flight = 1;
+    int skins = 0;  // 0 = plays skins
+};
+
+inline core::Tournament makeTournament(const std::vector<Golfer>& golfers) {
+    core::Tournament t;
+    t.TournamentName = "Spring Open";
+    t.HiddenHole = {core::NoHiddenHole, core::NoHiddenHole, core::NoHiddenHole};
+    for (std::size_t h = 0; h < t.HoleHdcp.size(); ++h) t.HoleHdcp[h] = static_cast<std::int16_t>(h + 1);
+    std::size_t slot = 0;
+    for (const Golfer& golfer : golfers) {
+        ++slot;
+        t.GolferName.at(slot) = golfer.name;
+        t.GolferHdcp.at(slot) = static_cast<std::int16_t>(golfer.handicap);
+        t.GolferTeam.at(slot) = static_cast<std::int16_t>(golfer.team);
+        t.GolferFlight.at(slot) = static_cast<std::int16_t>(golfer.flight);
+        t.SkinsPlayer.at(slot) = static_cast<std::int16_t>(golfer.skins);
+        t.HoleScore.at(slot) = golfer.card;
+    }
+    t.GolferCount = static_cast<std::int16_t>(golfers.size());
+    return t;
+}
+
+inline BoxValues boxesWith(std::string skinAmount = "10.00") {
+    BoxValues boxes;
+    boxes.flightDesc.at(0) = "Men";
+    boxes.flightDesc.at(1) = "Ladies";
+    boxes.skinAmount = std::move(skinAmount);
+    return boxes;
+}
+
+// The report's lines, split at CR LF (a text ending with a line end gives no
+// empty last line).
+inline std::vector<std::string> linesOf(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find("\r\n", start);
+        if (end == std::string::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
+}
+
+// The golfer names in the order the report lists them, read from the given
+// columns (1-based) of every line that holds one of the names.
+inline std::vector<std::string> namesInOrder(const std::string& text, const std::vector<std::string>& names) {
+    std::vector<std::string> order;
+    for (const std::string& line : linesOf(text)) {
+        for (const std::string& name : names) {
+            if (line.find(name) != std::string::npos) order.push_back(name);
+        }
+    }
+    return order;
+}
+
+}  // namespace brambleton::reports::testing
