@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_result.h"
 #include "core/tournament.h"
 
 namespace brambleton::core {
@@ -32,16 +33,13 @@ public:
     [[nodiscard]] virtual std::string flightDescBox(int flight) const = 0;
 };
 
-struct FileResult {
-    bool ok = true;
-    std::string error;  // the failure text when !ok (no message-box prefix or suffix)
-};
-
 // Directory, then "/" unless it already ends with "/", then the file name.
 std::string fullPath(std::string_view directory, std::string_view fileName);
 
 // Parses a whole file's content into t, making the reader's window effects on
-// the way. On failure t and the windows keep everything read before it.
+// the way, from the header on (readTournamentFile empties the golfer list and
+// sets busy before it). On failure t and the windows keep everything read
+// before it; the error names the line and what was wrong there.
 FileResult parseTournament(std::string_view content, Tournament& t, FileWindows& windows);
 
 // Reads the file at path (opening, then parseTournament); busy is set while reading.

@@ -6,6 +6,7 @@
 // exercised without any window.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -49,6 +50,29 @@ struct Tournament {
         int sum = 0;
         for (std::int16_t s : HoleScore.at(static_cast<std::size_t>(g))) sum += s;
         return sum;
+    }
+
+    // Create New File: the tournament starts over. Slots 1..GolferCount get the
+    // values of a blank score sheet (name empty, handicap 0, team 0, flight 1,
+    // skins choice -1, scores 0) before GolferCount becomes 0; hole handicaps
+    // become 0, hidden holes -1, the name and the skins amount empty. FlightDesc
+    // keeps its texts: the setup window's description boxes are the copy that
+    // counts, and the writer refills FlightDesc from them before every save.
+    void reset() noexcept {
+        const int used = GolferCount < 0 ? 0 : (GolferCount > MaxGolfers ? MaxGolfers : GolferCount);
+        for (std::size_t g = 1; g <= static_cast<std::size_t>(used); ++g) {
+            GolferName[g].clear();
+            GolferHdcp[g] = 0;
+            GolferTeam[g] = 0;
+            GolferFlight[g] = 1;
+            SkinsPlayer[g] = -1;
+            HoleScore[g].fill(0);
+        }
+        GolferCount = 0;
+        TournamentName.clear();
+        SkinAmount.clear();
+        HoleHdcp.fill(0);
+        HiddenHole.fill(NoHiddenHole);
     }
 
     // A name whose first seven characters are "deleted" marks a deleted golfer.

@@ -1,0 +1,239 @@
+// The .GLF reader: items in the order the writer writes them, each ended by a
+// comma, a line end (CR LF, LF or CR) or the end of the file.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <string>
+
+#include "core/glf_file.h"
+#include "core/unique_fd.h"
+
+namespace brambleton::core {
+namespace {
+
+struct ReadFailure {
+    std::string text;
+};
+
+constexpr std::size_t ShownLength = 24;  // how much of a bad item a message quotes
+
+// An item as a message shows it: shortened, control characters made visible.
+std::string shown(std::string_view item) {
+    std::string out;
+    for (const char c : item.substr(0, ShownLength)) out += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+    if (item.size() > ShownLength) out += "...";
+    return out;
+}
+
+std::string quoted(std::string_view item) { return '"' + shown(item) + '"'; }
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
+    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
+    return s;
+}
+
+class ItemReader {
+public:
+    explicit ItemReader(std::string_view content) : s_(content) {}
+
+    [[nodiscard]] int line() const noexcept { return line_; }
+
+    [[noreturn]] void fail(int line, std::string_view what) const {
+        std::string text = "line " + std::to_string(line) + ": ";
+        text += what;
+        throw ReadFailure{std::move(text)};
+    }
+
+    // A text item: quoted, running to its closing quote (commas and line ends
+    // inside are text), or unquoted up to the comma or line end, blanks trimmed.
+    std::string_view text() {
+        startItem();
+        if (s_[pos_] != '"') return trimmed(rawItem());
+        const int startLine = line_;
+        const std::size_t close = s_.find('"', pos_ + 1);
+        if (close == std::string_view::npos) fail(startLine, "the text has no closing quote (Input past end of file)");
+        const std::string_view item = s_.substr(pos_ + 1, close - pos_ - 1);
+        countLineEnds(item);
+        pos_ = close + 1;
+        while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
+        if (pos_ < s_.size() && !isSeparator(s_[pos_])) {
+            const int junkLine = line_;
+            fail(junkLine, "expected a comma or line end after the closing quote, found " + quoted(rawItem()));
+        }
+        endItem();
+        return item;
+    }
+
+    // A whole number that fits 16 bits, blanks around it allowed.
+    std::int16_t number() {
+        startItem();
+        const int itemLine = line_;
+        const std::string_view item = trimmed(rawItem());
+        if (item.empty()) fail(itemLine, "expected a number, found nothing");
+        std::string_view digits = item;
+        const bool plus = digits.front() == '+';
+        if (plus) digits.remove_prefix(1);
+        const bool numeric = !digits.empty() && (isDigit(digits.front()) || (!plus && digits.front() == '-'));
+        int value = 0;
+        const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+        if (!numeric || ec == std::errc::invalid_argument || end != digits.data() + digits.size()) {
+            fail(itemLine, "expected a number, found " + quoted(item));
+        }
+        if (ec == std::errc::result_out_of_range || value < std::numeric_limits<std::int16_t>::min() ||
+            value > std::numeric_limits<std::int16_t>::max()) {
+            fail(itemLine, shown(item) + " does not fit a 16-bit number (-32768 to 32767)");
+        }
+        return static_cast<std::int16_t>(value);
+    }
+
+private:
+    static bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
+
+    void startItem() {
+        while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
+        if (pos_ >= s_.size()) fail(line_, "ended before the last item (Input past end of file)");
+    }
+
+    // The characters up to the next separator, which is consumed.
+    std::string_view rawItem() {
+        std::size_t end = pos_;
+        while (end < s_.size() && !isSeparator(s_[end])) ++end;
+        const std::string_view item = s_.substr(pos_, end - pos_);
+        pos_ = end;
+        endItem();
+        return item;
+    }
+
+    // Consumes the separator at pos_ (if any): a comma or one line end.
+    void endItem() {
+        if (pos_ >= s_.size()) return;
+        const char c = s_[pos_++];
+        if (c == ',') return;
+        if (c == '\r' && pos_ < s_.size() && s_[pos_] == '\n') ++pos_;
+        ++line_;
+    }
+
+    void countLineEnds(std::string_view item) {
+        for (std::size_t i = 0; i < item.size(); ++i) {
+            if (item[i] == '\n' || (item[i] == '\r' && (i + 1 == item.size() || item[i + 1] != '\n'))) ++line_;
+        }
+    }
+
+    std::string_view s_;
+    std::size_t pos_ = 0;
+    int line_ = 1;
+};
+
+// A box's text for a number shown with a sign position: " 5", "-5".
+std::string signedText(int value) {
+    std::string out = value < 0 ? "" : " ";
+    out += std::to_string(value);
+    return out;
+}
+
+void readGolfers(ItemReader& in, Tournament& t, FileWindows& windows) {
+    for (std::size_t g = 1; g <= static_cast<std::size_t>(t.GolferCount); ++g) {
+        t.GolferName[g] = in.text();
+        t.GolferHdcp[g] = in.number();
+        t.GolferTeam[g] = in.number();
+        t.GolferFlight[g] = in.number();
+        t.SkinsPlayer[g] = in.number();
+        if (!Tournament::isDeletedName(t.GolferName[g])) windows.addGolferToList(t.GolferName[g]);
+        for (std::int16_t& score : t.HoleScore[g]) score = in.number();
+    }
+}
+
+void readAll(ItemReader& in, Tournament& t, FileWindows& windows) {
+    const int countLine = in.line();
+    const std::int16_t count = in.number();
+    if (count < 0) in.fail(countLine, std::to_string(count) + " golfers; a golfer count cannot be below 0");
+    if (count > MaxGolfers) {
+        in.fail(countLine, std::to_string(count) + " golfers; a tournament holds at most " + std::to_string(MaxGolfers));
+    }
+    t.GolferCount = count;
+    t.TournamentName = in.text();
+    t.SkinAmount = in.text();
+    windows.setTournamentNameBox(t.TournamentName);
+    windows.setSkinAmountBox(t.SkinAmount);
+
+    for (int f = 0; f < FlightCount; ++f) {
+        std::string& desc = t.FlightDesc[static_cast<std::size_t>(f)];
+        desc = in.text();
+        windows.setFlightDescBox(f, desc);
+    }
+    for (int h = 0; h < HoleCount; ++h) {
+        const std::int16_t hdcp = in.number();
+        t.HoleHdcp[static_cast<std::size_t>(h)] = hdcp;
+        windows.setHoleHdcpBox(h, hdcp == 0 ? std::string() : signedText(hdcp));
+    }
+    readGolfers(in, t, windows);
+    for (int i = 0; i < HiddenHoleCount; ++i) {
+        const std::int16_t hole = in.number();
+        t.HiddenHole[static_cast<std::size_t>(i)] = hole;
+        const int shown = hole + 1;
+        windows.setHiddenHoleBox(i, shown == 0 ? std::string() : signedText(shown));
+    }
+}
+
+// The whole file into content; returns 0 or the errno of the failure.
+int readWholeFile(const std::string& path, std::string& content) {
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    if (!fd.valid()) return errno;
+    struct stat st {};
+    if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode)) content.reserve(static_cast<std::size_t>(st.st_size));
+    char buf[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return 0;
+        content.append(buf, static_cast<std::size_t>(n));
+    }
+}
+
+// The busy state lasts exactly as long as the read, whichever way it ends.
+class BusyWhileReading {
+public:
+    explicit BusyWhileReading(FileWindows& windows) : windows_(windows) { windows_.setBusy(true); }
+    BusyWhileReading(const BusyWhileReading&) = delete;
+    BusyWhileReading& operator=(const BusyWhileReading&) = delete;
+    ~BusyWhileReading() { windows_.setBusy(false); }
+
+private:
+    FileWindows& windows_;
+};
+
+}  // namespace
+
+FileResult parseTournament(std::string_view content, Tournament& t, FileWindows& windows) {
+    ItemReader in(content);
+    try {
+        readAll(in, t, windows);
+    } catch (const ReadFailure& failure) {
+        return {false, failure.text};
+    }
+    return {};
+}
+
+FileResult readTournamentFile(const std::string& path, Tournament& t, FileWindows& windows) {
+    windows.clearGolferList();
+    const BusyWhileReading busy(windows);
+    std::string content;
+    if (const int err = readWholeFile(path, content)) return {false, std::strerror(err)};
+    return parseTournament(content, t, windows);
+}
+
+}  // namespace brambleton::core

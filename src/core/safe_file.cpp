@@ -1,0 +1,204 @@
+#include "core/safe_file.h"
+
+#include "core/unique_fd.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace brambleton::core {
+namespace {
+
+constexpr int MaxLinks = 40;  // as many links as the kernel follows in one path
+
+FileResult failure(int err) { return {false, std::strerror(err)}; }
+
+std::string joinPath(const std::string& dir, std::string_view name) {
+    std::string out = dir;
+    if (out.empty() || out.back() != '/') out += '/';
+    out += name;
+    return out;
+}
+
+// Directory and last component of a path.
+std::pair<std::string, std::string> splitPath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return {".", path};
+    if (slash == 0) return {"/", path.substr(1)};
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+std::optional<std::string> realPath(const std::string& path, int& err) {
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    if (!real) {
+        err = errno;
+        return std::nullopt;
+    }
+    return std::string(real.get());
+}
+
+std::optional<std::string> readLink(const std::string& path, int& err) {
+    std::string buf(PATH_MAX, '\0');
+    for (;;) {
+        const ssize_t n = ::readlink(path.c_str(), buf.data(), buf.size());
+        if (n < 0) {
+            err = errno;
+            return std::nullopt;
+        }
+        if (static_cast<std::size_t>(n) < buf.size()) {
+            buf.resize(static_cast<std::size_t>(n));
+            return buf;
+        }
+        buf.resize(buf.size() * 2);
+    }
+}
+
+struct Resolved {
+    std::string path;
+    int err = 0;
+};
+
+// The file that saving to path really replaces: links followed, the directory
+// made absolute. A file that does not exist yet is created where the path (or
+// a link pointing nowhere yet) says.
+Resolved resolveTarget(std::string path) {
+    if (path.empty()) return {{}, ENOENT};
+    for (int links = 0; links <= MaxLinks; ++links) {
+        int err = 0;
+        if (auto real = realPath(path, err)) return {std::move(*real), 0};
+        if (err != ENOENT) return {{}, err};
+        const auto [dir, name] = splitPath(path);
+        if (name.empty() || name == "." || name == "..") return {{}, EISDIR};
+        const auto realDir = realPath(dir, err);
+        if (!realDir) return {{}, err};
+        std::string candidate = joinPath(*realDir, name);
+        struct stat st {};
+        if (::lstat(candidate.c_str(), &st) != 0) {
+            if (errno == ENOENT) return {std::move(candidate), 0};
+            return {{}, errno};
+        }
+        if (!S_ISLNK(st.st_mode)) return {std::move(candidate), 0};
+        const auto link = readLink(candidate, err);
+        if (!link) return {{}, err};
+        path = (!link->empty() && link->front() == '/') ? *link : joinPath(*realDir, *link);
+    }
+    return {{}, ELOOP};
+}
+
+mode_t currentUmask() noexcept {
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
+// The temporary file: closed and removed on every way out unless kept.
+class TempFile {
+public:
+    TempFile(std::string path, int fd) : path_(std::move(path)), fd_(fd) {}
+    TempFile(const TempFile&) = delete;
+    TempFile& operator=(const TempFile&) = delete;
+    ~TempFile() {
+        fd_.close();
+        if (!kept_) ::unlink(path_.c_str());
+    }
+
+    [[nodiscard]] int fd() const noexcept { return fd_.get(); }
+    [[nodiscard]] const std::string& path() const noexcept { return path_; }
+    int close() noexcept { return fd_.close(); }
+    void keep() noexcept { kept_ = true; }
+
+private:
+    std::string path_;
+    UniqueFd fd_;
+    bool kept_ = false;
+};
+
+int syncDirectory(const std::string& dir) noexcept {
+    const UniqueFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid()) return errno;
+    const int err = ::fsync(fd.get()) == 0 ? 0 : errno;
+    return err == EINVAL ? 0 : err;  // EINVAL: the file system cannot sync a directory
+}
+
+}  // namespace
+
+FileResult replaceFile(const std::string& path, std::string_view content) {
+    return detail::replaceFile(path, content, {});
+}
+
+namespace detail {
+
+int writeAll(int fd, std::string_view data) noexcept {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return errno;
+        }
+        if (n == 0) return ENOSPC;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return 0;
+}
+
+FileResult replaceFile(const std::string& path, std::string_view content, const SaveStepHook& hook) {
+    const auto injected = [&hook](SaveStep step) { return hook ? hook(step) : 0; };
+
+    if (const int e = injected(SaveStep::ResolvePath)) return failure(e);
+    const Resolved target = resolveTarget(path);
+    if (target.err != 0) return failure(target.err);
+
+    if (const int e = injected(SaveStep::CheckTarget)) return failure(e);
+    mode_t mode = 0;
+    struct stat st {};
+    if (::stat(target.path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return failure(EISDIR);
+        if (!S_ISREG(st.st_mode)) return {false, "Not a regular file"};
+        // rename would replace a write-protected file without asking
+        if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return failure(errno);
+        mode = st.st_mode & 07777;
+    } else if (errno == ENOENT) {
+        mode = 0666 & ~currentUmask();
+    } else {
+        return failure(errno);
+    }
+
+    const auto [dir, name] = splitPath(target.path);
+    if (const int e = injected(SaveStep::CreateTemp)) return failure(e);
+    std::string tempPath = joinPath(dir, "." + name + ".XXXXXX");
+    const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
+    if (fd < 0) return failure(errno);
+    TempFile temp(std::move(tempPath), fd);
+
+    if (const int e = injected(SaveStep::Write)) return failure(e);
+    if (const int e = writeAll(temp.fd(), content)) return failure(e);
+
+    if (const int e = injected(SaveStep::Chmod)) return failure(e);
+    if (::fchmod(temp.fd(), mode) != 0) return failure(errno);
+
+    if (const int e = injected(SaveStep::Sync)) return failure(e);
+    if (::fsync(temp.fd()) != 0) return failure(errno);
+
+    if (const int e = injected(SaveStep::Close)) return failure(e);
+    if (const int e = temp.close()) return failure(e);
+
+    if (const int e = injected(SaveStep::Rename)) return failure(e);
+    if (::rename(temp.path().c_str(), target.path.c_str()) != 0) return failure(errno);
+    temp.keep();
+
+    // The new file is in place; a failure here means the rename may not yet be on disk.
+    if (const int e = injected(SaveStep::SyncDir)) return failure(e);
+    if (const int e = syncDirectory(dir)) return failure(e);
+    return {};
+}
+
+}  // namespace detail
+}  // namespace brambleton::core

@@ -1,0 +1,126 @@
+#pragma once
+// Shared helpers of the core tests: a FileWindows that records every call,
+// fixture and temporary-directory handling.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/file_boxes.h"
+#include "core/glf_file.h"
+
+namespace brambleton::core::test {
+
+// Logs every reader effect as one line ("addGolferToList Alice"), and keeps
+// the boxes' values (a FileBoxes underneath) for the writer's questions.
+class RecordingWindows final : public FileBoxes {
+public:
+    std::vector<std::string> log;
+
+    void clearGolferList() override { record("clearGolferList"); FileBoxes::clearGolferList(); }
+    void setBusy(bool on) override { record(on ? "setBusy on" : "setBusy off"); FileBoxes::setBusy(on); }
+    void setTournamentNameBox(std::string_view name) override {
+        record("setTournamentNameBox", name); FileBoxes::setTournamentNameBox(name);
+    }
+    void setSkinAmountBox(std::string_view amount) override {
+        record("setSkinAmountBox", amount); FileBoxes::setSkinAmountBox(amount);
+    }
+    void setFlightDescBox(int flight, std::string_view desc) override {
+        record("setFlightDescBox " + std::to_string(flight), desc); FileBoxes::setFlightDescBox(flight, desc);
+    }
+    void setHoleHdcpBox(int hole, std::string_view text) override {
+        record("setHoleHdcpBox " + std::to_string(hole), text); FileBoxes::setHoleHdcpBox(hole, text);
+    }
+    void addGolferToList(std::string_view name) override {
+        record("addGolferToList", name); FileBoxes::addGolferToList(name);
+    }
+    void setHiddenHoleBox(int i, std::string_view text) override {
+        record("setHiddenHoleBox " + std::to_string(i), text); FileBoxes::setHiddenHoleBox(i, text);
+    }
+
+    // The log as one text, a line per call, for readable comparisons.
+    [[nodiscard]] std::string joined() const {
+        std::string out;
+        for (const std::string& line : log) out += line + "\n";
+        return out;
+    }
+
+private:
+    void record(std::string call) { log.push_back(std::move(call)); }
+    void record(const std::string& call, std::string_view arg) { log.push_back(call + " [" + std::string(arg) + "]"); }
+};
+
+inline std::string readBytes(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+inline void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline std::filesystem::path fixture(std::string_view name) { return std::filesystem::path(BRAMBLETON_FIXTURES) / name; }
+
+// The lines of a file written with CR LF line ends (the line ends removed).
+inline std::vector<std::string> crlfLines(std::string_view content) {
+    std::vector<std::string> lines;
+    while (!content.empty()) {
+        const auto end = content.find("\r\n");
+        if (end == std::string_view::npos) {
+            lines.emplace_back(content);
+            break;
+        }
+        lines.emplace_back(content.substr(0, end));
+        content.remove_prefix(end + 2);
+    }
+    return lines;
+}
+
+// Lines joined with CR LF, each ended by one.
+inline std::string crlf(const std::vector<std::string>& lines) {
+    std::string out;
+    for (const std::string& line : lines) out += line + "\r\n";
+    return out;
+}
+
+// A fresh directory under dir (the system's temporary directory by default),
+// removed with everything in it at the end of the test.
+class TempDir {
+public:
+    explicit TempDir(const std::filesystem::path& dir = std::filesystem::temp_directory_path()) {
+        std::string templ = (dir / "brambleton-core-XXXXXX").string();
+        if (::mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = templ;
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir() {
+        std::error_code ec;
+        std::filesystem::permissions(path_, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ec);
+        std::filesystem::remove_all(path_, ec);
+    }
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
+    [[nodiscard]] std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
+
+    // The names in the directory, sorted.
+    [[nodiscard]] std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& entry : std::filesystem::directory_iterator(path_)) out.push_back(entry.path().filename().string());
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+
+private:
+    std::filesystem::path path_;
+};
+
+}  // namespace brambleton::core::test
