@@ -1,0 +1,180 @@
+#include "tui/ncurses_keys.h"
+
+#include <array>
+#include <charconv>
+#include <utility>
+
+namespace brambleton::tui {
+
+namespace {
+
+constexpr std::array<int, 25> namedCodes = {
+    112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123,  // F1..F12
+    key::Up, key::Down, key::Left, key::Right, key::Home, key::End,
+    key::PageUp, key::PageDown, key::Insert, key::Delete,
+    key::Backspace, key::Enter, key::Tab,
+};
+
+struct Punctuation {
+    char ch;
+    int keyCode;
+    bool shift;
+};
+
+// Punctuation of a US keyboard: the key that makes the character.
+constexpr std::array<Punctuation, 32> punctuation = {{
+    {'!', '1', true}, {'@', '2', true}, {'#', '3', true}, {'$', '4', true},
+    {'%', '5', true}, {'^', '6', true}, {'&', '7', true}, {'*', '8', true},
+    {'(', '9', true}, {')', '0', true},
+    {';', 186, false}, {':', 186, true}, {'=', 187, false}, {'+', 187, true},
+    {',', 188, false}, {'<', 188, true}, {'-', 189, false}, {'_', 189, true},
+    {'.', 190, false}, {'>', 190, true}, {'/', 191, false}, {'?', 191, true},
+    {'`', 192, false}, {'~', 192, true}, {'[', 219, false}, {'{', 219, true},
+    {'\\', 220, false}, {'|', 220, true}, {']', 221, false}, {'}', 221, true},
+    {'\'', 222, false}, {'"', 222, true},
+}};
+
+KeyEvent ctrlKey(int keyCode, bool shift = false) {
+    KeyEvent k;
+    k.keyCode = keyCode;
+    k.ctrl = true;
+    k.shift = shift;
+    return k;
+}
+
+// xterm's modifier parameter: 1 + (shift 1, alt 2, ctrl 4).
+std::optional<Modifiers> xtermModifiers(int parameter) {
+    if (parameter < 2 || parameter > 8) {
+        return std::nullopt;
+    }
+    const int bits = parameter - 1;
+    return Modifiers{(bits & 1) != 0, (bits & 2) != 0, (bits & 4) != 0};
+}
+
+}  // namespace
+
+int namedKeyCode(NamedKey key) { return namedCodes.at(static_cast<std::size_t>(key)); }
+
+KeyEvent namedKeyEvent(NamedKey key, Modifiers mods) {
+    KeyEvent k;
+    k.keyCode = namedKeyCode(key);
+    if (key == NamedKey::Backspace) {
+        k.ch = 8;
+    } else if (key == NamedKey::Enter) {
+        k.ch = 13;
+    }
+    k.shift = mods.shift;
+    k.alt = mods.alt;
+    k.ctrl = mods.ctrl;
+    return k;
+}
+
+std::optional<KeyEvent> characterKeyEvent(char32_t ch) {
+    switch (ch) {
+        case 8:
+        case 127:
+            return namedKeyEvent(NamedKey::Backspace);
+        case 9:
+            return namedKeyEvent(NamedKey::Tab);
+        case 10:
+        case 13:
+            return namedKeyEvent(NamedKey::Enter);
+        case 27:
+            return KeyEvent{key::Escape, 27};
+        case 0:
+            return ctrlKey(key::Space);
+        case 28:
+            return ctrlKey(220);
+        case 29:
+            return ctrlKey(221);
+        case 30:
+            return ctrlKey('6', true);
+        case 31:
+            return ctrlKey(189, true);
+        default:
+            break;
+    }
+    if (ch < 32) {
+        return ctrlKey(static_cast<int>('A' + ch - 1));
+    }
+    KeyEvent k;
+    k.ch = ch;
+    if (ch >= 'a' && ch <= 'z') {
+        k.keyCode = static_cast<int>(ch - 'a' + 'A');
+    } else if (ch >= 'A' && ch <= 'Z') {
+        k.keyCode = static_cast<int>(ch);
+        k.shift = true;
+    } else if ((ch >= '0' && ch <= '9') || ch == ' ') {
+        k.keyCode = static_cast<int>(ch);
+    } else if (ch < 127) {
+        for (const auto& p : punctuation) {
+            if (static_cast<char32_t>(p.ch) == ch) {
+                k.keyCode = p.keyCode;
+                k.shift = p.shift;
+            }
+        }
+    } else if (ch < 0xA0) {
+        return std::nullopt;  // C1 controls: no key makes them
+    }
+    // Characters beyond ASCII (typed with a dead key or an input method)
+    // have no desktop key code: keyCode stays 0, the character is what counts.
+    return k;
+}
+
+KeyEvent withAlt(KeyEvent key) {
+    key.alt = true;
+    key.ch = 0;
+    return key;
+}
+
+std::optional<ModifiedKey> functionKey(int n) {
+    if (n < 1 || n > 63) {
+        return std::nullopt;
+    }
+    static constexpr std::array<Modifiers, 6> groups = {{
+        {}, {true, false, false}, {false, false, true}, {true, false, true},
+        {false, true, false}, {true, true, false},
+    }};
+    const int group = (n - 1) / 12;
+    const int index = (n - 1) % 12;
+    return ModifiedKey{static_cast<NamedKey>(index), groups.at(static_cast<std::size_t>(group))};
+}
+
+std::optional<ModifiedKey> extendedKeyName(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, NamedKey>, 10> bases = {{
+        {"kUP", NamedKey::Up}, {"kDN", NamedKey::Down}, {"kLFT", NamedKey::Left},
+        {"kRIT", NamedKey::Right}, {"kHOM", NamedKey::Home}, {"kEND", NamedKey::End},
+        {"kNXT", NamedKey::PageDown}, {"kPRV", NamedKey::PageUp}, {"kDC", NamedKey::Delete},
+        {"kIC", NamedKey::Insert},
+    }};
+    for (const auto& [base, key] : bases) {
+        if (name.size() != base.size() + 1 || !name.starts_with(base)) {
+            continue;
+        }
+        int parameter = 0;
+        const char* digits = name.data() + base.size();
+        const auto [end, err] = std::from_chars(digits, name.data() + name.size(), parameter);
+        if (err != std::errc{} || end != name.data() + name.size()) {
+            return std::nullopt;
+        }
+        if (const auto mods = xtermModifiers(parameter)) {
+            return ModifiedKey{key, *mods};
+        }
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+MouseEvent::Action ClickTracker::press(int row, int col, Clock::time_point when) {
+    const bool second = lastPress_ && row == row_ && col == col_ && when - *lastPress_ <= interval;
+    if (second) {
+        lastPress_.reset();
+        return MouseEvent::Action::DoubleClick;
+    }
+    lastPress_ = when;
+    row_ = row;
+    col_ = col;
+    return MouseEvent::Action::Press;
+}
+
+}  // namespace brambleton::tui

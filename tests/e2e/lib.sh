@@ -1,0 +1,203 @@
+# Helpers for driving the real program in a detached tmux session of exactly
+# 80 x 25, on a tmux server of its own. Source it from a test script:
+#
+#   source "$(dirname "$0")/lib.sh" "$@"     # $1 = program, $2 = fixtures
+#   start_program FILE.GLF
+#   wait_for "File"
+#   send_key M-f
+#   ...
+#
+# Every failure prints the screen as it was and ends the script with status 1;
+# the tmux server and the temporary directory go away on every way out.
+
+set -u
+
+BIN=${1:?usage: test_NAME.sh PROGRAM FIXTURES}
+FIXTURES=${2:-}
+E2E_DIR=$(mktemp -d "${TMPDIR:-/tmp}/brambleton-e2e.XXXXXX")
+E2E_SOCKET="brambleton-e2e-$$-${RANDOM}"
+E2E_TARGET="e2e"
+# Environment of the program; a test may change it before start_program.
+E2E_TERM=${E2E_TERM:-tmux-256color}
+E2E_LOCALE=${E2E_LOCALE:-C.UTF-8}
+E2E_ENV=()
+E2E_TIMEOUT=${E2E_TIMEOUT:-10}
+
+e2e_tmux() {
+    LC_ALL=C.UTF-8 tmux -L "$E2E_SOCKET" -f /dev/null "$@"
+}
+
+e2e_cleanup() {
+    e2e_tmux kill-server >/dev/null 2>&1
+    rm -rf "$E2E_DIR"
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM HUP
+
+fail() {
+    echo "FAIL: $*" >&2
+    if e2e_tmux has-session -t "$E2E_TARGET" >/dev/null 2>&1; then
+        echo "---- screen (80 x 25) ----" >&2
+        screen >&2
+        echo "--------------------------" >&2
+    fi
+    exit 1
+}
+
+# start_program ARG... : runs "$BIN" ARG... in the session. The pane runs a
+# small wrapper that records the terminal modes before and after the program
+# and its exit status, then stays open so the screen can still be read.
+start_program() {
+    local run="$E2E_DIR/run.sh" arg var
+    {
+        echo 'cd "$1" || exit 99'
+        printf 'export TERM=%q LC_ALL=%q\n' "$E2E_TERM" "$E2E_LOCALE"
+        for var in "${E2E_ENV[@]+"${E2E_ENV[@]}"}"; do
+            printf 'export %q\n' "$var"
+        done
+        echo 'stty -g > "$1/stty.before"'
+        printf '%q' "$BIN"
+        for arg in "$@"; do
+            printf ' %q' "$arg"
+        done
+        printf '\n'
+        echo 'status=$?'
+        echo 'stty -g > "$1/stty.after"'
+        echo 'echo "$status" > "$1/status.tmp" && mv "$1/status.tmp" "$1/status"'
+        echo 'exec sleep 100000'
+    } > "$run"
+    rm -f "$E2E_DIR/status" "$E2E_DIR/stty.before" "$E2E_DIR/stty.after"
+    if e2e_tmux has-session -t "$E2E_TARGET" >/dev/null 2>&1; then
+        e2e_tmux respawn-pane -k -t "$E2E_TARGET" "bash $(printf %q "$run") $(printf %q "$E2E_DIR")" ||
+            fail "could not restart the pane"
+    else
+        e2e_tmux start-server \; \
+            set -g default-terminal "$E2E_TERM" \; \
+            set -g escape-time 0 \; \
+            set -g history-limit 0 \; \
+            new-session -d -s "$E2E_TARGET" -x 80 -y 25 \
+                "bash $(printf %q "$run") $(printf %q "$E2E_DIR")" \; \
+            set -w -t "$E2E_TARGET" window-size manual \; \
+            set -w -t "$E2E_TARGET" remain-on-exit on ||
+            fail "could not start tmux"
+    fi
+}
+
+# send_text TEXT : types TEXT literally.
+send_text() {
+    e2e_tmux send-keys -t "$E2E_TARGET" -l -- "$1"
+}
+
+# send_key KEY... : tmux key names (Enter, Escape, Tab, BTab, F1, F10, Up,
+# PageDown, M-f for Alt + f, C-q ...). An Escape is followed by a pause longer
+# than the program's escape delay, so it is never merged with the next key into
+# Alt + key; still wait for its effect on screen before relying on it.
+send_key() {
+    local k
+    for k in "$@"; do
+        e2e_tmux send-keys -t "$E2E_TARGET" "$k"
+        if [ "$k" = Escape ]; then
+            sleep 0.1
+        fi
+    done
+}
+
+# send_bytes HEX... : raw bytes to the program (e.g. a mouse report).
+send_bytes() {
+    e2e_tmux send-keys -t "$E2E_TARGET" -H "$@"
+}
+
+# paste TEXT : as a terminal pastes it, inside bracketed-paste markers when the
+# program asked for them.
+paste() {
+    e2e_tmux set-buffer -b e2e -- "$1"
+    e2e_tmux paste-buffer -p -d -b e2e -t "$E2E_TARGET"
+}
+
+# screen : the 25 rows of the pane as text.
+screen() {
+    e2e_tmux capture-pane -p -t "$E2E_TARGET"
+}
+
+# screen_row N : row N (0 = top) of the pane, trailing blanks removed.
+screen_row() {
+    screen | sed -n "$(($1 + 1))p"
+}
+
+# cursor : "ROW COL" of the pane's cursor (0-based).
+cursor() {
+    e2e_tmux display -p -t "$E2E_TARGET" '#{cursor_y} #{cursor_x}'
+}
+
+# wait_for TEXT [SECONDS] : until TEXT shows on the screen; fails with the
+# screen when it does not.
+wait_for() {
+    local text=$1 limit=${2:-$E2E_TIMEOUT} start=$SECONDS
+    while ! screen | grep -qF -- "$text"; do
+        if [ $((SECONDS - start)) -ge "$limit" ]; then
+            fail "\"$text\" did not appear within ${limit}s"
+        fi
+        sleep 0.05
+    done
+}
+
+# wait_gone TEXT [SECONDS] : until TEXT has left the screen.
+wait_gone() {
+    local text=$1 limit=${2:-$E2E_TIMEOUT} start=$SECONDS
+    while screen | grep -qF -- "$text"; do
+        if [ $((SECONDS - start)) -ge "$limit" ]; then
+            fail "\"$text\" was still on the screen after ${limit}s"
+        fi
+        sleep 0.05
+    done
+}
+
+# exit_status [SECONDS] : waits for the program to end and prints its exit
+# status (128 + N when signal N ended it).
+exit_status() {
+    local limit=${1:-$E2E_TIMEOUT} start=$SECONDS
+    while [ ! -f "$E2E_DIR/status" ]; do
+        if [ $((SECONDS - start)) -ge "$limit" ]; then
+            fail "the program did not end within ${limit}s"
+        fi
+        sleep 0.05
+    done
+    cat "$E2E_DIR/status"
+}
+
+# program_pid : the process id of the running program.
+program_pid() {
+    local shell_pid
+    shell_pid=$(e2e_tmux display -p -t "$E2E_TARGET" '#{pane_pid}')
+    pgrep -P "$shell_pid" -x "$(basename "$BIN" | cut -c1-15)" | head -n 1
+}
+
+# stty_of_pane : the pane terminal's modes now (stty -g), e.g. while the
+# program runs.
+stty_of_pane() {
+    stty -g < "$(e2e_tmux display -p -t "$E2E_TARGET" '#{pane_tty}')"
+}
+
+# expect_terminal_restored : after the program ended, the terminal's modes are
+# those it found at start.
+expect_terminal_restored() {
+    exit_status >/dev/null
+    local before after
+    before=$(cat "$E2E_DIR/stty.before")
+    after=$(cat "$E2E_DIR/stty.after")
+    [ "$before" = "$after" ] || fail "terminal modes not restored: before $before, after $after"
+}
+
+# expect_screen TEXT : TEXT is on the screen now.
+expect_screen() {
+    screen | grep -qF -- "$1" || fail "expected \"$1\" on the screen"
+}
+
+# expect_eq WHAT EXPECTED ACTUAL
+expect_eq() {
+    [ "$2" = "$3" ] || fail "$1: expected \"$2\", got \"$3\""
+}
+
+pass() {
+    echo "PASS: $(basename "$0")"
+}
