@@ -1,0 +1,138 @@
+// Team Best Ball: on each hole a team counts its members' best net score.
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reports/report_steps.h"
+#include "reports/report_text.h"
+#include "reports/reports.h"
+#include "reports/team_blocks.h"
+
+namespace brambleton::reports {
+
+namespace {
+
+constexpr std::size_t NameWidth = 23;
+constexpr std::size_t MemberIndent = 12;
+constexpr std::size_t HoleNine = 8;
+
+constexpr std::string_view Heading = "Place Team  Golfer                 Gross  Hdcp  Net    Team Score";
+constexpr std::size_t RuleLength = 65;
+
+constexpr std::string_view HoleHandicapMessage =
+    "The Hole Handicaps on the Course Information Screen must be filled in to         "
+    "calculate Teams-Best Ball scores.  See the Edit-Course menu item.";
+
+struct BallEntry {
+    int slot = 0;
+    int key = 0;
+    int gross = 0;
+    int handicap = 0;
+    int net = 0;
+    int teamScore = 0;
+    std::array<int, core::HoleCount> holeNet{};
+};
+
+struct TeamBest {
+    bool entered = false;
+    std::array<int, core::HoleCount> best{};
+};
+
+// Handicap strokes a golfer receives on a hole: one for a handicap at least
+// the hole's, one more for every further 18, at most 6.
+int strokesOnHole(int golferHandicap, int holeHandicap) {
+    const int d = golferHandicap - holeHandicap;
+    if (d < 0) return 0;
+    return d >= 90 ? 6 : d / 18 + 1;
+}
+
+}  // namespace
+
+Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int index) {
+    if (!boxes.holeHdcpComplete) return refusedReport({HoleHandicapMessage});
+
+    std::vector<BallEntry> entries;
+    entries.reserve(static_cast<std::size_t>(t.GolferCount));
+    std::vector<int> keys;
+    keys.reserve(entries.capacity());
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        if (!inSelection(t, g, index)) continue;
+        const auto slot = static_cast<std::size_t>(g);
+        const auto& scores = t.HoleScore.at(slot);
+        if (!t.isDeleted(g)) {
+            if (t.GolferHdcp.at(slot) == core::CallawayHandicap) {
+                return refusedReport({"The Best Ball Report cannot be generated if any",
+                                      "of the golfers has a computer generated handicap.",
+                                      ">> Handicap of '999' entered for- "},
+                                     t.GolferName.at(slot));
+            }
+            if (scores[HoleNine] == 0) {
+                return refusedReport({"The Best Ball Report cannot be generated unless",
+                                      "individual hole scores for each golfer are entered.", "Scores missing for- "},
+                                     t.GolferName.at(slot));
+            }
+        }
+        BallEntry entry{g, teamKey(t, g), 0, t.GolferHdcp.at(slot)};
+        for (std::size_t h = 0; h < core::HoleCount; ++h) {
+            entry.holeNet[h] = scores[h] - strokesOnHole(entry.handicap, t.HoleHdcp[h]);
+            entry.gross += scores[h];
+        }
+        entry.net = entry.gross - entry.handicap;
+        entries.push_back(entry);
+        keys.push_back(entry.key);
+    }
+
+    std::size_t groupCount = 0;
+    const std::vector<std::size_t> groups = groupNumbers(keys, groupCount);
+    std::vector<TeamBest> teams(groupCount);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        TeamBest& team = teams[groups[k]];
+        for (std::size_t h = 0; h < core::HoleCount; ++h) {
+            const int holeNet = entries[k].holeNet[h];
+            if (!team.entered || holeNet < team.best[h]) team.best[h] = holeNet;
+        }
+        team.entered = true;
+    }
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        int score = 0;
+        for (int best : teams[groups[k]].best) score += best;
+        entries[k].teamScore = score;
+    }
+
+    // Sort small records; the hole nets are not needed any more.
+    struct Ranked {
+        int slot, key, gross, handicap, net, teamScore;
+    };
+    std::vector<Ranked> ranked;
+    ranked.reserve(entries.size());
+    for (const BallEntry& e : entries) ranked.push_back({e.slot, e.key, e.gross, e.handicap, e.net, e.teamScore});
+    exchangeSort(ranked, [](const Ranked& j, const Ranked& i) { return j.teamScore < i.teamScore; });
+    exchangeSort(ranked, [](const Ranked& j, const Ranked& i) { return j.teamScore == i.teamScore && j.key < i.key; });
+
+    std::string text;
+    text.reserve(72 * ranked.size() + 256);
+    const auto appendGolferColumns = [&](const Ranked& entry) {
+        appendField(text, t.GolferName.at(static_cast<std::size_t>(entry.slot)), NameWidth);
+        appendNumberField(text, entry.gross, 6);
+        appendNumberField(text, entry.handicap, 6);
+    };
+    appendTeamBlocks(
+        text, t, ranked, Heading, std::string(RuleLength, '-'),
+        [&](const Ranked& entry, int place) {
+            appendPlaceField(text, place, 6);
+            appendNumberField(text, t.GolferTeam.at(static_cast<std::size_t>(entry.slot)), 6);
+            appendGolferColumns(entry);
+            appendNumberField(text, entry.net, 11);
+            appendLine(text, signedNumber(entry.teamScore));
+        },
+        [&](const Ranked& entry) {
+            text.append(MemberIndent, ' ');
+            appendGolferColumns(entry);
+            appendLine(text, signedNumber(entry.net));
+        });
+    return builtReport(reportTitle(boxes, index, " - Best Ball", " Best Ball"), std::move(text));
+}
+
+}  // namespace brambleton::reports

@@ -1,0 +1,142 @@
+// Team Low Gross and Team Low Net: teams ranked by the sum of their members'
+// gross or net scores.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reports/callaway.h"
+#include "reports/report_steps.h"
+#include "reports/report_text.h"
+#include "reports/reports.h"
+#include "reports/team_blocks.h"
+
+namespace brambleton::reports {
+
+namespace {
+
+constexpr std::size_t NameWidth = 24;
+constexpr std::size_t MemberIndent = 12;
+
+constexpr std::string_view TeamLowGrossHeading = "Place Team  Golfer                 Gross  Team Score";
+constexpr std::size_t TeamLowGrossRuleLength = 53;
+constexpr std::string_view TeamLowNetHeading = "Place Team  Golfer                  Gross  Hdcp  Team Score";
+constexpr std::size_t TeamLowNetRuleLength = 59;
+
+struct TeamEntry {
+    int slot = 0;
+    int key = 0;
+    int gross = 0;
+    int handicapShown = 0;  // Team Low Net
+    int net = 0;            // Team Low Net
+    int teamGross = 0;
+    int teamNet = 0;        // Team Low Net
+};
+
+// The golfers of the selection in slot order with their team totals.
+std::vector<TeamEntry> collectTeams(const core::Tournament& t, int index, bool withNet,
+                                    std::vector<std::string>& cautions) {
+    NetScoreArray NetScore{};
+    std::vector<TeamEntry> entries;
+    entries.reserve(static_cast<std::size_t>(t.GolferCount));
+    std::vector<int> keys;
+    keys.reserve(entries.capacity());
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        if (!inSelection(t, g, index)) continue;
+        TeamEntry entry{g, teamKey(t, g), t.gross(g)};
+        if (withNet) {
+            ComputeNetScore(t, g, NetScore, cautions);
+            entry.net = NetScore.at(static_cast<std::size_t>(g));
+            const int handicap = t.GolferHdcp.at(static_cast<std::size_t>(g));
+            entry.handicapShown = handicap == core::CallawayHandicap ? entry.gross - entry.net : handicap;
+        }
+        entries.push_back(entry);
+        keys.push_back(entry.key);
+    }
+    std::size_t groupCount = 0;
+    const std::vector<std::size_t> groups = groupNumbers(keys, groupCount);
+    std::vector<int> grossTotals(groupCount, 0);
+    std::vector<int> netTotals(groupCount, 0);
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        grossTotals[groups[k]] += entries[k].gross;
+        netTotals[groups[k]] += entries[k].net;
+    }
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        entries[k].teamGross = grossTotals[groups[k]];
+        entries[k].teamNet = netTotals[groups[k]];
+    }
+    return entries;
+}
+
+void appendTeamColumns(std::string& text, const core::Tournament& t, const TeamEntry& entry, int place) {
+    appendPlaceField(text, place, 6);
+    appendNumberField(text, t.GolferTeam.at(static_cast<std::size_t>(entry.slot)), 6);
+}
+
+void appendMemberIndent(std::string& text) { text.append(MemberIndent, ' '); }
+
+std::string_view nameOf(const core::Tournament& t, const TeamEntry& entry) {
+    return t.GolferName.at(static_cast<std::size_t>(entry.slot));
+}
+
+}  // namespace
+
+Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, int index) {
+    std::vector<std::string> cautions;
+    std::vector<TeamEntry> entries = collectTeams(t, index, false, cautions);
+    exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) { return j.teamGross < i.teamGross; });
+    exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) {
+        return j.teamGross == i.teamGross && j.key < i.key;
+    });
+
+    std::string text;
+    text.reserve(64 * entries.size() + 256);
+    appendTeamBlocks(
+        text, t, entries, TeamLowGrossHeading, std::string(TeamLowGrossRuleLength, '-'),
+        [&](const TeamEntry& entry, int place) {
+            appendTeamColumns(text, t, entry, place);
+            appendField(text, nameOf(t, entry), NameWidth);
+            appendNumberField(text, entry.gross, 8);
+            appendLine(text, signedNumber(entry.teamGross));
+        },
+        [&](const TeamEntry& entry) {
+            appendMemberIndent(text);
+            appendField(text, nameOf(t, entry), NameWidth);
+            appendNumberField(text, entry.gross, 8);
+            text.append(LineEnd);
+        });
+    return builtReport(reportTitle(boxes, index, " - Team Low Gross", " Team Low Gross"), std::move(text));
+}
+
+Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int index) {
+    std::vector<std::string> cautions;
+    std::vector<TeamEntry> entries = collectTeams(t, index, true, cautions);
+    exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) { return j.teamNet < i.teamNet; });
+    exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) {
+        return j.teamNet == i.teamNet && (j.teamGross < i.teamGross || (j.teamGross == i.teamGross && j.key < i.key));
+    });
+
+    std::string text;
+    text.reserve(64 * entries.size() + 256);
+    const auto appendGolferColumns = [&](const TeamEntry& entry) {
+        appendField(text, nameOf(t, entry), NameWidth);
+        appendNumberField(text, entry.gross, 7);
+        appendNumberField(text, entry.handicapShown, 8);
+    };
+    appendTeamBlocks(
+        text, t, entries, TeamLowNetHeading, std::string(TeamLowNetRuleLength, '-'),
+        [&](const TeamEntry& entry, int place) {
+            appendTeamColumns(text, t, entry, place);
+            appendGolferColumns(entry);
+            appendLine(text, signedNumber(entry.teamNet));
+        },
+        [&](const TeamEntry& entry) {
+            appendMemberIndent(text);
+            appendGolferColumns(entry);
+            text.append(LineEnd);
+        });
+    return builtReport(reportTitle(boxes, index, " - Team Low Net", " Team Low Net"), std::move(text),
+                       std::move(cautions));
+}
+
+}  // namespace brambleton::reports

@@ -1,0 +1,67 @@
+#pragma once
+// Teams for the team reports: how golfers are grouped into teams, and the
+// listing of sorted entries in team blocks.
+//
+// A team is every golfer in the selection with the same team number, whatever
+// number the file holds. Deleted golfers form one group of their own, whatever
+// team number they kept: it ranks where team 199 would and after a real team
+// 199 that ties with it, and it never adds to a real team's totals.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/tournament.h"
+#include "reports/report_text.h"
+
+namespace brambleton::reports {
+
+// The key that tells teams apart and orders them in the tie passes.
+[[nodiscard]] inline int teamKey(const core::Tournament& t, int g) {
+    if (t.isDeleted(g)) return 2 * core::DeletedTeam + 1;
+    return 2 * t.GolferTeam.at(static_cast<std::size_t>(g));
+}
+
+// For each key, a dense group number 0..groupCount - 1 (equal keys, equal groups).
+std::vector<std::size_t> groupNumbers(const std::vector<int>& keys, std::size_t& groupCount);
+
+// Sorted positions (deleted entries included) that start a new page.
+inline constexpr std::array<std::size_t, 3> TeamPageStarts{51, 101, 151};
+
+// Appends the listing of sorted entries in team blocks. Entry has .slot and
+// .key. Deleted entries are skipped but count in the positions. An entry whose
+// team differs from the one before it in the sorted list opens a block and
+// gets the next place: fullLine(entry, place). The first entry listed on a new
+// page repeats its team: fullLine(entry, current place). Others get
+// memberLine(entry).
+template <typename Entry, typename FullLine, typename MemberLine>
+void appendTeamBlocks(std::string& text, const core::Tournament& t, const std::vector<Entry>& sorted,
+                      std::string_view heading, std::string_view rule, FullLine fullLine, MemberLine memberLine) {
+    appendLine(text, heading);
+    appendLine(text, rule);
+    int place = 0;
+    bool newPage = false;
+    for (std::size_t position = 1; position <= sorted.size(); ++position) {
+        const Entry& entry = sorted[position - 1];
+        if (t.isDeleted(entry.slot)) continue;
+        for (std::size_t start : TeamPageStarts) {
+            if (position == start) {
+                appendPageBreak(text, heading, rule);
+                newPage = true;
+            }
+        }
+        if (position == 1 || entry.key != sorted[position - 2].key) {
+            fullLine(entry, ++place);
+            newPage = false;
+        } else if (newPage) {
+            fullLine(entry, place);
+            newPage = false;
+        } else {
+            memberLine(entry);
+        }
+    }
+}
+
+}  // namespace brambleton::reports
