@@ -1,1 +1,25 @@
-// The windows of the program.
+#include "forms/forms.h"
+
+namespace brambleton::forms {
+
+Forms::Forms(tui::App& app_, core::Tournament& tournament, core::RunningState& state, tui::Printer& printer_)
+    : app(app_),
+      T(tournament),
+      S(state),
+      printer(printer_),
+      FRMGOLF(*this),
+      frmHelp(*this),
+      frmStanding(*this),
+      frmScoreSht(*this),
+      frmGolferLIst(*this),
+      frmOptions(*this),
+      frmCourseInfo(*this),
+      frmCallaway(*this),
+      fileCommands(*this),
+      reportCommands(*this) {
+    app.setMainWindow(FRMGOLF);
+}
+
+void Forms::startUp(const std::optional<std::string>& /*file*/) {}
+
+}  // namespace brambleton::forms

@@ -1,0 +1,56 @@
+#pragma once
+// The program's windows. One Forms object owns all of them; it is built once at
+// start-up and lives until the program ends. Windows reach each other and the
+// tournament through it.
+
+#include <optional>
+#include <string>
+
+#include "core/tournament.h"
+#include "forms/callaway.h"
+#include "forms/course.h"
+#include "forms/file_commands.h"
+#include "forms/frmgolf.h"
+#include "forms/golfrlst.h"
+#include "forms/help.h"
+#include "forms/options.h"
+#include "forms/report_commands.h"
+#include "forms/scoresht.h"
+#include "forms/standing.h"
+#include "tui/tui.h"
+
+namespace brambleton::tui {
+class Printer;
+}
+
+namespace brambleton::forms {
+
+class Forms {
+public:
+    Forms(tui::App& app, core::Tournament& tournament, core::RunningState& state, tui::Printer& printer);
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    tui::App& app;
+    core::Tournament& T;      // the tournament variables
+    core::RunningState& S;    // the running-state variables
+    tui::Printer& printer;
+
+    FrmGolf FRMGOLF;
+    FrmHelp frmHelp;
+    FrmStanding frmStanding;
+    FrmScoreSht frmScoreSht;
+    FrmGolferList frmGolferLIst;
+    FrmOptions frmOptions;
+    FrmCourseInfo frmCourseInfo;
+    FrmCallaway frmCallaway;
+
+    FileCommands fileCommands;       // File menu: New, Open, Save, Exit, the unsaved-changes prompt
+    ReportCommands reportCommands;   // Reports menu items
+
+    // Start-up: the tips, then the main window; with a file, it opens as
+    // Open Existing File would open it.
+    void startUp(const std::optional<std::string>& file);
+};
+
+}  // namespace brambleton::forms
