@@ -1,0 +1,60 @@
+#pragma once
+// Where printed bytes go: a file or device the bytes are appended to, or the
+// system's print spooler. The bytes go out exactly as given (no translation of
+// line ends or form feeds).
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace brambleton::tui {
+
+class Printer {
+public:
+    Printer() = default;
+    Printer(const Printer&) = delete;
+    Printer& operator=(const Printer&) = delete;
+    Printer(Printer&&) = delete;
+    Printer& operator=(Printer&&) = delete;
+    virtual ~Printer();
+
+    // Sends the bytes as one print job. Nothing on success; on failure the
+    // operating system's or the spooler's own description of the error.
+    virtual std::optional<std::string> send(std::string_view bytes) = 0;
+};
+
+// Appends each job to a file or device (created when missing, mode 0666 less
+// the umask). The error text is the system's (strerror), e.g. "Permission
+// denied".
+class FilePrinter final : public Printer {
+public:
+    explicit FilePrinter(std::string path);
+    std::optional<std::string> send(std::string_view bytes) override;
+    [[nodiscard]] const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+// Runs `PROGRAM -o raw` (found on PATH, started directly, never through a
+// shell) and feeds the job on its standard input; its standard output (the
+// request id) is discarded. The error text is what the spooler wrote on
+// standard error, trimmed, e.g. "lp: The printer or class does not exist.";
+// "lp: not found" when it cannot be started.
+class SpoolerPrinter final : public Printer {
+public:
+    explicit SpoolerPrinter(std::string program = "lp");
+    std::optional<std::string> send(std::string_view bytes) override;
+    [[nodiscard]] const std::string& program() const { return program_; }
+
+private:
+    std::string program_;
+};
+
+// The printer of this run: the --printer option's destination, else the
+// BRAMBLETON_PRINTER environment variable (envDest, may be null), else the
+// spooler. An empty destination counts as none.
+[[nodiscard]] std::unique_ptr<Printer> choosePrinter(std::optional<std::string> optionDest, const char* envDest);
+
+}  // namespace brambleton::tui

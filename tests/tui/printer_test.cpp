@@ -1,0 +1,208 @@
+// Printer destinations: a file appended to, the spooler fed on its standard
+// input (a stand-in `lp` on PATH records what it was given).
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "tui/printer.h"
+
+namespace brambleton::tui {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+std::string readFile(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class TempDir {
+public:
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "brambleton-printer-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("mkdtemp failed");
+        }
+        path_ = pattern;
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    [[nodiscard]] const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// A job as the report window sends it: margin command, text with CR LF and a
+// form feed, and a NUL byte to show nothing stops at one.
+const std::string job = "\x1bl\x04\r\n\r\nSpring Open\r\nLow Net\r\n---\r\n A\0B\r\n\f\x1bl\x00"s;
+
+TEST(FilePrinter, AppendsEachJobToTheFile) {
+    TempDir dir;
+    const fs::path target = dir.path() / "printer.out";
+    FilePrinter printer(target.string());
+    EXPECT_EQ(printer.send(job), std::nullopt);
+    EXPECT_EQ(printer.send("second\f"), std::nullopt);
+    EXPECT_EQ(readFile(target), job + "second\f");
+}
+
+TEST(FilePrinter, KeepsWhatTheFileAlreadyHeld) {
+    TempDir dir;
+    const fs::path target = dir.path() / "lp0";
+    std::ofstream(target, std::ios::binary) << "earlier job";
+    FilePrinter printer(target.string());
+    EXPECT_EQ(printer.send("\f"), std::nullopt);
+    EXPECT_EQ(readFile(target), "earlier job\f");
+}
+
+TEST(FilePrinter, FailuresGiveTheSystemsText) {
+    TempDir dir;
+    struct Case {
+        fs::path path;
+        int error;
+    };
+    const Case cases[] = {
+        {dir.path() / "missing" / "printer.out", ENOENT},
+        {dir.path(), EISDIR},
+        {"/dev/full", ENOSPC},
+    };
+    for (const auto& c : cases) {
+        FilePrinter printer(c.path.string());
+        EXPECT_EQ(printer.send(job), std::optional<std::string>(std::strerror(c.error))) << c.path;
+    }
+}
+
+// Puts a stand-in spooler first on PATH for the length of a test.
+class FakeSpooler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* path = std::getenv("PATH");
+        savedPath_ = path != nullptr ? std::optional<std::string>(path) : std::nullopt;
+        ::setenv("PATH", (bin_.path().string() + ":/usr/bin:/bin").c_str(), 1);
+    }
+    void TearDown() override {
+        if (savedPath_) {
+            ::setenv("PATH", savedPath_->c_str(), 1);
+        } else {
+            ::unsetenv("PATH");
+        }
+    }
+    void writeLp(const std::string& body) {
+        const fs::path lp = bin_.path() / "lp";
+        std::ofstream(lp) << "#!/bin/sh\n" << body << "\n";
+        fs::permissions(lp, fs::perms::owner_all);
+    }
+    [[nodiscard]] fs::path out(const char* name) const { return work_.path() / name; }
+    [[nodiscard]] std::string recorded() const { return work_.path().string(); }
+    void onlyEmptyPath() { ::setenv("PATH", work_.path().c_str(), 1); }
+
+private:
+    TempDir bin_;
+    TempDir work_;
+    std::optional<std::string> savedPath_;
+};
+
+TEST_F(FakeSpooler, FeedsTheJobUnchangedToLpORaw) {
+    writeLp("printf '%s\\n' \"$@\" > '" + recorded() + "/args'\n"
+            "cat > '" + recorded() + "/job'\n"
+            "echo 'request id is fake-1 (1 file(s))'");
+    SpoolerPrinter printer;
+    EXPECT_EQ(printer.send(job), std::nullopt);
+    EXPECT_EQ(readFile(out("job")), job);
+    EXPECT_EQ(readFile(out("args")), "-o\nraw\n");
+}
+
+// Larger than a pipe holds, while the spooler also writes on standard error:
+// neither side may wait for the other.
+TEST_F(FakeSpooler, LargeJobWhileTheSpoolerTalks) {
+    writeLp("i=0; while [ $i -lt 2000 ]; do echo 'warming up the printer' >&2; i=$((i+1)); done\n"
+            "cat > '" + recorded() + "/job'");
+    std::string big;
+    for (int i = 0; i < 20000; ++i) {
+        big += "Golfer " + std::to_string(i) + "                                      72\r\n";
+    }
+    SpoolerPrinter printer;
+    EXPECT_EQ(printer.send(big), std::nullopt);
+    EXPECT_EQ(readFile(out("job")), big);
+}
+
+TEST_F(FakeSpooler, FailuresGiveTheSpoolersText) {
+    struct Case {
+        std::string script;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {"cat >/dev/null; echo 'lp: The printer or class does not exist.' >&2; exit 1",
+         "lp: The printer or class does not exist."},
+        {"cat >/dev/null; printf '\\n  lp: Error - Scheduler Not Responding.\\n\\n' >&2; exit 1",
+         "lp: Error - Scheduler Not Responding."},
+        {"cat >/dev/null; exit 3", "lp: exit status 3"},
+        {"kill -9 $$", "lp: Killed"},
+    };
+    for (const auto& c : cases) {
+        writeLp(c.script);
+        SpoolerPrinter printer;
+        EXPECT_EQ(printer.send(job), std::optional<std::string>(c.expected)) << c.script;
+    }
+}
+
+// A spooler that quits without reading must not take the program down with
+// SIGPIPE, and the job counts as not printed.
+TEST_F(FakeSpooler, SpoolerThatStopsReadingIsAFailure) {
+    writeLp("exit 0");
+    SpoolerPrinter printer;
+    const std::string big(1 << 20, 'x');
+    EXPECT_EQ(printer.send(big), std::optional<std::string>("lp: the job was not taken in full"));
+}
+
+TEST_F(FakeSpooler, MissingSpooler) {
+    onlyEmptyPath();
+    SpoolerPrinter printer;
+    EXPECT_EQ(printer.send(job), std::optional<std::string>("lp: not found"));
+}
+
+TEST(ChoosePrinter, OptionThenEnvironmentThenSpooler) {
+    struct Case {
+        std::optional<std::string> option;
+        const char* env;
+        std::optional<std::string> filePath;  // nothing: the spooler
+    };
+    const Case cases[] = {
+        {"/tmp/opt.prn", "/tmp/env.prn", "/tmp/opt.prn"},
+        {std::nullopt, "/dev/usb/lp0", "/dev/usb/lp0"},
+        {"", "/tmp/env.prn", "/tmp/env.prn"},
+        {std::nullopt, "", std::nullopt},
+        {std::nullopt, nullptr, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const auto printer = choosePrinter(c.option, c.env);
+        ASSERT_NE(printer, nullptr);
+        const auto* file = dynamic_cast<const FilePrinter*>(printer.get());
+        if (c.filePath) {
+            ASSERT_NE(file, nullptr) << *c.filePath;
+            EXPECT_EQ(file->path(), *c.filePath);
+        } else {
+            const auto* spooler = dynamic_cast<const SpoolerPrinter*>(printer.get());
+            ASSERT_NE(spooler, nullptr);
+            EXPECT_EQ(spooler->program(), "lp");
+        }
+    }
+}
+
+}  // namespace
+}  // namespace brambleton::tui
