@@ -1,5 +1,7 @@
 #include "tui/printer.h"
 
+#include "core/unique_fd.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -20,35 +22,7 @@ namespace brambleton::tui {
 
 namespace {
 
-class UniqueFd {
-public:
-    UniqueFd() = default;
-    explicit UniqueFd(int fd) : fd_(fd) {}
-    UniqueFd(const UniqueFd&) = delete;
-    UniqueFd& operator=(const UniqueFd&) = delete;
-    UniqueFd(UniqueFd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    UniqueFd& operator=(UniqueFd&& other) noexcept {
-        if (this != &other) {
-            reset();
-            fd_ = std::exchange(other.fd_, -1);
-        }
-        return *this;
-    }
-    ~UniqueFd() { reset(); }
-    [[nodiscard]] int get() const { return fd_; }
-    [[nodiscard]] bool valid() const { return fd_ >= 0; }
-    // Closes now; the result of close() (a delayed write error shows here).
-    int reset() {
-        if (fd_ < 0) {
-            return 0;
-        }
-        const int rc = ::close(std::exchange(fd_, -1));
-        return rc;
-    }
-
-private:
-    int fd_ = -1;
-};
+using core::UniqueFd;
 
 std::string systemError(int error) { return std::strerror(error); }
 
@@ -109,46 +83,39 @@ private:
     bool wasPending_ = false;
 };
 
-class SpawnActions {
+// A posix_spawn parameter object, destroyed with its own function.
+template <typename T, int (*Init)(T*), int (*Destroy)(T*)>
+class SpawnObject {
 public:
-    SpawnActions() { ::posix_spawn_file_actions_init(&actions_); }
-    SpawnActions(const SpawnActions&) = delete;
-    SpawnActions& operator=(const SpawnActions&) = delete;
-    SpawnActions(SpawnActions&&) = delete;
-    SpawnActions& operator=(SpawnActions&&) = delete;
-    ~SpawnActions() { ::posix_spawn_file_actions_destroy(&actions_); }
-    posix_spawn_file_actions_t* get() { return &actions_; }
+    SpawnObject() { Init(&value_); }
+    SpawnObject(const SpawnObject&) = delete;
+    SpawnObject& operator=(const SpawnObject&) = delete;
+    SpawnObject(SpawnObject&&) = delete;
+    SpawnObject& operator=(SpawnObject&&) = delete;
+    ~SpawnObject() { Destroy(&value_); }
+    T* get() { return &value_; }
 
 private:
-    posix_spawn_file_actions_t actions_{};
+    T value_{};
 };
 
-class SpawnAttributes {
-public:
-    // The spooler starts with no signals blocked and the usual default actions.
-    SpawnAttributes() {
-        ::posix_spawnattr_init(&attr_);
-        sigset_t none;
-        sigemptyset(&none);
-        sigset_t defaults;
-        sigemptyset(&defaults);
-        for (const int sig : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD}) {
-            sigaddset(&defaults, sig);
-        }
-        ::posix_spawnattr_setsigmask(&attr_, &none);
-        ::posix_spawnattr_setsigdefault(&attr_, &defaults);
-        ::posix_spawnattr_setflags(&attr_, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+using SpawnActions =
+    SpawnObject<posix_spawn_file_actions_t, posix_spawn_file_actions_init, posix_spawn_file_actions_destroy>;
+using SpawnAttributes = SpawnObject<posix_spawnattr_t, posix_spawnattr_init, posix_spawnattr_destroy>;
+
+// The spooler starts with no signals blocked and the usual default actions.
+void resetSignals(SpawnAttributes& attributes) {
+    sigset_t none;
+    sigemptyset(&none);
+    sigset_t defaults;
+    sigemptyset(&defaults);
+    for (const int sig : {SIGPIPE, SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGCHLD}) {
+        sigaddset(&defaults, sig);
     }
-    SpawnAttributes(const SpawnAttributes&) = delete;
-    SpawnAttributes& operator=(const SpawnAttributes&) = delete;
-    SpawnAttributes(SpawnAttributes&&) = delete;
-    SpawnAttributes& operator=(SpawnAttributes&&) = delete;
-    ~SpawnAttributes() { ::posix_spawnattr_destroy(&attr_); }
-    posix_spawnattr_t* get() { return &attr_; }
-
-private:
-    posix_spawnattr_t attr_{};
-};
+    ::posix_spawnattr_setsigmask(attributes.get(), &none);
+    ::posix_spawnattr_setsigdefault(attributes.get(), &defaults);
+    ::posix_spawnattr_setflags(attributes.get(), POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
+}
 
 // Feeds the job to the spooler's standard input while collecting what it
 // writes on standard error, so neither side can block the other. Returns
@@ -159,7 +126,7 @@ bool exchange(UniqueFd& input, UniqueFd& errors, std::string_view job, std::stri
     ::fcntl(input.get(), F_SETFL, flags | O_NONBLOCK);
     bool complete = job.empty();
     if (job.empty()) {
-        input.reset();
+        input.close();
     }
     std::array<char, 4096> buffer{};
     while (input.valid() || errors.valid()) {
@@ -176,10 +143,10 @@ bool exchange(UniqueFd& input, UniqueFd& errors, std::string_view job, std::stri
                 job.remove_prefix(static_cast<std::size_t>(n));
                 if (job.empty()) {
                     complete = true;
-                    input.reset();
+                    input.close();
                 }
             } else if (n < 0 && errno != EINTR && errno != EAGAIN) {
-                input.reset();  // EPIPE: the spooler has stopped reading
+                input.close();  // EPIPE: the spooler has stopped reading
             }
         }
         if (errors.valid() && (fds[1].revents & (POLLIN | POLLERR | POLLHUP)) != 0) {
@@ -189,7 +156,7 @@ bool exchange(UniqueFd& input, UniqueFd& errors, std::string_view job, std::stri
                     errorText.append(buffer.data(), static_cast<std::size_t>(n));
                 }
             } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-                errors.reset();
+                errors.close();
             }
         }
     }
@@ -217,8 +184,8 @@ std::optional<std::string> FilePrinter::send(std::string_view bytes) {
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
-    if (fd.reset() != 0) {
-        return systemError(errno);
+    if (const int error = fd.close(); error != 0) {
+        return systemError(error);
     }
     return std::nullopt;
 }
@@ -236,6 +203,7 @@ std::optional<std::string> SpoolerPrinter::send(std::string_view bytes) {
     ::posix_spawn_file_actions_addopen(actions.get(), STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
     ::posix_spawn_file_actions_adddup2(actions.get(), errors->write.get(), STDERR_FILENO);
     SpawnAttributes attributes;
+    resetSignals(attributes);
 
     std::string dashO = "-o";
     std::string raw = "raw";
@@ -243,8 +211,8 @@ std::optional<std::string> SpoolerPrinter::send(std::string_view bytes) {
     pid_t pid = 0;
     const SigpipeHeld sigpipeHeld;
     const int spawned = ::posix_spawnp(&pid, program_.c_str(), actions.get(), attributes.get(), argv.data(), environ);
-    input->read.reset();
-    errors->write.reset();
+    input->read.close();
+    errors->write.close();
     if (spawned != 0) {
         return program_ + ": " + (spawned == ENOENT ? std::string("not found") : systemError(spawned));
     }
