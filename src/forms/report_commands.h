@@ -1,5 +1,7 @@
 #pragma once
-// Stub: being written. The Reports menu items.
+// The Reports menu items: build one report and hand it to the report window.
+
+#include "reports/reports.h"
 
 namespace brambleton::forms {
 
@@ -8,6 +10,9 @@ class Forms;
 class ReportCommands {
 public:
     explicit ReportCommands(Forms& forms) : forms_(forms) {}
+
+    // index 0..9: flight index + 1; 10: all golfers.
+    void run(reports::Kind kind, int index);
 
 private:
     Forms& forms_;
