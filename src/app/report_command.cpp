@@ -1,10 +1,176 @@
+// `brambleton report KIND FILE [--flight N]`: reads a tournament file and
+// writes one report to standard output, as the report window would show it.
+
 #include "app/report_command.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/cp437.h"
+#include "core/file_boxes.h"
+#include "core/glf_file.h"
+#include "core/tournament.h"
+#include "reports/reports.h"
 
 namespace brambleton::app {
 
-int runReportCommand(std::span<const std::string_view>, std::ostream&, std::ostream& err) {
-    err << "brambleton report: not available yet\n";
-    return 2;
+namespace {
+
+constexpr int UsageStatus = 2;
+constexpr int ReadFailureStatus = 2;
+constexpr int RefusedStatus = 1;
+
+struct KindName {
+    std::string_view name;
+    reports::Kind kind;
+};
+
+constexpr std::array<KindName, 7> Kinds{{
+    {"low-gross", reports::Kind::LowGross},
+    {"low-net", reports::Kind::LowNet},
+    {"team-low-gross", reports::Kind::TeamLowGross},
+    {"team-low-net", reports::Kind::TeamLowNet},
+    {"best-ball", reports::Kind::BestBall},
+    {"skins-fixed", reports::Kind::SkinsFixedPot},
+    {"skins-carryover", reports::Kind::SkinsCarryover},
+}};
+
+constexpr std::string_view Usage =
+    "Usage: brambleton report KIND FILE [--flight N]\n"
+    "  KIND  low-gross, low-net, team-low-gross, team-low-net, best-ball,\n"
+    "        skins-fixed or skins-carryover\n"
+    "  N     flight 1..10; without --flight the report covers all golfers\n";
+
+struct Request {
+    reports::Kind kind{};
+    std::string file;
+    int index = reports::AllGolfers;
+};
+
+int usageError(std::ostream& err, std::string_view problem) {
+    err << "brambleton report: " << problem << '\n' << Usage;
+    return UsageStatus;
+}
+
+// The menu index for flight text "1".."10", or nothing.
+std::optional<int> flightIndex(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int flight = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+    if (flight < 1 || flight > core::FlightCount) return std::nullopt;
+    return flight - 1;
+}
+
+// Parses the words after "report"; on a usage error writes the message and
+// returns nothing.
+std::optional<Request> parseRequest(std::span<const std::string_view> args, std::ostream& err) {
+    Request request;
+    std::vector<std::string_view> positional;
+    bool flightGiven = false;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        std::optional<std::string_view> flightText;
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (!optionsEnded && arg == "--flight") {
+            if (i + 1 == args.size()) {
+                usageError(err, "--flight needs a flight number");
+                return std::nullopt;
+            }
+            flightText = args[++i];
+        } else if (!optionsEnded && arg.starts_with("--flight=")) {
+            flightText = arg.substr(9);
+        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+            usageError(err, "unknown option " + std::string(arg));
+            return std::nullopt;
+        } else {
+            positional.push_back(arg);
+            continue;
+        }
+        if (flightGiven) {
+            usageError(err, "--flight given twice");
+            return std::nullopt;
+        }
+        flightGiven = true;
+        const std::optional<int> index = flightIndex(*flightText);
+        if (!index) {
+            usageError(err, "the flight must be a number from 1 to 10, not \"" + std::string(*flightText) + "\"");
+            return std::nullopt;
+        }
+        request.index = *index;
+    }
+    if (positional.empty()) {
+        usageError(err, "no report kind given");
+        return std::nullopt;
+    }
+    const auto kind = std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) { return k.name == positional[0]; });
+    if (kind == Kinds.end()) {
+        usageError(err, "unknown report kind \"" + std::string(positional[0]) + "\"");
+        return std::nullopt;
+    }
+    request.kind = kind->kind;
+    if (positional.size() < 2) {
+        usageError(err, "no tournament file given");
+        return std::nullopt;
+    }
+    if (positional.size() > 2) {
+        usageError(err, "unexpected argument \"" + std::string(positional[2]) + "\"");
+        return std::nullopt;
+    }
+    request.file = positional[1];
+    return request;
+}
+
+// A report text as the terminal shows it: each CR LF becomes one LF (form
+// feeds and everything else stay), then code page 437 becomes UTF-8.
+std::string forTerminal(std::string_view text) {
+    std::string lines;
+    lines.reserve(text.size());
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        lines.push_back(text[i]);
+    }
+    return text::cp437ToUtf8(lines);
+}
+
+// What the setup and course windows would hold after reading the file.
+reports::BoxValues boxValuesOf(const core::Tournament& t) {
+    reports::BoxValues boxes;
+    boxes.flightDesc = t.FlightDesc;
+    boxes.skinAmount = t.SkinAmount;
+    boxes.holeHdcpComplete = std::none_of(t.HoleHdcp.begin(), t.HoleHdcp.end(), [](std::int16_t h) { return h == 0; });
+    return boxes;
+}
+
+}  // namespace
+
+int runReportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const std::optional<Request> request = parseRequest(args, err);
+    if (!request) return UsageStatus;
+
+    core::Tournament t;
+    core::FileBoxes windows;
+    const core::FileResult read = core::readTournamentFile(request->file, t, windows);
+    if (!read.ok) {
+        err << "Can't open specified file.\n" << forTerminal(read.error) << '\n';
+        return ReadFailureStatus;
+    }
+
+    const reports::Outcome outcome = reports::build(request->kind, t, boxValuesOf(t), request->index);
+    for (const std::string& caution : outcome.cautions) err << forTerminal(caution) << '\n';
+    if (outcome.refused()) {
+        err << forTerminal(outcome.refusal) << '\n';
+        return RefusedStatus;
+    }
+    out << forTerminal(outcome.report->title) << '\n' << forTerminal(outcome.report->text);
+    out.flush();
+    return 0;
 }
 
 }  // namespace brambleton::app

@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/report_command.h"
+
+namespace brambleton::app {
+namespace {
+
+struct CommandRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+CommandRun run(const std::vector<std::string>& words) {
+    const std::vector<std::string_view> args(words.begin(), words.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    CommandRun result;
+    result.status = runReportCommand(args, out, err);
+    result.out = out.str();
+    result.err = err.str();
+    return result;
+}
+
+std::string fixture(const std::string& name) { return std::string(BRAMBLETON_FIXTURES) + "/" + name; }
+
+std::string withoutCarriageReturns(std::string text) {
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+        lines.push_back(text[i]);
+    }
+    return lines;
+}
+
+std::string golden(const std::string& name) {
+    std::ifstream in(std::string(BRAMBLETON_FIXTURES) + "/../reports/golden/" + name + ".txt", std::ios::binary);
+    EXPECT_TRUE(in) << name;
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+const std::string Caution =
+    std::string(34, ' ') +
+    "CAUTION\nThe Callaway handicap system does not work properly unless all 18 hole scores are entered.  Some net "
+    "scores may not be correctly calculated.\n";
+
+TEST(ReportCommand, WritesTheReportAsTheWindowShowsIt) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* title;
+        const char* goldenFile;
+    };
+    const std::string file = fixture("reports_golden.GLF");
+    const std::vector<Case> cases{
+        {{"low-gross", file}, " Low Gross", "low_gross_all"},
+        {{"low-net", file}, " Low Net", "low_net_all"},
+        {{"team-low-gross", file}, " Team Low Gross", "team_low_gross_all"},
+        {{"team-low-net", file, "--flight", "1"}, "Men - Team Low Net", "team_low_net_flight1"},
+        {{"--flight=2", "best-ball", file}, "Ladies - Best Ball", "best_ball_flight2"},
+        {{"skins-fixed", file}, "Fixed Pot Skins", "skins_fixed_all"},
+        {{"skins-carryover", "--flight", "1", file}, "Men - Carryover Skins", "skins_carryover_flight1"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun result = run(c.args);
+        EXPECT_EQ(result.status, 0) << c.goldenFile;
+        EXPECT_EQ(result.err, "") << c.goldenFile;
+        EXPECT_EQ(result.out, std::string(c.title) + "\n" + withoutCarriageReturns(golden(c.goldenFile))) << c.goldenFile;
+    }
+}
+
+TEST(ReportCommand, CautionsOnStandardErrorAndCodePage437AsUtf8) {
+    const CommandRun result = run({"low-net", fixture("reports_cp437.GLF"), "--flight", "1"});
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.err, Caution + Caution);
+    EXPECT_EQ(result.out,
+              "Open \u00a3 Low Net\n"
+              "Place   Golfer                  Gross Hdcp  Net\n" +
+                  std::string(48, '-') +
+                  "\n"
+                  " 1.     Ren\u00e9 Total               88    88    0\n"
+                  " 2.     Pat \u00a3 Plain              72    3     69\n"
+                  " 3.     Zo\u00e9 Card                 85    9     76\n");
+}
+
+TEST(ReportCommand, RefusalsGoToStandardError) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {{"best-ball", fixture("reports_golden.GLF")},
+         "The Best Ball Report cannot be generated if any\nof the golfers has a computer generated handicap.\n"
+         ">> Handicap of '999' entered for- Bob Baker\n"},
+        {{"best-ball", fixture("reports_blank_hole_hdcp.GLF"), "--flight", "10"},
+         "The Hole Handicaps on the Course Information Screen must be filled in to         calculate Teams-Best "
+         "Ball scores.  See the Edit-Course menu item.\n"},
+        {{"skins-carryover", fixture("reports_cp437.GLF")},
+         "The Skins Report cannot be generated unless\nindividual hole scores for each golfer are entered.\n"
+         "Scores missing for - Ren\u00e9 Total\n"},
+    };
+    for (const Case& c : cases) {
+        const CommandRun result = run(c.args);
+        EXPECT_EQ(result.status, 1) << c.args[0];
+        EXPECT_EQ(result.out, "") << c.args[0];
+        EXPECT_EQ(result.err, c.message) << c.args[0];
+    }
+}
+
+TEST(ReportCommand, UnreadableFiles) {
+    const CommandRun missing = run({"low-gross", fixture("no_such_file.GLF")});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_EQ(missing.out, "");
+    EXPECT_EQ(missing.err, "Can't open specified file.\nNo such file or directory\n");
+
+    const CommandRun truncated = run({"low-gross", fixture("reports_truncated.GLF")});
+    EXPECT_EQ(truncated.status, 2);
+    EXPECT_EQ(truncated.out, "");
+    const std::string prefix = "Can't open specified file.\n";
+    ASSERT_GT(truncated.err.size(), prefix.size() + 1);
+    EXPECT_EQ(truncated.err.substr(0, prefix.size()), prefix);
+    EXPECT_EQ(truncated.err.back(), '\n');
+    EXPECT_EQ(truncated.err.find('\n', prefix.size()), truncated.err.size() - 1) << truncated.err;
+}
+
+TEST(ReportCommand, UsageErrors) {
+    const std::string file = fixture("reports_golden.GLF");
+    const std::vector<std::vector<std::string>> cases{
+        {},
+        {"low-gross"},
+        {"lowgross", file},
+        {"low-gross", file, "extra"},
+        {"low-gross", file, "--flight"},
+        {"low-gross", file, "--flight", "0"},
+        {"low-gross", file, "--flight", "11"},
+        {"low-gross", file, "--flight", "two"},
+        {"low-gross", file, "--flight", "+2"},
+        {"low-gross", file, "--flight", "2", "--flight", "3"},
+        {"low-gross", file, "--flight=", ""},
+        {"low-gross", file, "--colour"},
+    };
+    for (const auto& args : cases) {
+        const CommandRun result = run(args);
+        std::string joined;
+        for (const auto& a : args) joined += a + " ";
+        EXPECT_EQ(result.status, 2) << joined;
+        EXPECT_EQ(result.out, "") << joined;
+        EXPECT_EQ(result.err.rfind("brambleton report: ", 0), 0U) << joined;
+        EXPECT_NE(result.err.find("Usage: brambleton report KIND FILE [--flight N]\n"), std::string::npos) << joined;
+    }
+}
+
+TEST(ReportCommand, FlightTenAndAFileNamedAfterADoubleDash) {
+    const CommandRun flightTen = run({"low-gross", fixture("reports_golden.GLF"), "--flight", "10"});
+    EXPECT_EQ(flightTen.status, 0);
+    EXPECT_EQ(flightTen.out, " Low Gross\nPos  1  2  3  4  5  6  7  8  9  10 11 12 13 14 15 16 17 18  Tot\n" +
+                                 std::string(63, '-') + "\n");
+    const CommandRun dashed = run({"skins-fixed", "--", fixture("reports_golden.GLF")});
+    EXPECT_EQ(dashed.status, 0);
+    EXPECT_EQ(dashed.out.substr(0, 16), "Fixed Pot Skins\n");
+}
+
+}  // namespace
+}  // namespace brambleton::app
