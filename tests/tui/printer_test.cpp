@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -174,6 +175,98 @@ TEST_F(FakeSpooler, MissingSpooler) {
     onlyEmptyPath();
     SpoolerPrinter printer;
     EXPECT_EQ(printer.send(job), std::optional<std::string>("lp: not found"));
+}
+
+// A private CUPS scheduler on a socket in a temporary directory, with one raw
+// queue whose backend appends each job to a file. Skipped where CUPS is not
+// installed.
+class RealSpooler : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* tool : {"/usr/sbin/cupsd", "/usr/sbin/lpadmin", "/usr/bin/lp", "/usr/lib/cups/daemon"}) {
+            if (!fs::exists(tool)) {
+                GTEST_SKIP() << tool << " is not installed";
+            }
+        }
+        const fs::path d = dir_.path();
+        for (const char* sub : {"bin/backend", "bin/filter", "spool", "cache", "state", "log", "etc/ppd"}) {
+            fs::create_directories(d / sub);
+        }
+        // The scheduler starts backends through its own helpers in ServerBin.
+        fs::create_directory_symlink("/usr/lib/cups/daemon", d / "bin/daemon");
+        const fs::path backend = d / "bin/backend/capture";
+        std::ofstream(backend) << "#!/bin/sh\n"
+                               << "if [ $# -eq 0 ]; then echo 'direct capture \"Unknown\" \"Capture\"'; exit 0; fi\n"
+                               << "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi >> '" << captured().string() << "'\n";
+        // Mode 0700: the scheduler runs such a backend as the owner of the file.
+        fs::permissions(backend, fs::perms::owner_all);
+        std::ofstream(d / "etc/cupsd.conf") << "Listen " << socket().string() << "\nLogLevel warn\n"
+                                            << "<Location />\nOrder allow,deny\nAllow all\n</Location>\n";
+        std::ofstream files(d / "etc/cups-files.conf");
+        files << "ServerRoot " << (d / "etc").string() << "\nServerBin " << (d / "bin").string()
+              << "\nDataDir /usr/share/cups\nRequestRoot " << (d / "spool").string() << "\nCacheDir "
+              << (d / "cache").string() << "\nStateDir " << (d / "state").string() << "\nTempDir "
+              << (d / "spool").string() << "\nErrorLog " << (d / "log/error_log").string()
+              << "\nAccessLog " << (d / "log/access_log").string() << "\nPageLog "
+              << (d / "log/page_log").string() << "\nFileDevice No\n";
+        if (::geteuid() == 0) {
+            files << "User lp\nGroup lp\n";  // the scheduler refuses to run jobs as root
+        }
+        files.close();
+        const std::string start = "/usr/sbin/cupsd -f -c '" + (d / "etc/cupsd.conf").string() + "' -s '" +
+                                  (d / "etc/cups-files.conf").string() + "' & echo $! > '" +
+                                  (d / "cupsd.pid").string() + "'";
+        ASSERT_EQ(std::system(start.c_str()), 0);
+        for (int i = 0; i < 500 && !fs::exists(socket()); ++i) {
+            ::usleep(10000);
+        }
+        ASSERT_TRUE(fs::exists(socket())) << readFile(d / "log/error_log");
+        ::setenv("CUPS_SERVER", socket().c_str(), 1);
+        ASSERT_EQ(std::system("/usr/sbin/lpadmin -p capture -E -v capture:/ && /usr/sbin/cupsenable capture && "
+                              "/usr/sbin/cupsaccept capture"),
+                  0);
+        started_ = true;
+    }
+    void TearDown() override {
+        if (started_) {
+            const std::string pid = readFile(dir_.path() / "cupsd.pid");
+            std::system(("kill " + pid).c_str());
+        }
+        ::unsetenv("CUPS_SERVER");
+        ::unsetenv("LPDEST");
+    }
+    [[nodiscard]] fs::path socket() const { return dir_.path() / "cups.sock"; }
+    [[nodiscard]] fs::path captured() const { return dir_.path() / "captured"; }
+
+    // The job arrives at the backend a little after lp has returned.
+    std::string waitForCapture(std::size_t size) {
+        for (int i = 0; i < 500; ++i) {
+            if (fs::exists(captured()) && fs::file_size(captured()) >= size) {
+                break;
+            }
+            ::usleep(10000);
+        }
+        return readFile(captured());
+    }
+
+private:
+    TempDir dir_;
+    bool started_ = false;
+};
+
+TEST_F(RealSpooler, RawJobArrivesByteForByte) {
+    ::setenv("LPDEST", "capture", 1);
+    SpoolerPrinter printer;
+    EXPECT_EQ(printer.send(job), std::nullopt);
+    EXPECT_EQ(waitForCapture(job.size()), job);
+}
+
+TEST_F(RealSpooler, UnknownQueueGivesTheSpoolersText) {
+    ::setenv("LPDEST", "no-such-queue", 1);
+    SpoolerPrinter printer;
+    EXPECT_EQ(printer.send(job),
+              std::optional<std::string>(
+                  "lp: Error - LPDEST environment variable names default destination that does not exist."));
 }
 
 TEST(ChoosePrinter, OptionThenEnvironmentThenSpooler) {
