@@ -61,6 +61,11 @@ struct PrintDialogResult {
     int copies = 1;   // 1..99
 };
 
+// The copies of the print dialog from the text of its copies box: a number
+// above 99 gives 99, 1 or more is rounded to the nearest whole number, anything
+// below 1 (an empty box or no number included) gives 1.
+int printCopies(std::string_view text);
+
 class App {
 public:
     explicit App(Terminal& terminal);
@@ -111,6 +116,7 @@ public:
     void activate(Window& window);
     [[nodiscard]] const std::vector<Window*>& windows() const { return stack_; }
     [[nodiscard]] Terminal& terminal() { return terminal_; }
+    void forget(Window& window);   // a window being destroyed
     [[nodiscard]] bool menuOpen() const;
     // Opens a top menu of the bar of `window` (index into the visible items).
     void openMenu(Window& window, int topIndex, bool dropDown);

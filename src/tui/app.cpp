@@ -1,0 +1,362 @@
+#include "tui/app.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cmath>
+#include <utility>
+
+#include "core/cp437.h"
+#include "tui/controls.h"
+#include "tui/menu.h"
+#include "tui/menu_controller.h"
+#include "tui/window.h"
+
+namespace brambleton::tui {
+namespace {
+
+// The desktop key code of a character key (US layout), and whether the
+// character needs Shift.
+struct CharKey {
+    char ch;
+    int code;
+    bool shift;
+};
+constexpr std::array<CharKey, 32> Punctuation{{
+    {')', '0', true}, {'!', '1', true}, {'@', '2', true}, {'#', '3', true},
+    {'$', '4', true}, {'%', '5', true}, {'^', '6', true}, {'&', '7', true},
+    {'*', '8', true}, {'(', '9', true}, {';', 186, false}, {':', 186, true},
+    {'=', 187, false}, {'+', 187, true}, {',', 188, false}, {'<', 188, true},
+    {'-', 189, false}, {'_', 189, true}, {'.', 190, false}, {'>', 190, true},
+    {'/', 191, false}, {'?', 191, true}, {'`', 192, false}, {'~', 192, true},
+    {'[', 219, false}, {'{', 219, true}, {'\\', 220, false}, {'|', 220, true},
+    {']', 221, false}, {'}', 221, true}, {'\'', 222, false}, {'"', 222, true},
+}};
+
+int keyCodeOf(char32_t ch, int backendCode, bool& shift) {
+    if (ch < 32 || ch == 127) return backendCode;
+    if (ch >= U'a' && ch <= U'z') return static_cast<int>(ch - U'a' + U'A');
+    if (ch >= U'A' && ch <= U'Z') {
+        shift = true;
+        return static_cast<int>(ch);
+    }
+    if ((ch >= U'0' && ch <= U'9') || ch == U' ') return static_cast<int>(ch);
+    for (const CharKey& k : Punctuation) {
+        if (static_cast<char32_t>(k.ch) == ch) {
+            shift = shift || k.shift;
+            return k.code;
+        }
+    }
+    return 0;   // a character without a key of its own
+}
+
+char lower(int ascii) {
+    return static_cast<char>(ascii >= 'A' && ascii <= 'Z' ? ascii - 'A' + 'a' : ascii);
+}
+
+}  // namespace
+
+std::string FileDialogResult::path() const {
+    if (directory.empty()) return fileName;
+    if (directory.back() == '/') return directory + fileName;
+    return directory + "/" + fileName;
+}
+
+int printCopies(std::string_view text) {
+    // The number the text begins with, as a decimal value.
+    std::size_t i = 0;
+    while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;
+    double sign = 1;
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) {
+        if (text[i] == '-') sign = -1;
+        ++i;
+    }
+    double value = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') value = value * 10 + (text[i++] - '0');
+    if (i < text.size() && text[i] == '.') {
+        double scale = 0.1;
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10) value += (text[i] - '0') * scale;
+    }
+    value *= sign;
+    if (value > 99) return 99;
+    if (value >= 1) return static_cast<int>(std::lround(value));
+    return 1;
+}
+
+App::App(Terminal& terminal) : terminal_(terminal), menu_(std::make_unique<MenuController>(*this)) {}
+
+App::~App() = default;
+
+bool App::step() {
+    if (quit_) return false;
+    std::optional<InputEvent> event = terminal_.read();
+    if (!event) {
+        quit_ = true;
+        return false;
+    }
+    dispatch(*event);
+    render();
+    return !quit_;
+}
+
+void App::run() {
+    render();
+    while (step()) {
+    }
+}
+
+void App::showModal(Window& window) { window.showModal(); }
+
+Window* App::activeWindow() const { return stack_.empty() ? nullptr : stack_.back(); }
+
+Control* App::focusedControl() const {
+    Window* w = activeWindow();
+    if (w == nullptr || w->focus_ == nullptr || !w->focus_->canFocus()) return nullptr;
+    return w->focus_;
+}
+
+void App::beep() { terminal_.beep(); }
+
+void App::setBusy(bool busy) {
+    busy_ = busy;
+    terminal_.setBusy(busy);
+}
+
+bool App::menuOpen() const { return menu_->isOpen(); }
+
+void App::openMenu(Window& window, int topIndex, bool dropDown) { menu_->open(window, topIndex, dropDown); }
+
+Window* App::modalTop() const {
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        if ((*it)->modal_) return *it;
+    }
+    return nullptr;
+}
+
+void App::changeActive(Window* from, Window* to) {
+    if (from == to) return;
+    if (menu_->isOpen()) menu_->close();
+    const bool events = (from == nullptr || from->raisesFocusEvents) && (to == nullptr || to->raisesFocusEvents);
+    if (from != nullptr) {
+        Control* old = from->focus_;
+        if (events && old != nullptr && old->onLostFocus) {
+            from->inLostFocus_ = true;
+            from->redirect_ = nullptr;
+            struct Reset {
+                Window& w;
+                ~Reset() { w.inLostFocus_ = false; }
+            } reset{*from};
+            old->onLostFocus();
+            from->inLostFocus_ = false;
+            if (Control* r = std::exchange(from->redirect_, nullptr)) from->focus_ = r;
+        }
+        if (from->onDeactivate) from->onDeactivate();
+    }
+    if (to != nullptr && activeWindow() == to) {
+        if (to->onActivate) to->onActivate();
+        Control* now = to->focus_;
+        if (events && now != nullptr && now->canFocus() && now->onGotFocus && activeWindow() == to) now->onGotFocus();
+    }
+}
+
+void App::windowShown(Window& window, bool) {
+    Window* before = activeWindow();
+    stack_.push_back(&window);
+    changeActive(before, &window);
+}
+
+void App::windowHidden(Window& window) {
+    const bool wasTop = activeWindow() == &window;
+    stack_.erase(std::remove(stack_.begin(), stack_.end(), &window), stack_.end());
+    if (menu_->window() == &window) menu_->close();
+    if (wasTop) changeActive(&window, activeWindow());
+}
+
+void App::forget(Window& window) {
+    stack_.erase(std::remove(stack_.begin(), stack_.end(), &window), stack_.end());
+    if (menu_->window() == &window) menu_->close();
+    if (main_ == &window) main_ = nullptr;
+}
+
+void App::activate(Window& window) {
+    if (!window.visible_) return;
+    Window* before = activeWindow();
+    if (before == &window) return;
+    stack_.erase(std::remove(stack_.begin(), stack_.end(), &window), stack_.end());
+    stack_.push_back(&window);
+    changeActive(before, &window);
+}
+
+void App::render() {
+    screen_.fill(Cell{U' ', Style::Desktop});
+    Window* active = activeWindow();
+    for (const Window* w : stack_) {
+        w->draw(screen_, w == active);
+        if (w->menuBar != nullptr) menu_->drawBar(screen_, *w);
+    }
+    menu_->drawOpen(screen_);
+    int row = -1;
+    int col = -1;
+    if (!menu_->isOpen()) {
+        if (Control* focus = focusedControl()) {
+            if (auto c = focus->cursor(); c && CellBuffer::inside(c->first, c->second)) {
+                row = c->first;
+                col = c->second;
+            }
+        }
+    }
+    terminal_.present(screen_, row, col);
+}
+
+void App::dispatch(const InputEvent& event) {
+    if (const auto* key = std::get_if<KeyEvent>(&event)) dispatchKey(*key);
+    else if (const auto* mouse = std::get_if<MouseEvent>(&event)) dispatchMouse(*mouse);
+}
+
+Window* App::menuWindowFor(Window& active) const {
+    if (active.menuBar != nullptr) return &active;
+    if (modalTop() == nullptr && main_ != nullptr && main_->visible_ && main_->menuBar != nullptr) return main_;
+    return nullptr;
+}
+
+bool App::routeAccessKey(Window& window, char letter) {
+    if (letter == 0) return false;
+    for (Control* c : window.controls_) {
+        if (c->isShown() && c->isEnabled() && c->accessKey() == letter) {
+            c->accessAction();
+            return true;
+        }
+    }
+    if (Window* w = menuWindowFor(window)) {
+        const int index = MenuController::barItemWithKey(*w, letter);
+        if (index >= 0) {
+            if (w != &window) activate(*w);
+            menu_->open(*w, index, true);
+            return true;
+        }
+    }
+    return false;
+}
+
+void App::dispatchKey(const KeyEvent& event) {
+    bool shift = event.shift;
+    int keyCode = event.keyCode;
+    int ascii = 0;
+    const bool isChar = event.ch != 0;
+    if (isChar) {
+        const auto byte = text::unicodeToCp437(event.ch);
+        if (!byte) {
+            beep();
+            return;
+        }
+        ascii = *byte;
+        keyCode = keyCodeOf(event.ch, event.keyCode, shift);
+    }
+    const int mask = (shift ? shiftMask::Shift : 0) | (event.ctrl ? shiftMask::Ctrl : 0) |
+                     (event.alt ? shiftMask::Alt : 0);
+    Window* window = activeWindow();
+    if (window == nullptr) return;
+    if (menu_->isOpen()) {
+        menu_->key(keyCode, ascii, isChar);
+        return;
+    }
+    if (!isChar && keyCode == key::F10 && !event.alt) {
+        if (Window* w = menuWindowFor(*window)) {
+            const auto slots = w->menuBar->items();
+            for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+                const MenuItem& item = *slots[static_cast<std::size_t>(i)];
+                if (item.visible && item.enabled) {
+                    if (w != window) activate(*w);
+                    menu_->open(*w, i, false);
+                    return;
+                }
+            }
+        }
+        // No menu: F10 is an ordinary key.
+    }
+    if (event.alt && isChar) {
+        if (routeAccessKey(*window, lower(ascii))) return;
+        ascii = 0;   // Alt + key makes no character
+    }
+    if (!isChar && keyCode == key::Tab && !event.alt) {
+        window->focusNext(shift);
+        return;
+    }
+    Control* focus = focusedControl();
+    if (ascii == key::Enter && dynamic_cast<CommandButton*>(focus) == nullptr) {
+        if (CommandButton* b = window->defaultButton; b != nullptr && b->isShown() && b->isEnabled()) {
+            b->click();
+            return;
+        }
+    }
+    if (ascii == key::Escape) {
+        if (CommandButton* b = window->cancelButton; b != nullptr && b->isShown() && b->isEnabled()) {
+            b->click();
+            return;
+        }
+    }
+    if (focus != nullptr) deliverKey(focus, keyCode, mask, ascii);
+}
+
+void App::deliverKey(Control* control, int keyCode, int shift, int keyAscii) {
+    int code = keyCode;
+    if (control->onKeyDown) control->onKeyDown(code, shift);
+    if (control->hasFocus()) {
+        if (keyAscii != 0) {
+            int ascii = keyAscii;
+            if (control->onKeyPress) control->onKeyPress(ascii);
+            if (ascii != 0 && control->hasFocus()) control->charAction(ascii);
+        } else if (code != 0 && (shift & shiftMask::Alt) == 0) {
+            control->keyAction(code, shift);
+        }
+    }
+    if (Control* now = focusedControl(); now != nullptr && now->onKeyUp) now->onKeyUp(keyCode, shift);
+}
+
+void App::dispatchMouse(const MouseEvent& event) {
+    if (menu_->isOpen() && menu_->mouse(event)) return;
+    const bool wheel = event.action == MouseEvent::Action::WheelUp || event.action == MouseEvent::Action::WheelDown;
+    const bool press = event.action == MouseEvent::Action::Press || event.action == MouseEvent::Action::DoubleClick;
+    if (!wheel && !press) return;
+    Window* target = nullptr;
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        if ((*it)->rect.contains(event.row, event.col)) {
+            target = *it;
+            break;
+        }
+    }
+    if (target == nullptr) return;
+    if (Window* modal = modalTop(); modal != nullptr && target != modal) {
+        const auto pos = [&](Window* w) { return std::find(stack_.begin(), stack_.end(), w) - stack_.begin(); };
+        if (pos(target) < pos(modal)) {
+            if (press) beep();
+            return;
+        }
+    }
+    Control* c = target->controlAt(event.row, event.col);
+    if (wheel) {
+        if (c != nullptr && c->isEnabled()) c->wheelAction(event.action == MouseEvent::Action::WheelUp ? -3 : 3);
+        return;
+    }
+    if (target != activeWindow()) activate(*target);
+    if (const int bar = MenuController::barItemAt(*target, event.row, event.col); bar >= 0) {
+        const MenuItem& item = *target->menuBar->items()[static_cast<std::size_t>(bar)];
+        if (item.enabled) menu_->open(*target, bar, true);
+        return;
+    }
+    if (c == nullptr || !c->isEnabled() || activeWindow() != target) return;
+    const Rect r = c->screenRect();
+    if (c->focusable()) {
+        c->setFocus();
+        if (!c->hasFocus()) return;
+        c->mouseAction(event, event.row - r.row, event.col - r.col);
+    } else if (dynamic_cast<Frame*>(c) == nullptr) {
+        if (event.action == MouseEvent::Action::DoubleClick) {
+            if (c->onDblClick) c->onDblClick();
+        } else if (c->onClick) {
+            c->onClick();
+        }
+    }
+}
+
+}  // namespace brambleton::tui

@@ -1,0 +1,49 @@
+#include "tui/controls.h"
+#include "tui/draw.h"
+#include "tui/window.h"
+
+namespace brambleton::tui {
+
+char CommandButton::accessKey() const { return draw::parseCaption(caption).key(); }
+
+void CommandButton::click() {
+    if (onClick) onClick();
+}
+
+void CommandButton::draw(CellBuffer& screen, const DrawState& state) const {
+    const Rect r = screenRect();
+    const bool on = isEnabled();
+    const Style style = !on ? Style::Disabled : state.focused ? Style::ButtonFocus : Style::Button;
+    draw::fill(screen, r, style);
+    const bool isDefault = isAdded() && window().defaultButton == this;
+    int row = r.row + r.height / 2;
+    Rect inner = r;
+    if (r.height >= 3 && r.width >= 3) {
+        draw::box(screen, r, style, isDefault ? draw::Line::Double : draw::Line::Single);
+        inner = {r.row + 1, r.col + 1, r.height - 2, r.width - 2};
+        row = inner.row + inner.height / 2;
+    }
+    const draw::Caption text = draw::parseCaption(caption);
+    const int length = std::min(static_cast<int>(text.text.size()), inner.width);
+    draw::putCaption(screen, row, inner.col + (inner.width - length) / 2, text, style,
+                     on ? Style::AccessKey : Style::Disabled, length);
+}
+
+bool CommandButton::keyAction(int, int) { return false; }
+
+void CommandButton::charAction(int keyAscii) {
+    if (keyAscii == key::Enter || keyAscii == key::Space) click();
+}
+
+void CommandButton::mouseAction(const MouseEvent& event, int, int) {
+    if (event.action == MouseEvent::Action::Press || event.action == MouseEvent::Action::DoubleClick) {
+        click();
+    }
+}
+
+void CommandButton::accessAction() {
+    setFocus();
+    if (window().activeControl() == this) click();
+}
+
+}  // namespace brambleton::tui

@@ -1,0 +1,184 @@
+// The message box, the print dialog and the about box.
+#include <algorithm>
+#include <array>
+#include <string>
+#include <vector>
+
+#include "tui/app.h"
+#include "tui/controls.h"
+#include "tui/draw.h"
+#include "tui/window.h"
+
+namespace brambleton::tui {
+namespace {
+
+constexpr int ButtonWidth = 10;
+constexpr int ButtonHeight = 3;
+constexpr int ButtonGap = 2;
+constexpr int MessageWidth = 76;
+
+// Centres a window of the given size on the screen.
+Rect centred(int height, int width) {
+    height = std::min(height, ScreenRows);
+    width = std::min(width, ScreenCols);
+    return {(ScreenRows - height) / 2, (ScreenCols - width) / 2, height, width};
+}
+
+std::string joinLines(const std::vector<std::string>& lines) {
+    std::string out;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) out += "\r\n";
+        out += lines[i];
+    }
+    return out;
+}
+
+int widest(const std::vector<std::string>& lines) {
+    int width = 0;
+    for (const auto& l : lines) width = std::max(width, static_cast<int>(l.size()));
+    return width;
+}
+
+// Lines of a text split at CR LF, CR or LF, without wrapping.
+std::vector<std::string> splitLines(std::string_view text) {
+    std::vector<std::string> out(1);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r' || text[i] == '\n') {
+            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+            out.emplace_back();
+        } else {
+            out.back() += text[i];
+        }
+    }
+    return out;
+}
+
+// A window of the toolkit's own: LostFocus / GotFocus of the window below stay
+// silent while it comes and goes.
+class DialogWindow : public Window {
+public:
+    explicit DialogWindow(App& app) : Window(app) { raisesFocusEvents = false; }
+};
+
+struct ButtonSpec {
+    const char* caption;
+    MsgResult result;
+};
+
+}  // namespace
+
+MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string_view boxTitle) {
+    std::vector<ButtonSpec> specs;
+    switch (buttons) {
+    case MsgButtons::OK: specs = {{"OK", MsgResult::OK}}; break;
+    case MsgButtons::OKCancel: specs = {{"OK", MsgResult::OK}, {"Cancel", MsgResult::Cancel}}; break;
+    case MsgButtons::YesNoCancel:
+        specs = {{"&Yes", MsgResult::Yes}, {"&No", MsgResult::No}, {"Cancel", MsgResult::Cancel}};
+        break;
+    }
+    const int count = static_cast<int>(specs.size());
+    const int buttonsWidth = count * ButtonWidth + (count - 1) * ButtonGap;
+    std::vector<std::string> lines = draw::wrapLines(text, MessageWidth);
+    const int maxLines = ScreenRows - 7;
+    if (static_cast<int>(lines.size()) > maxLines) lines.resize(static_cast<std::size_t>(maxLines));
+    const int inner = std::max(widest(lines), buttonsWidth);
+    const int textRows = static_cast<int>(lines.size());
+
+    DialogWindow box(*this);
+    box.caption = std::string(boxTitle.empty() ? std::string_view(title) : boxTitle);
+    box.rect = centred(textRows + 7, inner + 4);
+    Label message;
+    message.name = "message";
+    message.useMnemonic = false;
+    message.caption = joinLines(lines);
+    message.rect = {1, 1, textRows, inner};
+    box.add(message);
+    std::vector<CommandButton> controls(specs.size());
+    MsgResult result = specs.size() == 1 ? MsgResult::OK : MsgResult::Cancel;
+    const int left = 1 + (inner - buttonsWidth) / 2;
+    for (std::size_t i = 0; i < specs.size(); ++i) {
+        CommandButton& b = controls[i];
+        b.name = specs[i].caption;
+        b.caption = specs[i].caption;
+        b.rect = {textRows + 2, left + static_cast<int>(i) * (ButtonWidth + ButtonGap), ButtonHeight, ButtonWidth};
+        const MsgResult r = specs[i].result;
+        b.onClick = [&result, &box, r] {
+            result = r;
+            box.hide();
+        };
+        box.add(b);
+        if (r == MsgResult::Cancel || specs.size() == 1) box.cancelButton = &b;
+    }
+    box.defaultButton = &controls.front();
+    box.showModal();
+    return result;
+}
+
+PrintDialogResult App::printDialog() {
+    DialogWindow dialog(*this);
+    dialog.caption = "Print";
+    dialog.rect = centred(9, 30);
+    Label label;
+    label.name = "lblCopies";
+    label.caption = "&Copies:";
+    label.rect = {1, 2, 1, 8};
+    TextBox copies;
+    copies.name = "txtCopies";
+    copies.rect = {0, 11, 3, 8};
+    copies.setText("1");
+    CommandButton ok;
+    ok.name = "cmdOK";
+    ok.caption = "OK";
+    ok.rect = {4, 2, 3, 10};
+    CommandButton cancel;
+    cancel.name = "cmdCancel";
+    cancel.caption = "Cancel";
+    cancel.rect = {4, 16, 3, 10};
+    dialog.add(label);
+    dialog.add(copies);
+    dialog.add(ok);
+    dialog.add(cancel);
+    dialog.defaultButton = &ok;
+    dialog.cancelButton = &cancel;
+    PrintDialogResult result;
+    ok.onClick = [&] {
+        result = {false, printCopies(copies.text())};
+        dialog.hide();
+    };
+    cancel.onClick = [&] {
+        result = {true, 1};
+        dialog.hide();
+    };
+    copies.setSelStart(0);
+    copies.setSelLength(static_cast<int>(copies.text().size()));
+    dialog.showModal();
+    return result;
+}
+
+void App::aboutBox(std::string_view text) {
+    const std::vector<std::string> lines = splitLines(text);
+    const int rows = std::min(static_cast<int>(lines.size()), ScreenRows - 8);
+    const int textWidth = std::min(widest(lines), ScreenCols - 4);
+    const int inner = std::max(textWidth, ButtonWidth) + 2;
+    DialogWindow about(*this);
+    about.caption = "About";
+    about.rect = centred(rows + 8, inner + 2);
+    Label label;
+    label.name = "lblAbout";
+    label.useMnemonic = false;
+    label.alignment = Alignment::Center;
+    label.caption = joinLines(lines);
+    label.rect = {1, (inner - textWidth) / 2, rows, textWidth};
+    CommandButton ok;
+    ok.name = "cmdOK";
+    ok.caption = "OK";
+    ok.rect = {rows + 2, (inner - ButtonWidth) / 2, ButtonHeight, ButtonWidth};
+    ok.onClick = [&about] { about.hide(); };
+    about.add(label);
+    about.add(ok);
+    about.defaultButton = &ok;
+    about.cancelButton = &ok;
+    about.showModal();
+}
+
+}  // namespace brambleton::tui

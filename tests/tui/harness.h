@@ -1,0 +1,56 @@
+#pragma once
+// A small window with two text boxes and OK / Cancel buttons on the in-memory
+// terminal, shared by the toolkit tests.
+
+#include <string>
+#include <vector>
+
+#include "tui/app.h"
+#include "tui/controls.h"
+#include "tui/memory_terminal.h"
+#include "tui/window.h"
+
+namespace brambleton::tui::testing {
+
+struct Harness {
+    MemoryTerminal term;
+    App app{term};
+    Window win{app};
+    TextBox first, second;
+    CommandButton ok, cancel;
+    std::vector<std::string> log;
+
+    Harness() {
+        win.caption = "Test";
+        win.rect = {2, 10, 10, 40};
+        first.name = "first";
+        first.rect = {0, 1, 3, 20};
+        second.name = "second";
+        second.rect = {3, 1, 1, 20};
+        ok.name = "ok";
+        ok.caption = "&OK";
+        ok.rect = {5, 1, 3, 10};
+        cancel.name = "cancel";
+        cancel.caption = "&Cancel";
+        cancel.rect = {5, 12, 3, 10};
+        for (Control* c : std::vector<Control*>{&first, &second, &ok, &cancel}) {
+            win.add(*c);
+            c->onGotFocus = [this, c] { log.push_back("got " + c->name); };
+            c->onLostFocus = [this, c] { log.push_back("lost " + c->name); };
+        }
+        ok.onClick = [this] { log.push_back("click ok"); };
+        cancel.onClick = [this] { log.push_back("click cancel"); };
+        app.setMainWindow(win);
+    }
+    // Shows the window and runs the script typed so far.
+    void run() {
+        if (!win.isVisible()) win.show();
+        runScript(app, term);
+    }
+    [[nodiscard]] std::string focused() const {
+        Control* c = app.focusedControl();
+        return c == nullptr ? "" : c->name;
+    }
+};
+
+}  // namespace brambleton::tui::testing
