@@ -10,27 +10,47 @@
 namespace brambleton::core {
 namespace {
 
-constexpr std::string_view LineEnd = "\r\n";
+constexpr std::size_t NumberWidth = 6;  // "-32768"
 
-void appendNumber(std::string& out, int value) {
-    char buf[16];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    out.append(buf, end);
-}
+// Writes the file's items into a buffer sized beforehand for the longest form
+// of every item, so that no item needs a size check of its own.
+class RecordWriter {
+public:
+    explicit RecordWriter(char* start) : p_(start) {}
 
-// A text between double quotes. The file cannot hold a double quote inside a
-// text (the reader would end the text there), so an apostrophe takes its place.
-void appendText(std::string& out, std::string_view text) {
-    out += '"';
-    const std::size_t start = out.size();
-    out += text;
-    std::replace(out.begin() + static_cast<std::ptrdiff_t>(start), out.end(), '"', '\'');
-    out += '"';
-}
+    void number(int value) { p_ = std::to_chars(p_, p_ + NumberWidth + 1, value).ptr; }
+    // A text between double quotes. The file cannot hold a double quote inside
+    // a text (the reader would end the text there), so an apostrophe takes its place.
+    void text(std::string_view text) {
+        *p_++ = '"';
+        p_ = std::replace_copy(text.begin(), text.end(), p_, '"', '\'');
+        *p_++ = '"';
+    }
+    void comma() { *p_++ = ','; }
+    void lineEnd() {
+        *p_++ = '\r';
+        *p_++ = '\n';
+    }
+    void numberLine(int value) {
+        number(value);
+        lineEnd();
+    }
+    [[nodiscard]] char* end() const { return p_; }
 
-void appendNumberLine(std::string& out, int value) {
-    appendNumber(out, value);
-    out += LineEnd;
+private:
+    char* p_;
+};
+
+// The longest the file for t can be: every number at full width.
+std::size_t maxFileSize(const Tournament& t, std::size_t golfers) {
+    constexpr std::size_t quotes = 2, lineEnd = 2, numberLine = NumberWidth + lineEnd;
+    std::size_t size = NumberWidth + 1 + t.TournamentName.size() + quotes + 1 + t.SkinAmount.size() + quotes + lineEnd;
+    for (const std::string& desc : t.FlightDesc) size += desc.size() + quotes + lineEnd;
+    size += (HoleCount + HiddenHoleCount) * numberLine;
+    for (std::size_t g = 1; g <= golfers; ++g) {
+        size += t.GolferName[g].size() + quotes + 4 * (1 + NumberWidth) + lineEnd + HoleCount * numberLine;
+    }
+    return size;
 }
 
 }  // namespace
@@ -55,31 +75,32 @@ std::string writeFailureMessage(std::string_view failure) {
 }
 
 std::string formatTournament(const Tournament& t) {
-    const int golfers = std::clamp<int>(t.GolferCount, 0, MaxGolfers);
-    std::string out;
-    out.reserve(512 + static_cast<std::size_t>(golfers) * 128 + t.TournamentName.size() + t.SkinAmount.size());
+    const auto golfers = static_cast<std::size_t>(std::clamp<int>(t.GolferCount, 0, MaxGolfers));
+    std::string out(maxFileSize(t, golfers), '\0');
+    RecordWriter w(out.data());
 
-    appendNumber(out, golfers);
-    out += ',';
-    appendText(out, t.TournamentName);
-    out += ',';
-    appendText(out, t.SkinAmount);
-    out += LineEnd;
+    w.number(static_cast<int>(golfers));
+    w.comma();
+    w.text(t.TournamentName);
+    w.comma();
+    w.text(t.SkinAmount);
+    w.lineEnd();
     for (const std::string& desc : t.FlightDesc) {
-        appendText(out, desc);
-        out += LineEnd;
+        w.text(desc);
+        w.lineEnd();
     }
-    for (const std::int16_t hdcp : t.HoleHdcp) appendNumberLine(out, hdcp);
-    for (std::size_t g = 1; g <= static_cast<std::size_t>(golfers); ++g) {
-        appendText(out, t.GolferName[g]);
+    for (const std::int16_t hdcp : t.HoleHdcp) w.numberLine(hdcp);
+    for (std::size_t g = 1; g <= golfers; ++g) {
+        w.text(t.GolferName[g]);
         for (const std::int16_t item : {t.GolferHdcp[g], t.GolferTeam[g], t.GolferFlight[g], t.SkinsPlayer[g]}) {
-            out += ',';
-            appendNumber(out, item);
+            w.comma();
+            w.number(item);
         }
-        out += LineEnd;
-        for (const std::int16_t score : t.HoleScore[g]) appendNumberLine(out, score);
+        w.lineEnd();
+        for (const std::int16_t score : t.HoleScore[g]) w.numberLine(score);
     }
-    for (const std::int16_t hole : t.HiddenHole) appendNumberLine(out, hole);
+    for (const std::int16_t hole : t.HiddenHole) w.numberLine(hole);
+    out.resize(static_cast<std::size_t>(w.end() - out.data()));
     return out;
 }
 

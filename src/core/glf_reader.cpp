@@ -77,6 +77,27 @@ public:
 
     // A whole number that fits 16 bits, blanks around it allowed.
     std::int16_t number() {
+        // What the writer writes: an optional minus, one to five digits, the separator.
+        std::size_t p = pos_;
+        const bool minus = p < s_.size() && s_[p] == '-';
+        if (minus) ++p;
+        const std::size_t first = p;
+        int value = 0;
+        while (p < s_.size() && p - first < 5 && isDigit(s_[p])) value = value * 10 + (s_[p++] - '0');
+        if (p > first && (p == s_.size() || isSeparator(s_[p]))) {
+            value = minus ? -value : value;
+            if (value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max()) {
+                pos_ = p;
+                endItem();
+                return static_cast<std::int16_t>(value);
+            }
+        }
+        return anyNumber();
+    }
+
+private:
+    // Any other form: blanks, a plus sign, or something that is no number at all.
+    std::int16_t anyNumber() {
         startItem();
         const int itemLine = line_;
         const std::string_view item = trimmed(rawItem());
@@ -97,7 +118,6 @@ public:
         return static_cast<std::int16_t>(value);
     }
 
-private:
     static bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
     void startItem() {

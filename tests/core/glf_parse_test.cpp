@@ -224,6 +224,28 @@ TEST(GlfRead, AcceptsWhatEditorsMakeOfTheFile) {
     }
 }
 
+TEST(GlfRead, NumbersAtTheEdgesOf16Bits) {
+    struct Case {
+        const char* item;
+        int value;  // 99999 = refused
+    };
+    for (const Case& c : {Case{"-32768", -32768}, Case{"32767", 32767}, Case{"007", 7}, Case{"-0", 0},
+                          Case{" +12 ", 12}, Case{"000000000012", 12}, Case{"32768", 99999}, Case{"-32769", 99999},
+                          Case{"123456", 99999}, Case{"-", 99999}, Case{"1-", 99999}}) {
+        SCOPED_TRACE(c.item);
+        Tournament t;
+        FileBoxes boxes;
+        const FileResult r = parseTournament(withLine(12, c.item), t, boxes);
+        if (c.value == 99999) {
+            EXPECT_FALSE(r.ok);
+            EXPECT_EQ(r.error.rfind("line 12: ", 0), 0u) << r.error;
+        } else {
+            ASSERT_TRUE(r.ok) << r.error;
+            EXPECT_EQ(t.HoleHdcp[0], c.value);
+        }
+    }
+}
+
 TEST(GlfRead, TextRunsToItsClosingQuote) {
     Tournament t;
     FileBoxes boxes;
