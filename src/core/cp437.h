@@ -11,7 +11,8 @@ namespace brambleton::text {
 
 // The Unicode character that code page 437 byte b stands for.
 // Bytes 0..31 and 127 are shown as their graphic glyphs (smiley, arrows, ...),
-// except where a caller deals with control characters itself.
+// except where a caller deals with control characters itself; byte 0 is shown
+// as the symbol for NUL (U+2400), so every byte has a visible glyph of its own.
 char32_t cp437ToUnicode(unsigned char b) noexcept;
 
 // The byte for Unicode character c, or nothing when code page 437 cannot hold it.

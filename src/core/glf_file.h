@@ -42,15 +42,17 @@ std::string fullPath(std::string_view directory, std::string_view fileName);
 // before it; the error names the line and what was wrong there.
 FileResult parseTournament(std::string_view content, Tournament& t, FileWindows& windows);
 
-// Reads the file at path (opening, then parseTournament); busy is set while reading.
+// Reads the file at path: empties the golfer list, sets busy, opens and reads
+// the file, then parseTournament; busy is cleared on every way out. A file that
+// cannot be opened or read fails with the operating system's text.
 FileResult readTournamentFile(const std::string& path, Tournament& t, FileWindows& windows);
 
 // The file's content for t, exactly as it is written.
 std::string formatTournament(const Tournament& t);
 
 // Takes SkinAmount and FlightDesc from the setup window's boxes, then saves the
-// file safely (the old file stays whole on any failure). DataChanged is the
-// caller's business.
+// file safely (the old file stays whole on any failure; see safe_file.h).
+// DataChanged is the caller's business: clear it only when the result is ok.
 FileResult writeTournamentFile(const std::string& path, Tournament& t, const FileWindows& windows);
 
 // Message-box texts for a failed read and a failed write.
