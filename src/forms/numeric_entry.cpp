@@ -1,0 +1,123 @@
+#include "forms/numeric_entry.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "tui/app.h"
+#include "tui/controls.h"
+#include "tui/terminal.h"
+
+namespace brambleton::forms {
+namespace {
+
+constexpr int Backspace = tui::key::Backspace;
+constexpr int Enter = tui::key::Enter;
+
+bool isDigit(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
+
+// The navigation key of an arrow key code, if it is one.
+bool arrowKey(int keyCode, NavKey& key) {
+    switch (keyCode) {
+    case tui::key::Left: key = NavKey::Left; return true;
+    case tui::key::Right: key = NavKey::Right; return true;
+    case tui::key::Up: key = NavKey::Up; return true;
+    case tui::key::Down: key = NavKey::Down; return true;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+void makeMove(const NavMove& move, tui::Control& from) {
+    switch (move.kind) {
+    case NavMove::Kind::Pass: break;
+    case NavMove::Kind::Beep: from.app().beep(); break;
+    case NavMove::Kind::Focus:
+        if (move.target != nullptr) move.target->setFocus();
+        break;
+    }
+}
+
+void attachNavigation(tui::Control& control, Navigator navigate) {
+    control.onKeyDown = [&control, navigate, before = std::move(control.onKeyDown)](int& keyCode, int shift) {
+        if (before) before(keyCode, shift);
+        NavKey key{};
+        if (!navigate || !arrowKey(keyCode, key)) return;
+        const NavMove move = navigate(key);
+        if (move.kind == NavMove::Kind::Pass) return;
+        keyCode = 0;
+        makeMove(move, control);
+    };
+    control.onKeyPress = [&control, navigate = std::move(navigate), before = std::move(control.onKeyPress)](int& keyAscii) {
+        if (before) before(keyAscii);
+        if (keyAscii != Enter) return;
+        keyAscii = 0;
+        if (navigate) makeMove(navigate(NavKey::Enter), control);
+    };
+}
+
+void NumericEntryGroup::keyPress(tui::TextBox& box, const NumericEntrySettings& settings, int& keyAscii) {
+    if (keyAscii == 0) return;
+    if (keyAscii == Enter) {   // left to the navigation; never typed into the box
+        keyAscii = 0;
+        return;
+    }
+    if (KeyMode != "NUM") box.setText("");
+    const bool full = static_cast<int>(box.text().size()) >= settings.maxLength;
+    const bool exempt = keyAscii == Backspace || (settings.selectionExempt && box.selLength() > 0);
+    if ((full && !exempt) || !(isDigit(keyAscii) || keyAscii == Backspace)) {
+        box.app().beep();
+        keyAscii = 0;
+        return;
+    }
+    KeyMode = "NUM";
+}
+
+void NumericEntryGroup::attach(tui::TextBox& box, NumericEntrySettings settings, NumericEntryHooks hooks) {
+    box.maxLength = 0;
+    attachNavigation(box, std::move(hooks.navigate));
+    box.onKeyPress = [this, &box, settings, before = std::move(box.onKeyPress)](int& keyAscii) {
+        if (before) before(keyAscii);
+        keyPress(box, settings, keyAscii);
+    };
+    box.onGotFocus = [this, &box, before = std::move(box.onGotFocus)] {
+        if (before) before();
+        KeyMode = "TAB";
+        box.setSelStart(box.selStart());
+    };
+    box.onLostFocus = [this, &box, width = settings.justifyWidth, onLeave = std::move(hooks.onLeave),
+                       before = std::move(box.onLostFocus)] {
+        if (before) before();
+        const Leave leave = onLeave ? onLeave() : Leave::Go;
+        box.setText(rightJustify(box.text(), width));
+        if (leave == Leave::Stay) {
+            // The focus stays without arriving anew: start over as if it had.
+            box.setFocus();
+            KeyMode = "TAB";
+        }
+    };
+}
+
+int numericValue(std::string_view text) {
+    constexpr int Cap = 32767;
+    std::size_t i = text.find_first_not_of(' ');
+    if (i == std::string_view::npos) return 0;
+    int value = 0;
+    for (; i < text.size() && isDigit(text[i]); ++i) value = std::min(Cap, value * 10 + (text[i] - '0'));
+    return value;
+}
+
+std::string rightJustify(std::string_view text, int width) {
+    std::string padded = "   ";
+    padded.append(text);
+    const auto keep = static_cast<std::size_t>(std::max(width, 0));
+    return keep >= padded.size() ? padded : padded.substr(padded.size() - keep);
+}
+
+std::string numberBoxText(int value) {
+    if (value == 0) return {};
+    if (value < 0) return "-" + std::to_string(-value);
+    return " " + std::to_string(value);
+}
+
+}  // namespace brambleton::forms
