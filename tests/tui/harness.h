@@ -12,6 +12,14 @@
 
 namespace brambleton::tui::testing {
 
+// Queues keys written as text with <Name> tokens: <Left> <Right> <Up> <Down>
+// <Home> <End> <PgUp> <PgDn> <BS> <Del> <Enter> <Esc> <Tab>, a "S-" prefix for
+// Shift (<S-Left>, <S-Tab>), <F1>..<F12>, <A-x> for Alt + x.
+void script(MemoryTerminal& term, std::string_view keys);
+
+// count cells of a row of the last frame, as UTF-8.
+std::string cells(const MemoryTerminal& term, int row, int col, int count);
+
 struct Harness {
     MemoryTerminal term;
     App app{term};
