@@ -34,9 +34,10 @@ constexpr std::array<Punctuation, 32> punctuation = {{
     {'\'', 222, false}, {'"', 222, true},
 }};
 
-KeyEvent ctrlKey(int keyCode, bool shift = false) {
+KeyEvent ctrlKey(int keyCode, char32_t code, bool shift = false) {
     KeyEvent k;
     k.keyCode = keyCode;
+    k.ch = code;
     k.ctrl = true;
     k.shift = shift;
     return k;
@@ -82,20 +83,20 @@ std::optional<KeyEvent> characterKeyEvent(char32_t ch) {
         case 27:
             return KeyEvent{key::Escape, 27};
         case 0:
-            return ctrlKey(key::Space);
+            return ctrlKey(key::Space, 0);
         case 28:
-            return ctrlKey(220);
+            return ctrlKey(220, ch);
         case 29:
-            return ctrlKey(221);
+            return ctrlKey(221, ch);
         case 30:
-            return ctrlKey('6', true);
+            return ctrlKey('6', ch, true);
         case 31:
-            return ctrlKey(189, true);
+            return ctrlKey(189, ch, true);
         default:
             break;
     }
     if (ch < 32) {
-        return ctrlKey(static_cast<int>('A' + ch - 1));
+        return ctrlKey(static_cast<int>('A' + ch - 1), ch);
     }
     KeyEvent k;
     k.ch = ch;
@@ -123,7 +124,6 @@ std::optional<KeyEvent> characterKeyEvent(char32_t ch) {
 
 KeyEvent withAlt(KeyEvent key) {
     key.alt = true;
-    key.ch = 0;
     return key;
 }
 

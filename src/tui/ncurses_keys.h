@@ -45,12 +45,15 @@ struct ModifiedKey {
 [[nodiscard]] KeyEvent namedKeyEvent(NamedKey key, Modifiers mods = {});
 
 // The event for a character read from the terminal (already decoded from
-// UTF-8). Control characters become Ctrl + letter without a character, except
-// Tab (9), Backspace (8, 127), Enter (13 and 10) and Esc (27). Nothing for
-// characters no key makes (C1 controls, unassigned control codes).
+// UTF-8). Control characters become Ctrl + letter with the control code as
+// their character (Ctrl + A makes 1), except Tab (9, no character), Backspace
+// (8 and 127 make 8), Enter (13 and 10 make 13) and Esc (27). Nothing for
+// characters no key makes (C1 controls).
 [[nodiscard]] std::optional<KeyEvent> characterKeyEvent(char32_t ch);
 
-// Alt + key: the same key code and shift, alt set, no character.
+// Alt + key: the same event with alt set. The character stays, as with the
+// in-memory terminal; the toolkit takes Alt + character as an access key and
+// never as typing.
 [[nodiscard]] KeyEvent withAlt(KeyEvent key);
 
 // Function key number n as the terminal library counts them: F13..F24 are

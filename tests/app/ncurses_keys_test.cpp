@@ -28,7 +28,7 @@ TEST(NcursesKeys, CharactersBecomeDesktopKeyCodes) {
         {9, key::Tab, 0, false, false},    {13, key::Enter, 13, false, false},
         {10, key::Enter, 13, false, false}, {127, key::Backspace, 8, false, false},
         {8, key::Backspace, 8, false, false}, {27, key::Escape, 27, false, false},
-        {1, 'A', 0, false, true},          {17, 'Q', 0, false, true},
+        {1, 'A', 1, false, true},          {17, 'Q', 17, false, true},
         {0, key::Space, 0, false, true},
         {U'é', 0, U'é', false, false},     {U'£', 0, U'£', false, false},
     };
@@ -90,10 +90,10 @@ TEST(NcursesKeys, NamedKeys) {
     }
 }
 
-TEST(NcursesKeys, AltKeepsTheKeyAndDropsTheCharacter) {
+TEST(NcursesKeys, AltKeepsTheKey) {
     const KeyEvent k = withAlt(*characterKeyEvent(U'F'));
     EXPECT_EQ(k.keyCode, 'F');
-    EXPECT_EQ(k.ch, 0U);
+    EXPECT_EQ(k.ch, U'F');
     EXPECT_TRUE(k.alt);
     EXPECT_TRUE(k.shift);
 }
