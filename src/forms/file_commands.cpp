@@ -1,8 +1,28 @@
 #include "forms/file_commands.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "core/cp437.h"
+#include "core/glf_file.h"
 #include "forms/forms.h"
 
 namespace brambleton::forms {
+namespace {
+
+constexpr std::string_view Untitled = "Untitled";
+constexpr std::string_view OpenFilter = "*.glf";
+constexpr std::string_view SaveFilter = "*.GLF";
+
+// File names are the file system's (UTF-8); the message box shows code page
+// 437.
+std::string shownName(std::string_view fileName) {
+    const auto last = fileName.find_last_not_of(' ');
+    const std::string_view trimmed = last == std::string_view::npos ? std::string_view{} : fileName.substr(0, last + 1);
+    return text::utf8ToCp437(trimmed).value_or(std::string(trimmed));
+}
+
+}  // namespace
 
 std::string applySaveExtension(std::string_view typed) {
     const auto dot = typed.find('.');
@@ -10,11 +30,156 @@ std::string applySaveExtension(std::string_view typed) {
     return std::string(typed.substr(0, dot)) + ".glf";
 }
 
-void FileCommands::createNewFile() {}
-void FileCommands::openExistingFile() {}
-void FileCommands::save() {}
-void FileCommands::exitProgram() {}
-bool FileCommands::promptUnsaved() { return true; }
-void FileCommands::openFromCommandLine(const std::string& /*path*/) {}
+// ---- The unsaved-changes prompt ----
+
+bool FileCommands::promptUnsaved() {
+    if (!forms_.S.DataChanged) return true;
+    const tui::MsgResult answer =
+        forms_.app.messageBox("Save " + shownName(forms_.S.FileName) + "?", tui::MsgButtons::YesNoCancel, "");
+    switch (answer) {
+    case tui::MsgResult::Yes: return saveForPrompt();
+    case tui::MsgResult::No: return true;
+    default: return false;
+    }
+}
+
+// Only a tournament that was really written lets the command go on: a
+// cancelled dialog or a failed write keeps the changes and stops New, Open
+// and Exit, so they are never dropped unseen.
+bool FileCommands::saveForPrompt() {
+    if (forms_.S.FileName == Untitled && forms_.S.FilePath.empty()) return saveAs();
+    return writeCurrentFile();
+}
+
+// ---- Save ----
+
+void FileCommands::save() { saveAs(); }
+
+bool FileCommands::saveAs() {
+    tui::FileDialogOptions options;
+    options.fileName = forms_.S.FileName;
+    options.directory = forms_.S.FilePath;
+    options.filter = SaveFilter;
+    const tui::FileDialogResult chosen = forms_.app.fileSave(options);
+    if (chosen.cancelled) return false;
+    forms_.S.FileName = applySaveExtension(chosen.fileName);
+    forms_.S.FilePath = chosen.directory;
+    return writeCurrentFile();
+}
+
+bool FileCommands::writeCurrentFile() {
+    const core::FileResult result =
+        core::writeTournamentFile(core::fullPath(forms_.S.FilePath, forms_.S.FileName), forms_.T, fileWindows_);
+    if (!result.ok) {
+        forms_.app.messageBox(core::writeFailureMessage(result.error), tui::MsgButtons::OK, "");
+        return false;
+    }
+    forms_.S.DataChanged = false;
+    return true;
+}
+
+// ---- Exit ----
+
+void FileCommands::exitProgram() {
+    if (!promptUnsaved()) return;
+    forms_.app.quit();
+}
+
+// ---- Create New File ----
+
+void FileCommands::createNewFile() {
+    forms_.FRMGOLF.hideBanner();
+    if (!promptUnsaved()) return;
+    forms_.S.FileName = Untitled;
+    forms_.S.FilePath.clear();
+    forms_.S.DataChanged = false;
+    emptyWindowsForNewTournament();
+    forms_.FRMGOLF.showEditAndReports();
+    forms_.S.NewTournament = "yes";
+    forms_.frmOptions.showModal();
+}
+
+void FileCommands::emptyWindowsForNewTournament() {
+    FrmScoreSht& sheet = forms_.frmScoreSht;
+    FrmOptions& setup = forms_.frmOptions;
+    setup.txtCourseName.setText("");
+    sheet.txtGlfName.setText("");
+    sheet.txtGlfHdcp.setText("");
+    sheet.txtTeamNo.setText("");
+    sheet.txtFlight.setText("");
+    sheet.OptSkin[1].setValue(true);
+    for (std::size_t k = 0; k < core::HoleCount; ++k) {
+        forms_.frmCourseInfo.txtHdcp[k].setText("");
+        sheet.txtScore[k].setText("");
+    }
+    // Hole handicaps, the golfer slots in use, the golfer count, the name, the
+    // skins amount and the hidden holes start over.
+    forms_.T.reset();
+    forms_.frmGolferLIst.NameList.clear();
+    for (tui::TextBox& box : forms_.frmCallaway.txtHHole) box.setText("");
+    setup.txtSkinAmount.setText("");
+    for (std::size_t f = 0; f < core::FlightCount; ++f) {
+        forms_.FRMGOLF.mnuReportsLowNetFlight[f].visible = false;
+        forms_.FRMGOLF.mnuReportsLowGrossFlight[f].visible = false;
+        setup.txtDescFlt[f].setText("");
+    }
+}
+
+// ---- Open Existing File ----
+
+void FileCommands::openExistingFile() {
+    forms_.FRMGOLF.hideBanner();
+    // A file that fails to read brings up a new dialog, until a file is read,
+    // the prompt stops the command or the dialog is cancelled.
+    for (;;) {
+        tui::FileDialogOptions options;
+        options.filter = OpenFilter;
+        const tui::FileDialogResult chosen = forms_.app.fileOpen(options);
+        if (chosen.cancelled) return;
+        if (openChosen(chosen.fileName, chosen.directory)) return;
+    }
+}
+
+void FileCommands::openFromCommandLine(const std::string& path) {
+    forms_.FRMGOLF.hideBanner();
+    std::error_code error;
+    std::filesystem::path full = std::filesystem::absolute(path, error);
+    if (error) full = path;
+    std::string directory = full.parent_path().string();
+    if (directory.size() > 1 && directory.back() == '/') directory.pop_back();
+    if (!openChosen(full.filename().string(), directory)) openExistingFile();
+}
+
+bool FileCommands::openChosen(const std::string& name, const std::string& directory) {
+    if (!promptUnsaved()) {
+        showTournament();
+        return true;
+    }
+    forms_.S.FileName = name;
+    forms_.S.FilePath = directory;
+    if (!readCurrentFile()) return false;
+    showTournament();
+    return true;
+}
+
+bool FileCommands::readCurrentFile() {
+    const core::FileResult result =
+        core::readTournamentFile(core::fullPath(forms_.S.FilePath, forms_.S.FileName), forms_.T, fileWindows_);
+    if (result.ok) return true;
+    forms_.app.messageBox(core::readFailureMessage(result.error), tui::MsgButtons::OK, "");
+    forms_.S.DataChanged = false;
+    return false;
+}
+
+void FileCommands::showTournament() {
+    forms_.FRMGOLF.showEditAndReports();
+    tui::ListBox& list = forms_.frmGolferLIst.NameList;
+    if (list.listCount() > 0) {
+        list.setListIndex(0);
+        forms_.frmGolferLIst.show();
+    } else {
+        forms_.frmOptions.show();
+    }
+}
 
 }  // namespace brambleton::forms

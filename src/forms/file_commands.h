@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "forms/file_windows.h"
+
 namespace brambleton::forms {
 
 class Forms;
@@ -27,7 +29,28 @@ public:
     void openFromCommandLine(const std::string& path);
 
 private:
+    // Steps of Open Existing File after its dialog: the prompt, then the read
+    // of dir/name, then the tournament's first window. False when the read
+    // failed (its message has been shown), so that the dialog comes again.
+    bool openChosen(const std::string& name, const std::string& directory);
+    // Reads the current file; a failure shows its message and leaves nothing
+    // to save (DataChanged false).
+    bool readCurrentFile();
+    // The golfer list with its first entry selected, or the setup window for
+    // a tournament without golfers; both beside the main window.
+    void showTournament();
+    // The Save dialog, then the write. True when the tournament was written.
+    bool saveAs();
+    // Writes to FileName in FilePath; a failure shows its message and leaves
+    // DataChanged as it was. True when the tournament was written.
+    bool writeCurrentFile();
+    // Yes at the unsaved-changes prompt: the current file, or the Save
+    // dialog for a tournament that has none yet.
+    bool saveForPrompt();
+    void emptyWindowsForNewTournament();
+
     Forms& forms_;
+    FormsFileWindows fileWindows_{forms_};
 };
 
 }  // namespace brambleton::forms

@@ -1,9 +1,49 @@
 #include "forms/report_commands.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "forms/forms.h"
+#include "reports/money.h"
 
 namespace brambleton::forms {
+namespace {
 
-void ReportCommands::run(reports::Kind /*kind*/, int /*index*/) {}
+// Team Low Net and Best Ball put the status line back as soon as their
+// ranking is done, before the text reaches the report window; the others once
+// the report window shows it.
+bool statusBackBeforeHandOff(reports::Kind kind) {
+    return kind == reports::Kind::TeamLowNet || kind == reports::Kind::BestBall;
+}
+
+}  // namespace
+
+void ReportCommands::run(reports::Kind kind, int index) {
+    // The values the setup and course windows hold at this moment count, even
+    // before they are stored or saved.
+    reports::BoxValues boxes;
+    for (std::size_t f = 0; f < core::FlightCount; ++f) boxes.flightDesc[f] = forms_.frmOptions.txtDescFlt[f].text();
+    boxes.skinAmount = forms_.frmOptions.txtSkinAmount.text();
+    boxes.holeHdcpComplete = std::all_of(forms_.frmCourseInfo.txtHdcp.begin(), forms_.frmCourseInfo.txtHdcp.end(),
+                                         [](const tui::TextBox& box) { return reports::numericValue(box.text()) != 0; });
+
+    // Best Ball refuses an incomplete course before it starts working; the
+    // status line is not touched then.
+    const bool courseCheckFails = kind == reports::Kind::BestBall && !boxes.holeHdcpComplete;
+    if (!courseCheckFails) forms_.FRMGOLF.setStatusWorking(true);
+
+    const reports::Outcome outcome = reports::build(kind, forms_.T, boxes, index);
+    for (const std::string& caution : outcome.cautions) forms_.app.messageBox(caution, tui::MsgButtons::OK, "");
+
+    if (outcome.refused()) {
+        forms_.app.messageBox(outcome.refusal, tui::MsgButtons::OK, "");
+        if (!courseCheckFails) forms_.FRMGOLF.setStatusWorking(false);
+        return;
+    }
+    const bool early = statusBackBeforeHandOff(kind);
+    if (early) forms_.FRMGOLF.setStatusWorking(false);
+    forms_.frmStanding.showReport(outcome.report->title, outcome.report->text);
+    if (!early) forms_.FRMGOLF.setStatusWorking(false);
+}
 
 }  // namespace brambleton::forms

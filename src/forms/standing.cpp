@@ -1,9 +1,69 @@
 #include "forms/standing.h"
 
+#include <string>
+
 #include "forms/forms.h"
+#include "forms/print_job.h"
+#include "tui/printer.h"
 
 namespace brambleton::forms {
 
-FrmStanding::FrmStanding(Forms& forms) : tui::Window(forms.app), forms_(forms) {}
+FrmStanding::FrmStanding(Forms& forms) : tui::Window(forms.app), forms_(forms) {
+    rect = {0, 0, 25, 80};
+
+    txtGrossScore.name = "txtGrossScore";
+    txtGrossScore.multiLine = true;
+    txtGrossScore.scrollBar = true;
+    txtGrossScore.rect = {0, 0, 19, 78};
+    txtGrossScore.onKeyPress = [this](int& keyAscii) { txtGrossScore_KeyPress(keyAscii); };
+    add(txtGrossScore);
+
+    cmdPrint.name = "cmdPrint";
+    cmdPrint.caption = "&Print";
+    cmdPrint.rect = {19, 54, 3, 9};
+    cmdPrint.onClick = [this] { cmdPrint_Click(); };
+    add(cmdPrint);
+
+    cmdExit.name = "cmdExit";
+    cmdExit.caption = "E&xit";
+    cmdExit.rect = {19, 64, 3, 9};
+    cmdExit.onClick = [this] { cmdExit_Click(); };
+    add(cmdExit);
+
+    // Esc leaves the window as Exit does.
+    cancelButton = &cmdExit;
+}
+
+void FrmStanding::showReport(std::string_view title, std::string_view text) {
+    caption = std::string(title);
+    txtGrossScore.setText(text);
+    show();
+    txtGrossScore.setFocus();
+}
+
+// The report is for reading: every character key, Backspace and Enter
+// included, is refused; the cursor and page keys make no character and keep
+// scrolling.
+void FrmStanding::txtGrossScore_KeyPress(int& keyAscii) {
+    forms_.app.beep();
+    keyAscii = 0;
+}
+
+void FrmStanding::cmdPrint_Click() {
+    cmdExit.setFocus();
+    const tui::PrintDialogResult choice = forms_.app.printDialog();
+    if (choice.cancelled) return;
+    // All copies and the closing margin reset go out as one job, so a failed
+    // job sends nothing at all.
+    const std::string job = buildPrintJob(forms_.T.TournamentName, caption, txtGrossScore.text(), choice.copies);
+    if (const auto failure = forms_.printer.send(job)) {
+        forms_.app.messageBox(*failure + "\r\rCan't print standings.", tui::MsgButtons::OK, "");
+    }
+}
+
+void FrmStanding::cmdExit_Click() {
+    cmdExit.setFocus();
+    hide();
+}
 
 }  // namespace brambleton::forms

@@ -1,0 +1,221 @@
+// The report window: reading only, Exit and Esc, replacing reports, printing.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "forms/print_job.h"
+#include "forms_fixture.h"
+
+namespace brambleton::forms {
+namespace {
+
+using testing::FormsTest;
+
+const std::string Esc = "\x1b";
+
+// ---- The printed bytes ----
+
+TEST(PrintJob, OneCopy) {
+    const std::string expected = Esc + "l\x04" + "\r\n\r\n" + "Spring Open\r\n" + " Men Low Net\r\n" +
+                                 std::string(34, '-') + "\r\n" + "line 1\r\nline 2\r\n" + "\r\n" + "\f" + Esc +
+                                 std::string("l\0", 2);
+    EXPECT_EQ(buildPrintJob("Spring Open", " Men Low Net", "line 1\r\nline 2\r\n", 1), expected);
+}
+
+TEST(PrintJob, CopiesFollowEachOtherAndTheMarginIsResetOnceAtTheEnd) {
+    const std::string copy = Esc + "l\x04" + "\r\n\r\nT\r\nTitle\r\n" + std::string(34, '-') + "\r\nabc\r\n\f";
+    EXPECT_EQ(buildPrintJob("T", "Title", "abc", 2), copy + copy + Esc + std::string("l\0", 2));
+    EXPECT_EQ(buildPrintJob("T", "Title", "abc", 0), copy + Esc + std::string("l\0", 2));
+}
+
+TEST(PrintJob, AFormFeedInTheTextStaysWhereItStands) {
+    const std::string text = "page 1\r\n\f\r\npage 2";
+    const std::string job = buildPrintJob("", "", text, 1);
+    const std::string body = "\r\n" + std::string(34, '-') + "\r\n" + text + "\r\n\f";
+    ASSERT_GE(job.size(), body.size() + 3);
+    EXPECT_EQ(job.substr(job.size() - 3 - body.size(), body.size()), body);
+    EXPECT_EQ(std::count(job.begin(), job.end(), '\f'), 2);
+}
+
+// ---- The window ----
+
+class StandingTest : public FormsTest {
+protected:
+    FrmStanding& w = forms.frmStanding;
+
+    // A report long enough to scroll.
+    static std::string longText(int lines) {
+        std::string s;
+        for (int i = 1; i <= lines; ++i) s += "Line " + std::to_string(i) + "\r\n";
+        return s;
+    }
+};
+
+TEST_F(StandingTest, FirstLook) {
+    T.TournamentName = "Spring Open";
+    w.showReport("Low Gross", "Name      Score\r\nALPHA        72");
+    term.end();
+    run();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.txtGrossScore.hasFocus());
+    EXPECT_NE(row(0).find("Low Gross"), std::string::npos);
+    EXPECT_NE(row(2).find("Name      Score"), std::string::npos);
+    EXPECT_NE(row(3).find("ALPHA        72"), std::string::npos);
+    EXPECT_NE(row(21).find("Print"), std::string::npos);
+    EXPECT_NE(row(21).find("Exit"), std::string::npos);
+    // The buttons sit at columns 54 and 64 of the client area (screen column + 1).
+    EXPECT_LT(row(21).find("Print"), row(21).find("Exit"));
+    EXPECT_GE(row(21).find("Print"), 55U);
+}
+
+TEST_F(StandingTest, CharacterKeysBeepAndLeaveTheText) {
+    const std::string text = longText(3);
+    w.showReport("Low Net", text);
+    term.type("a");
+    term.type("7");
+    term.press(tui::key::Backspace);
+    term.press(tui::key::Enter);
+    term.type(" ");
+    term.end();
+    run();
+    EXPECT_EQ(w.txtGrossScore.text(), text);
+    EXPECT_EQ(term.beeps(), 5);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.txtGrossScore.hasFocus());
+}
+
+TEST_F(StandingTest, PageAndArrowKeysScrollWithoutBeeping) {
+    w.showReport("Low Net", longText(60));
+    term.press(tui::key::PageDown);
+    term.press(tui::key::PageDown);
+    term.press(tui::key::Down);
+    term.end();
+    run();
+    EXPECT_GT(w.txtGrossScore.topLine(), 0);
+    EXPECT_EQ(term.beeps(), 0);
+    const int top = w.txtGrossScore.topLine();
+    term.press(tui::key::PageUp);
+    term.press(tui::key::PageUp);
+    term.press(tui::key::PageUp);
+    term.press(tui::key::Up);
+    term.end();
+    run();
+    EXPECT_LT(w.txtGrossScore.topLine(), top);
+    EXPECT_EQ(term.beeps(), 0);
+}
+
+TEST_F(StandingTest, ExitAndEscHideTheWindowAndKeepTheReport) {
+    struct Case {
+        const char* what;
+        void (*keys)(tui::MemoryTerminal&);
+    };
+    const std::vector<Case> cases = {
+        {"Alt+X", [](tui::MemoryTerminal& t) { t.alt('x'); }},
+        {"Esc", [](tui::MemoryTerminal& t) { t.press(tui::key::Escape); }},
+        {"Tab Tab Enter", [](tui::MemoryTerminal& t) {
+             t.press(tui::key::Tab);
+             t.press(tui::key::Tab);
+             t.press(tui::key::Enter);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        w.showReport("Low Net", "text");
+        c.keys(term);
+        term.end();
+        run();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.caption, "Low Net");
+        EXPECT_EQ(w.txtGrossScore.text(), "text");
+        EXPECT_EQ(w.activeControl(), &w.cmdExit);
+        EXPECT_EQ(term.beeps(), 0);
+    }
+}
+
+TEST_F(StandingTest, ASecondReportReplacesCaptionAndText) {
+    w.showReport("Low Gross", "first");
+    term.press(tui::key::Tab);   // the focus leaves the text
+    term.end();
+    run();
+    w.showReport(" 2. Ladies Low Net", "second");
+    term.end();
+    run();
+    EXPECT_EQ(w.caption, " 2. Ladies Low Net");
+    EXPECT_EQ(w.txtGrossScore.text(), "second");
+    EXPECT_TRUE(w.txtGrossScore.hasFocus());
+    EXPECT_NE(row(0).find("2. Ladies Low Net"), std::string::npos);
+    term.alt('x');
+    term.end();
+    run();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.txtGrossScore.text(), "second");
+}
+
+// Alt+P opens the print dialog; the copies box has the focus with "1" selected.
+TEST_F(StandingTest, PrintSendsAllCopiesAsOneJob) {
+    T.TournamentName = "Spring Open";
+    const std::string text = "page 1\r\n\f\r\npage 2\r\n";
+    w.showReport("Low Net", text);
+    term.alt('p');
+    term.then([&] {
+        EXPECT_NE(term.text().find("Print"), std::string::npos);
+        EXPECT_EQ(w.activeControl(), &w.cmdExit);   // focus moved before the dialog
+    });
+    term.type("2\r");
+    term.end();
+    run();
+    ASSERT_EQ(printer.jobs.size(), 1U);
+    EXPECT_EQ(printer.jobs[0], buildPrintJob("Spring Open", "Low Net", text, 2));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.txtGrossScore.text(), text);
+}
+
+TEST_F(StandingTest, CopiesFromTheDialogBox) {
+    const std::vector<std::pair<std::string, int>> cases = {{"1", 1}, {"0", 1}, {"", 1}, {"-3", 1}, {"150", 99}, {"3", 3}};
+    for (const auto& [typed, copies] : cases) {
+        SCOPED_TRACE(typed);
+        printer.jobs.clear();
+        w.showReport("R", "x");
+        term.alt('p');
+        if (typed.empty()) term.press(tui::key::Delete);
+        else term.type(typed);
+        term.press(tui::key::Enter);
+        term.end();
+        run();
+        ASSERT_EQ(printer.jobs.size(), 1U);
+        EXPECT_EQ(printer.jobs[0], buildPrintJob("", "R", "x", copies));
+    }
+}
+
+TEST_F(StandingTest, CancelInThePrintDialogSendsNothing) {
+    w.showReport("Low Net", "x");
+    term.alt('p');
+    term.type("2");
+    term.press(tui::key::Escape);
+    term.end();
+    run();
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(StandingTest, APrinterFailureShowsItsTextAndSendsNothing) {
+    printer.failure = "lp: The printer or class does not exist.";
+    w.showReport("Low Net", "x");
+    term.alt('p');
+    term.press(tui::key::Enter);
+    std::string shown;
+    term.then([&] { shown = term.text(); });
+    term.press(tui::key::Enter);   // OK in the message box
+    term.end();
+    run();
+    EXPECT_TRUE(printer.jobs.empty());
+    EXPECT_NE(shown.find("lp: The printer or class does not exist."), std::string::npos);
+    EXPECT_NE(shown.find("Can't print standings."), std::string::npos);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.caption, "Low Net");
+}
+
+}  // namespace
+}  // namespace brambleton::forms
