@@ -1,9 +1,182 @@
 #include "forms/options.h"
 
+#include <algorithm>
+#include <cstddef>
+
+#include "forms/course.h"
+#include "forms/f1_help.h"
 #include "forms/forms.h"
+#include "reports/money.h"
 
 namespace brambleton::forms {
+namespace {
 
-FrmOptions::FrmOptions(Forms& forms) : tui::Window(forms.app), forms_(forms) {}
+// Focus-order numbers: 1 the name, 2..11 the flights, 12 the skins box, 13 Done.
+constexpr int NameBox = 1;        // txtCourseName
+constexpr int FirstFlightBox = 2; // txtDescFlt(0); txtDescFlt(i) is 2 + i
+constexpr int SkinsBox = 12;      // txtSkinAmount
+constexpr int DoneButton = 13;    // cmdExit
+
+// Where Enter and the Up and Down arrows lead; Left and Right stay with the box.
+constexpr std::array<NavRow, 12> moves = {{
+    //                  Enter            Up
+    /* txtCourseName */ {.enter = 2, .up = NavPass, .down = 2},
+    /* txtDescFlt(0) */ {.enter = 3, .up = NameBox, .down = 3},
+    /* txtDescFlt(1) */ {.enter = 4, .up = 2, .down = 4},
+    /* txtDescFlt(2) */ {.enter = 5, .up = 3, .down = 5},
+    /* txtDescFlt(3) */ {.enter = 6, .up = 4, .down = 6},
+    /* txtDescFlt(4) */ {.enter = 7, .up = 5, .down = 7},
+    /* txtDescFlt(5) */ {.enter = 8, .up = 6, .down = 8},
+    /* txtDescFlt(6) */ {.enter = 9, .up = 7, .down = 9},
+    /* txtDescFlt(7) */ {.enter = 10, .up = 8, .down = 10},
+    /* txtDescFlt(8) */ {.enter = 11, .up = 9, .down = 11},
+    /* txtDescFlt(9) */ {.enter = SkinsBox, .up = 10, .down = SkinsBox},
+    /* txtSkinAmount */ {.enter = DoneButton, .up = 11, .down = DoneButton},
+}};
+
+constexpr std::size_t SkinsTypedLength = 5;
+constexpr int SkinsShownLength = 9;         // what the box holds once it was left
+constexpr int Backspace = 8;
+constexpr int Delete = 127;
+constexpr int Period = 46;
+
+constexpr std::array<const char*, 10> flightNumberLabels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
+constexpr std::array<const char*, 10> flightNumberNames = {"lblHdcpA", "lblHdcpB", "lblHdcpC", "lblHdcpD",
+                                                           "lblHdcpE", "lblHdcpF", "lblHdcpG", "lblHdcpH",
+                                                           "lblHdcpI", "lblHdcpJ"};
+
+void placeLabel(tui::Label& label, const char* name, tui::Rect rect, std::string_view caption) {
+    label.name = name;
+    label.rect = rect;
+    label.caption = caption;
+}
+
+void placeBox(tui::TextBox& box, std::string name, tui::Rect rect) {
+    box.name = std::move(name);
+    box.rect = rect;
+    box.border = false;
+}
+
+}  // namespace
+
+std::string formatSkinAmount(std::string_view text) {
+    // "#,##0.00" without its thousands separators is "####0.00".
+    std::string amount = reports::formatMoney(reports::moneyFromReal(reports::numericValue(text)));
+    std::erase(amount, ',');
+    const std::string padded = "     " + amount;
+    return padded.substr(padded.size() - static_cast<std::size_t>(SkinsShownLength));
+}
+
+FrmOptions::FrmOptions(Forms& forms) : tui::Window(forms.app), forms_(forms) {
+    caption = std::string(optionsText::Caption);
+    rect = {1, 13, 23, 51};
+
+    placeLabel(Label5, "Label5", {0, 1, 1, 19}, "Press [F1] for HELP");
+    placeLabel(Label1, "Label1", {2, 18, 1, 15}, "Tournament Name");
+    placeLabel(Label4, "Label4", {5, 2, 1, 7}, "Flight");
+    placeLabel(Label10, "Label10", {5, 17, 1, 18}, "Flight Description");
+    for (std::size_t i = 0; i < lblHdcp.size(); ++i) {
+        const int row = 7 + static_cast<int>(i);
+        placeLabel(lblHdcp[i], flightNumberNames[i], i < 9 ? tui::Rect{row, 4, 1, 1} : tui::Rect{row, 3, 1, 2},
+                   flightNumberLabels[i]);
+    }
+    placeLabel(Label3, "Label3", {18, 3, 1, 13}, "Skin Amount:$");
+    placeLabel(Label2, "Label2", {20, 2, 1, 46}, "Use Alt + Highlighted letter to choose command");
+
+    placeBox(txtCourseName, "txtCourseName", {3, 11, 1, 33});
+    for (std::size_t i = 0; i < txtDescFlt.size(); ++i) {
+        placeBox(txtDescFlt[i], "txtDescFlt(" + std::to_string(i) + ")", {7 + static_cast<int>(i), 11, 1, 33});
+    }
+    placeBox(txtSkinAmount, "txtSkinAmount", {18, 16, 1, 12});
+    cmdExit.name = "cmdExit";
+    cmdExit.rect = {17, 33, 3, 10};
+    cmdExit.caption = "&Done";
+    cancelButton = &cmdExit;
+
+    add(Label5);
+    add(Label1);
+    add(Label4);
+    add(Label10);
+    addAll(lblHdcp);
+    add(Label3);
+    add(Label2);
+    // Focus order: the name, the ten flights, the skins amount, Done.
+    add(txtCourseName);
+    addAll(txtDescFlt);
+    add(txtSkinAmount);
+    add(cmdExit);
+
+    txtSkinAmount.onKeyPress = [this](int& keyAscii) { txtSkinAmount_KeyPress(keyAscii); };
+    txtSkinAmount.onGotFocus = [this] { txtSkinAmount_GotFocus(); };
+    txtSkinAmount.onLostFocus = [this] { txtSkinAmount_LostFocus(); };
+    cmdExit.onClick = [this] { cmdExit_Click(); };
+
+    for (int number = NameBox; number <= SkinsBox; ++number) {
+        attachNavigation(boxAt(number), [this, number](NavKey key) { return box_Move(number, key); });
+    }
+    // F1 last: it wraps the key handlers set above.
+    wireF1Help(txtCourseName, forms_, std::string(optionsText::NameHelpCaption), std::string(optionsText::NameHelp));
+    for (tui::TextBox& box : txtDescFlt) {
+        wireF1Help(box, forms_, std::string(optionsText::FlightHelpCaption), std::string(optionsText::FlightHelp));
+    }
+    wireF1Help(txtSkinAmount, forms_, std::string(optionsText::SkinsHelpCaption), std::string(optionsText::SkinsHelp));
+}
+
+void FrmOptions::open(bool modal) {
+    if (isVisible() || !modal) {
+        show();
+        return;
+    }
+    showModal();
+}
+
+tui::Control& FrmOptions::boxAt(int number) {
+    if (number == NameBox) return txtCourseName;
+    if (number == SkinsBox) return txtSkinAmount;
+    if (number == DoneButton) return cmdExit;
+    return txtDescFlt.at(static_cast<std::size_t>(number - FirstFlightBox));
+}
+
+NavMove FrmOptions::box_Move(int number, NavKey key) {
+    if (key == NavKey::Left || key == NavKey::Right) return NavMove::pass();
+    return navRowMove(moves[static_cast<std::size_t>(number - 1)], key, [this](int n) -> tui::Control& { return boxAt(n); });
+}
+
+void FrmOptions::txtSkinAmount_GotFocus() {
+    txtSkinAmount.setSelStart(0);
+    txtSkinAmount.setSelLength(SkinsShownLength);
+}
+
+void FrmOptions::txtSkinAmount_KeyPress(int& keyAscii) {
+    if (keyAscii == tui::key::Enter) return;   // the navigation takes it
+    const bool erases = keyAscii == Backspace || keyAscii == Delete;
+    const bool full = txtSkinAmount.text().size() >= SkinsTypedLength && txtSkinAmount.selLength() == 0;
+    const bool allowed = erases || keyAscii == Period || (keyAscii >= '0' && keyAscii <= '9');
+    if ((full && !erases) || !allowed) {
+        keyAscii = 0;
+        forms_.app.beep();
+    }
+}
+
+void FrmOptions::txtSkinAmount_LostFocus() { txtSkinAmount.setText(formatSkinAmount(txtSkinAmount.text())); }
+
+void FrmOptions::cmdExit_Click() {
+    forms_.T.TournamentName = txtCourseName.text();
+    for (std::size_t i = 0; i < txtDescFlt.size(); ++i) {
+        forms_.FRMGOLF.applyFlightItemRule(static_cast<int>(i), txtDescFlt[i].text());
+    }
+    forms_.T.SkinAmount = txtSkinAmount.text();
+    forms_.S.DataChanged = true;
+    // The window opens at the name box next time.
+    txtCourseName.setFocus();
+    hide();
+    if (forms_.S.NewTournament == "yes") {
+        FrmScoreSht& sheet = forms_.frmScoreSht;
+        sheet.caption = "Add New Golfers";
+        sheet.show();
+        sheet.txtGlfName.setFocus();
+        forms_.S.EntryMode = "INPUT";
+    }
+}
 
 }  // namespace brambleton::forms
