@@ -107,6 +107,40 @@ send_bytes() {
     e2e_tmux send-keys -t "$E2E_TARGET" -H "$@"
 }
 
+# Mouse reports as the pane's terminal type sends them: SGR (ESC [ < b;x;y M/m)
+# where its terminfo says so, else the X10 form (ESC [ M b x y, offsets of 32).
+# ROW and COL are 0-based screen cells.
+e2e_mouse() {
+    local button=$1 row=$2 col=$3 release=$4
+    if infocmp -1 "$E2E_TERM" 2>/dev/null | grep -qF 'kmous=\E[<'; then
+        local final=M
+        [ "$release" = 1 ] && final=m
+        send_bytes $(printf '\e[<%d;%d;%d%s' "$button" $((col + 1)) $((row + 1)) "$final" | od -An -tx1)
+    else
+        [ "$release" = 1 ] && button=3
+        send_bytes 1b 5b 4d $(printf '%x %x %x' $((32 + button)) $((33 + col)) $((33 + row)))
+    fi
+}
+
+# click ROW COL : press and release the left button.
+click() {
+    e2e_mouse 0 "$1" "$2" 0
+    e2e_mouse 0 "$1" "$2" 1
+}
+
+# double_click ROW COL
+double_click() {
+    click "$1" "$2"
+    click "$1" "$2"
+}
+
+# wheel up|down ROW COL : one notch of the wheel.
+wheel() {
+    local button=64
+    [ "$1" = down ] && button=65
+    e2e_mouse "$button" "$2" "$3" 0
+}
+
 # paste TEXT : as a terminal pastes it, inside bracketed-paste markers when the
 # program asked for them.
 paste() {
