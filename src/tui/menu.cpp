@@ -22,7 +22,7 @@ struct BarSlot {
 std::vector<BarSlot> barSlots(const Window& window) {
     std::vector<BarSlot> out;
     if (window.menuBar == nullptr) return out;
-    int col = window.rect.col + 2;
+    int col = window.rect.col + 1;
     const auto& items = window.menuBar->items();
     for (int i = 0; i < static_cast<int>(items.size()); ++i) {
         const MenuItem& item = *items[static_cast<std::size_t>(i)];
@@ -222,13 +222,17 @@ MenuController::Box MenuController::layout(std::size_t level) const {
     Box box;
     const MenuItem& menu = *levels_[level].menu;
     int textWidth = 0;
+    bool submenus = false;
     for (int i = 0; i < static_cast<int>(menu.children().size()); ++i) {
         const MenuItem& child = *menu.children()[static_cast<std::size_t>(i)];
         if (!child.visible) continue;
         box.rows.push_back(i);
         textWidth = std::max(textWidth, static_cast<int>(draw::parseCaption(child.caption).text.size()));
+        submenus = submenus || child.hasChildren();
     }
-    const int width = std::min(textWidth + 5, ScreenCols);
+    // Border, a column for the check mark, the caption, a blank, the submenu
+    // arrow and a blank when some item opens a submenu, border.
+    const int width = std::min(textWidth + 4 + (submenus ? 2 : 0), ScreenCols);
     const int height = std::min(static_cast<int>(box.rows.size()) + 2, ScreenRows);
     int row = 0;
     int col = 0;
@@ -286,7 +290,7 @@ void MenuController::drawOpen(CellBuffer& screen) const {
             draw::fill(screen, {row, r.col + 1, 1, r.width - 2}, style);
             if (item.checked) screen.put(row, r.col + 1, U"√", style);
             draw::putCaption(screen, row, r.col + 2, draw::parseCaption(item.caption), style,
-                             item.enabled && !lit ? Style::MenuAccess : style, r.width - 5);
+                             item.enabled && !lit ? Style::MenuAccess : style, r.width - 4);
             if (item.hasChildren()) screen.put(row, r.col + r.width - 3, U"►", style);
         }
     }
