@@ -56,7 +56,6 @@ protected:
 TEST_F(StandingTest, FirstLook) {
     T.TournamentName = "Spring Open";
     w.showReport("Low Gross", "Name      Score\r\nALPHA        72");
-    term.end();
     run();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.txtGrossScore.hasFocus());
@@ -78,7 +77,6 @@ TEST_F(StandingTest, CharacterKeysBeepAndLeaveTheText) {
     term.press(tui::key::Backspace);
     term.press(tui::key::Enter);
     term.type(" ");
-    term.end();
     run();
     EXPECT_EQ(w.txtGrossScore.text(), text);
     EXPECT_EQ(term.beeps(), 5);
@@ -91,7 +89,6 @@ TEST_F(StandingTest, PageAndArrowKeysScrollWithoutBeeping) {
     term.press(tui::key::PageDown);
     term.press(tui::key::PageDown);
     term.press(tui::key::Down);
-    term.end();
     run();
     EXPECT_GT(w.txtGrossScore.topLine(), 0);
     EXPECT_EQ(term.beeps(), 0);
@@ -100,7 +97,6 @@ TEST_F(StandingTest, PageAndArrowKeysScrollWithoutBeeping) {
     term.press(tui::key::PageUp);
     term.press(tui::key::PageUp);
     term.press(tui::key::Up);
-    term.end();
     run();
     EXPECT_LT(w.txtGrossScore.topLine(), top);
     EXPECT_EQ(term.beeps(), 0);
@@ -124,7 +120,6 @@ TEST_F(StandingTest, ExitAndEscHideTheWindowAndKeepTheReport) {
         SCOPED_TRACE(c.what);
         w.showReport("Low Net", "text");
         c.keys(term);
-        term.end();
         run();
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(w.caption, "Low Net");
@@ -137,17 +132,14 @@ TEST_F(StandingTest, ExitAndEscHideTheWindowAndKeepTheReport) {
 TEST_F(StandingTest, ASecondReportReplacesCaptionAndText) {
     w.showReport("Low Gross", "first");
     term.press(tui::key::Tab);   // the focus leaves the text
-    term.end();
     run();
     w.showReport(" 2. Ladies Low Net", "second");
-    term.end();
     run();
     EXPECT_EQ(w.caption, " 2. Ladies Low Net");
     EXPECT_EQ(w.txtGrossScore.text(), "second");
     EXPECT_TRUE(w.txtGrossScore.hasFocus());
     EXPECT_NE(row(0).find("2. Ladies Low Net"), std::string::npos);
     term.alt('x');
-    term.end();
     run();
     EXPECT_FALSE(w.isVisible());
     EXPECT_EQ(w.txtGrossScore.text(), "second");
@@ -164,7 +156,6 @@ TEST_F(StandingTest, PrintSendsAllCopiesAsOneJob) {
         EXPECT_EQ(w.activeControl(), &w.cmdExit);   // focus moved before the dialog
     });
     term.type("2\r");
-    term.end();
     run();
     ASSERT_EQ(printer.jobs.size(), 1U);
     EXPECT_EQ(printer.jobs[0], buildPrintJob("Spring Open", "Low Net", text, 2));
@@ -182,7 +173,6 @@ TEST_F(StandingTest, CopiesFromTheDialogBox) {
         if (typed.empty()) term.press(tui::key::Delete);
         else term.type(typed);
         term.press(tui::key::Enter);
-        term.end();
         run();
         ASSERT_EQ(printer.jobs.size(), 1U);
         EXPECT_EQ(printer.jobs[0], buildPrintJob("", "R", "x", copies));
@@ -194,7 +184,6 @@ TEST_F(StandingTest, CancelInThePrintDialogSendsNothing) {
     term.alt('p');
     term.type("2");
     term.press(tui::key::Escape);
-    term.end();
     run();
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_TRUE(w.isVisible());
@@ -208,7 +197,6 @@ TEST_F(StandingTest, APrinterFailureShowsItsTextAndSendsNothing) {
     std::string shown;
     term.then([&] { shown = term.text(); });
     term.press(tui::key::Enter);   // OK in the message box
-    term.end();
     run();
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_NE(shown.find("lp: The printer or class does not exist."), std::string::npos);
