@@ -20,6 +20,17 @@ Forms::Forms(tui::App& app_, core::Tournament& tournament, core::RunningState& s
     app.setMainWindow(FRMGOLF);
 }
 
-void Forms::startUp(const std::optional<std::string>& /*file*/) {}
+void Forms::startUp(const std::optional<std::string>& file) {
+    // The tips come first, on their own; closing them brings up the main window.
+    frmHelp.showHelp(helpText::TipsCaption, helpText::Tips);
+    frmHelp.caption = std::string(helpText::HelpCaption);
+    frmHelp.hide();
+
+    FRMGOLF.Form_Load();
+    FRMGOLF.show();
+    app.render();
+
+    if (file) fileCommands.openFromCommandLine(*file);
+}
 
 }  // namespace brambleton::forms
