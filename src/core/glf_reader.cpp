@@ -184,14 +184,12 @@ void readAll(ItemReader& in, Tournament& t, FileWindows& windows) {
     t.GolferCount = count;
     t.TournamentName = in.text();
     t.SkinAmount = in.text();
+    for (std::string& desc : t.FlightDesc) desc = in.text();
+
+    // The setup window is filled once the header and all ten flights are in.
     windows.setTournamentNameBox(t.TournamentName);
     windows.setSkinAmountBox(t.SkinAmount);
-
-    for (int f = 0; f < FlightCount; ++f) {
-        std::string& desc = t.FlightDesc[static_cast<std::size_t>(f)];
-        desc = in.text();
-        windows.setFlightDescBox(f, desc);
-    }
+    for (int f = 0; f < FlightCount; ++f) windows.setFlightDescBox(f, t.FlightDesc[static_cast<std::size_t>(f)]);
     for (int h = 0; h < HoleCount; ++h) {
         const std::int16_t hdcp = in.number();
         t.HoleHdcp[static_cast<std::size_t>(h)] = hdcp;

@@ -124,12 +124,13 @@ TEST(GlfRead, TruncatedFileKeepsWhatWasReadBeforeTheEnd) {
     EXPECT_EQ(w.log.back(), "setBusy off");
 }
 
-TEST(GlfRead, FailureInTheFlightsLeavesTheEarlierBoxesFilled) {
+TEST(GlfRead, FailureInTheFlightsLeavesTheSetupBoxesUntouched) {
     Tournament t = stale();
     RecordingWindows w;
     const FileResult r = parseTournament(firstLines(4), t, w);
     EXPECT_EQ(r.error, "line 5: ended before the last item (Input past end of file)");
-    EXPECT_EQ(w.log.size(), 5u) << w.joined();  // name, skins, flights 0..2
+    // The setup boxes are filled only once all ten flights are read.
+    EXPECT_EQ(w.log.size(), 0u) << w.joined();
     EXPECT_EQ(t.FlightDesc[2], "");
     EXPECT_EQ(t.FlightDesc[3], "stale");
     EXPECT_EQ(t.HoleHdcp[0], 77);
