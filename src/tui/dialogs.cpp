@@ -149,8 +149,11 @@ PrintDialogResult App::printDialog() {
         result = {true, 1};
         dialog.hide();
     };
-    copies.setSelStart(0);
-    copies.setSelLength(static_cast<int>(copies.text().size()));
+    copies.onGotFocus = [&copies] {
+        copies.setSelStart(0);
+        copies.setSelLength(static_cast<int>(copies.text().size()));
+    };
+    copies.onGotFocus();
     dialog.showModal();
     return result;
 }

@@ -75,6 +75,7 @@ public:
         };
         lstFiles.onDblClick = [this] { accept(); };
         lstDirs.onDblClick = [this] { enterListedDirectory(); };
+        txtName.onGotFocus = [this] { selectAll(); };
         cmdOK.onClick = [this] { accept(); };
         cmdCancel.onClick = [this] { hide(); };
 
@@ -103,9 +104,12 @@ private:
         place(b, n, r);
     }
 
-    void selectName() {
+    void selectAll() {
         txtName.setSelStart(0);
         txtName.setSelLength(static_cast<int>(txtName.text().size()));
+    }
+    void selectName() {
+        selectAll();
         txtName.setFocus();
     }
 

@@ -88,7 +88,7 @@ void Window::focusControl(Control& target) {
     if (focus_ == &target) return;
     Control* chosen = &target;
     Control* old = focus_;
-    if (old != nullptr && raisesFocusEvents && old->onLostFocus) {
+    if (old != nullptr && old->onLostFocus) {
         inLostFocus_ = true;
         redirect_ = nullptr;
         struct Reset {
@@ -106,7 +106,7 @@ void Window::focusControl(Control& target) {
         }
     }
     focus_ = chosen;
-    if (raisesFocusEvents && chosen->onGotFocus) chosen->onGotFocus();
+    if (chosen->onGotFocus) chosen->onGotFocus();
 }
 
 void Window::focusNext(bool backwards) {

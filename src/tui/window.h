@@ -77,8 +77,8 @@ public:
     [[nodiscard]] Control* firstFocusable() const;
     // The topmost control under a screen cell that reacts to the mouse, or null.
     [[nodiscard]] Control* controlAt(int row, int col) const;
-    // Without activation, LostFocus/GotFocus of the controls stay silent when
-    // this window comes and goes (message boxes and common dialogs).
+    // False: the LostFocus / GotFocus of the controls of other windows stay
+    // silent when this window comes and goes (message boxes, common dialogs).
     bool raisesFocusEvents = true;
 
 private:
