@@ -1,9 +1,346 @@
 #include "forms/scoresht.h"
 
+#include <cstdint>
+#include <string>
+
+#include "forms/f1_help.h"
 #include "forms/forms.h"
+#include "forms/golfrlst.h"
+#include "forms/text_entry.h"
 
 namespace brambleton::forms {
+namespace {
 
-FrmScoreSht::FrmScoreSht(Forms& forms) : tui::Window(forms.app), forms_(forms) {}
+constexpr int NameLength = 30;
+
+// Entry rules of the number boxes: characters held, selection exemption,
+// width of the right-justified text.
+constexpr NumericEntrySettings HdcpEntry{.maxLength = 3, .selectionExempt = true, .justifyWidth = 3};
+constexpr NumericEntrySettings TeamEntry{.maxLength = 3, .selectionExempt = true, .justifyWidth = 3};
+constexpr NumericEntrySettings FlightEntry{.maxLength = 2, .selectionExempt = true, .justifyWidth = 3};
+// Box 1 takes a hole score or the golfer's total for all 18 holes.
+constexpr NumericEntrySettings FirstScoreEntry{.maxLength = 3, .selectionExempt = false, .justifyWidth = 3};
+constexpr NumericEntrySettings ScoreEntry{.maxLength = 2, .selectionExempt = false, .justifyWidth = 3};
+
+constexpr int HighestFlight = 10;
+constexpr int ScoreRow0 = 6;   // navigation table row of txtScore(0)
+
+constexpr std::string_view NameHelp = "Enter the golfers name in this box";
+
+constexpr std::string_view HdcpHelpCaption = "Golfer's Handicap";
+constexpr std::string_view HdcpHelp =
+    "1.Enter the golfer's handicap.    OR\r\n"
+    "2.Leave it blank for no          handicap.\r\n"
+    "   OR\r\n"
+    "3.Type in 999 and the computer   will generate a handicap for\r\n"
+    "  this golfer based on their     gross score using the          Callaway system.\r\n";
+
+constexpr std::string_view TeamHelpCaption = "Team Number";
+constexpr std::string_view TeamHelp =
+    "1.The scores of all golfers      with the same team number      will be added together or      "
+    "used in a 'Best Ball'          calculation.\r\n"
+    "\r\n"
+    "            OR\r\n"
+    "\r\n"
+    "2.Leave it blank if no team      play is involved.";
+
+constexpr std::string_view FlightHelpCaption = "Flight (PgDn for more)";
+constexpr std::string_view FlightHelp =
+    "Enter a number corresponding to a flight description that you provided in the "
+    "'Tournament - Setup' screen.\r\n"
+    "\r\n"
+    "The flight box can be left blank if your tournament has only one flight.\r\n"
+    "\r\n"
+    "Flights 1 - 10 are only available in the reports menu if a description is entered in the "
+    "'Tournament - Setup' screen.\r\n"
+    "\r\n";
+
+constexpr std::string_view ScoreHelpCaption = "Score (PgDn for more)";
+constexpr std::string_view ScoreHelp =
+    "For simplicity, you may enter the total score in box #1 unless:\r\n"
+    "1.You have entered a handicap    of 999 for this golfer         requesting a computer          "
+    "generated handicap.\r\n"
+    "2.'Teams-Best Ball' scoring is    being used.\r\n"
+    "   OR\r\n"
+    "3. You wish to generate a         skins report.\r\n"
+    "In which case each individual hole score must be entered.\r\n";
+
+void place(tui::Control& control, std::string_view name, tui::Rect rect) {
+    control.name = std::string(name);
+    control.rect = rect;
+}
+
+void label(tui::Label& l, std::string_view name, tui::Rect rect, std::string_view caption) {
+    place(l, name, rect);
+    l.caption = std::string(caption);
+    l.useMnemonic = false;
+}
+
+std::int16_t toSlot(int value) { return static_cast<std::int16_t>(value); }
+
+}  // namespace
+
+// ---- Keyboard navigation ----
+
+// One row per box in focus order: txtGlfName, txtGlfHdcp, txtTeamNo,
+// txtFlight, OptSkin(0), OptSkin(1), txtScore(0..17).
+const std::array<FrmScoreSht::NavRow, 24>& FrmScoreSht::navigationTable() {
+    using D = Dest;
+    constexpr auto score = [](int k) { return Step{D::Score, k}; };
+    constexpr Step pass{};
+    constexpr Step beep{D::Beep};
+    // Holes 1 to 9 (k = 0..8) and holes 10 to 18 (k = 9..17).
+    constexpr auto frontNine = [=](int k) {
+        //          Enter        Left                       Right         Up              Down
+        return NavRow{score(k + 1), k == 0 ? beep : score(k - 1), score(k + 1), Step{D::NameOrHdcp}, score(k + 9)};
+    };
+    constexpr auto backNine = [=](int k) {
+        return NavRow{k == 17 ? Step{D::NextOrDone} : score(k + 1), score(k - 1), k == 17 ? beep : score(k + 1),
+                      score(k - 9), beep};
+    };
+    static const std::array<NavRow, 24> table{{
+        //  Enter            Left                Right            Up     Down
+        {Step{D::Hdcp},   pass,               pass,            pass,  score(0)},       // txtGlfName
+        {Step{D::Team},   Step{D::NameOrPass}, Step{D::Team},  pass,  score(6)},       // txtGlfHdcp
+        {Step{D::Flight}, Step{D::Hdcp},      Step{D::Flight}, pass,  score(8)},       // txtTeamNo
+        {Step{D::Skin},   Step{D::Team},      Step{D::Skin},   pass,  Step{D::Skin}},  // txtFlight
+        {score(0),        pass,               pass,            pass,  pass},           // OptSkin(0)
+        {score(0),        pass,               pass,            pass,  pass},           // OptSkin(1)
+        frontNine(0), frontNine(1), frontNine(2), frontNine(3), frontNine(4),
+        frontNine(5), frontNine(6), frontNine(7), frontNine(8),
+        backNine(9), backNine(10), backNine(11), backNine(12), backNine(13),
+        backNine(14), backNine(15), backNine(16), backNine(17),
+    }};
+    return table;
+}
+
+bool FrmScoreSht::editMode() const { return forms_.S.EntryMode == "EDIT"; }
+
+tui::OptionButton& FrmScoreSht::selectedSkin() { return OptSkin[0].value() ? OptSkin[0] : OptSkin[1]; }
+
+NavMove FrmScoreSht::move(int row, NavKey key) {
+    const NavRow& r = navigationTable().at(static_cast<std::size_t>(row));
+    Step step;
+    switch (key) {
+    case NavKey::Enter: step = r.enter; break;
+    case NavKey::Left: step = r.left; break;
+    case NavKey::Right: step = r.right; break;
+    case NavKey::Up: step = r.up; break;
+    case NavKey::Down: step = r.down; break;
+    }
+    switch (step.dest) {
+    case Dest::Pass: return NavMove::pass();
+    case Dest::Beep: return NavMove::beep();
+    case Dest::Hdcp: return NavMove::to(txtGlfHdcp);
+    case Dest::Team: return NavMove::to(txtTeamNo);
+    case Dest::Flight: return NavMove::to(txtFlight);
+    case Dest::Skin: return NavMove::to(selectedSkin());
+    case Dest::Score: return NavMove::to(txtScore.at(static_cast<std::size_t>(step.index)));
+    case Dest::NextOrDone: return NavMove::to(cmdNext.isShown() ? cmdNext : cmdDone);
+    case Dest::NameOrPass: return editMode() ? NavMove::pass() : NavMove::to(txtGlfName);
+    case Dest::NameOrHdcp: return NavMove::to(editMode() ? txtGlfHdcp : txtGlfName);
+    }
+    return NavMove::pass();
+}
+
+// ---- Building the window ----
+
+FrmScoreSht::FrmScoreSht(Forms& forms) : tui::Window(forms.app), forms_(forms) {
+    caption = "Golfer Score Sheet";
+    rect = {0, 0, tui::ScreenRows, tui::ScreenCols};
+    layOut();
+    wireBoxes();
+}
+
+// The controls in the order of the window's table; the focusable ones in
+// focus order. Rects are {row, column, height, width}.
+void FrmScoreSht::layOut() {
+    label(Label8, "Label8", {1, 1, 1, 19}, "Press [F1] for HELP");
+    label(Label2, "Label2", {3, 38, 2, 9}, "Golfer's Handicap");
+    label(Label9, "Label9", {3, 48, 2, 6}, "Team Number");
+    label(Label7, "Label7", {3, 57, 2, 7}, "Flight (1-10)");
+    label(Label12, "Label12", {3, 68, 1, 6}, "Skins");
+    label(Label1, "Label1", {4, 4, 1, 16}, "Golfer's Name");
+    for (tui::Label* l : {&Label8, &Label2, &Label9, &Label7, &Label12, &Label1}) add(*l);
+
+    place(txtGlfName, "txtGlfName", {5, 4, 3, 33});
+    place(txtGlfHdcp, "txtGlfHdcp", {5, 39, 3, 6});
+    place(txtTeamNo, "txtTeamNo", {5, 48, 3, 6});
+    place(txtFlight, "txtFlight", {5, 57, 3, 6});
+    for (tui::TextBox* box : {&txtGlfName, &txtGlfHdcp, &txtTeamNo, &txtFlight}) add(*box);
+
+    place(Frame1, "Frame1", {4, 66, 4, 10});
+    add(Frame1);
+    // The option buttons sit inside the frame's border, which leaves them
+    // 8 columns.
+    place(OptSkin[0], "OptSkin(0)", {0, 0, 1, 8});
+    place(OptSkin[1], "OptSkin(1)", {1, 0, 1, 8});
+    OptSkin[0].caption = "Yes";
+    OptSkin[1].caption = "No";
+    addAll(OptSkin, Frame1);
+    OptSkin[1].setValue(true);
+
+    label(Label10, "Label10", {9, 5, 2, 11}, "Hole #1 or Total \\/");
+    label(Label4, "Label4", {10, 15, 1, 48}, "  2     3     4     5     6     7     8     9");
+    add(Label10);
+    add(Label4);
+    for (std::size_t k = 0; k < txtScore.size(); ++k) {
+        const int hole = static_cast<int>(k);
+        const int row = hole < 9 ? 11 : 14;
+        place(txtScore[k], "txtScore(" + std::to_string(hole) + ")", {row, 9 + 6 * (hole % 9), 3, 6});
+        if (hole == 9) {
+            label(Label6, "Label6", {12, 67, 1, 6}, "TOTAL");
+            label(Label3, "Label3", {13, 1, 2, 8}, "Hole Scores");
+            place(lblTotal, "lblTotal", {13, 66, 3, 7});
+            lblTotal.border = true;
+            lblTotal.alignment = tui::Alignment::Center;
+            lblTotal.useMnemonic = false;
+            add(Label6);
+            add(Label3);
+            add(lblTotal);
+        }
+        add(txtScore[k]);
+    }
+    label(Label5, "Label5", {17, 10, 1, 53}, " 10    11    12    13    14    15    16    17    18");
+    add(Label5);
+
+    place(cmdNext, "cmdNext", {19, 22, 3, 13});
+    cmdNext.caption = "&Next Golfer";
+    place(cmdDone, "cmdDone", {19, 42, 3, 12});
+    cmdDone.caption = "&Done";
+    add(cmdNext);
+    add(cmdDone);
+    cancelButton = &cmdDone;
+    cmdNext.onClick = [this] { cmdNext_Click(); };
+    cmdDone.onClick = [this] { cmdDone_Click(); };
+
+    label(Label11, "Label11", {22, 11, 1, 52}, "Press Alt + Highlighted letter to select a command");
+    add(Label11);
+}
+
+void FrmScoreSht::wireBoxes() {
+    auto navigator = [this](int row) { return [this, row](NavKey key) { return move(row, key); }; };
+
+    attachNavigation(txtGlfName, navigator(0));
+    attachTextEntry(txtGlfName, {.maxLength = NameLength, .selectLength = NameLength, .refuseQuote = true, .filter = {}});
+    wireF1Help(txtGlfName, forms_, [this] { txtGlfName_Help(); });
+
+    hdcpGroup.attach(txtGlfHdcp, HdcpEntry, {.navigate = navigator(1), .onLeave = {}});
+    teamGroup.attach(txtTeamNo, TeamEntry, {.navigate = navigator(2), .onLeave = {}});
+    flightGroup.attach(txtFlight, FlightEntry,
+                       {.navigate = navigator(3), .onLeave = [this] { return txtFlight_LostFocus(); }});
+    wireF1Help(txtGlfHdcp, forms_, std::string(HdcpHelpCaption), std::string(HdcpHelp));
+    wireF1Help(txtTeamNo, forms_, std::string(TeamHelpCaption), std::string(TeamHelp));
+    wireF1Help(txtFlight, forms_, std::string(FlightHelpCaption), std::string(FlightHelp));
+
+    // The option group keeps the toolkit's arrow keys; Enter leads to box 1.
+    attachNavigation(OptSkin[0], navigator(4));
+    attachNavigation(OptSkin[1], navigator(5));
+
+    for (std::size_t k = 0; k < txtScore.size(); ++k) {
+        const int row = ScoreRow0 + static_cast<int>(k);
+        scoreGroup.attach(txtScore[k], k == 0 ? FirstScoreEntry : ScoreEntry,
+                          {.navigate = navigator(row), .onLeave = [this] {
+                               txtScore_LostFocus();
+                               return Leave::Go;
+                           }});
+        wireF1Help(txtScore[k], forms_, std::string(ScoreHelpCaption), std::string(ScoreHelp));
+    }
+}
+
+// ---- Handlers ----
+
+// F1 in the name box shows a message box rather than the help window.
+void FrmScoreSht::txtGlfName_Help() { forms_.app.messageBox(NameHelp, tui::MsgButtons::OK, ""); }
+
+Leave FrmScoreSht::txtFlight_LostFocus() {
+    if (numericValue(txtFlight.text()) <= HighestFlight) return Leave::Go;
+    forms_.app.beep();
+    txtFlight.setText("");
+    return Leave::Stay;
+}
+
+// The total is shown before the box is right-justified.
+void FrmScoreSht::txtScore_LostFocus() { showTotal(boxTotal()); }
+
+void FrmScoreSht::showTotal(int total) { lblTotal.caption = numberBoxText(total); }
+
+int FrmScoreSht::boxTotal() const {
+    int total = 0;
+    for (const tui::TextBox& box : txtScore) total += numericValue(box.text());
+    return total;
+}
+
+void FrmScoreSht::cmdNext_Click() {
+    if (txtGlfName.text().empty()) {
+        forms_.app.beep();
+        txtGlfName.setFocus();
+        return;
+    }
+    if (!storeNewGolfer(false)) return;
+    txtGlfName.setFocus();
+    clearSheet();
+    forms_.S.DataChanged = true;
+}
+
+void FrmScoreSht::cmdDone_Click() {
+    // Esc presses Done without moving the focus: the box being left gets its
+    // checks first, and one that keeps the focus (a flight above 10) stops Done.
+    if (isVisible()) {
+        cmdDone.setFocus();
+        if (activeControl() != &cmdDone) return;
+    }
+    if (editMode()) {
+        if (const int slot = findGolferSlot(forms_.T, txtGlfName.text()); slot > 0) storeBoxes(slot, false);
+    } else if (!txtGlfName.text().empty()) {
+        if (!storeNewGolfer(true)) return;
+    }
+    clearSheet();
+    cmdNext.visible = true;
+    forms_.S.DataChanged = true;
+    forms_.S.NewTournament = "no";
+    txtGlfName.enabled = true;
+    hide();
+    if (editMode()) forms_.frmGolferLIst.show();
+}
+
+// ---- Storing ----
+
+bool FrmScoreSht::storeNewGolfer(bool onDone) {
+    core::Tournament& T = forms_.T;
+    if (!T.hasFreeSlot()) {
+        std::string message(FullMessage);
+        if (onDone) message += FullOnDoneMessage;
+        forms_.app.messageBox(message, tui::MsgButtons::OK, "");
+        return false;
+    }
+    ++T.GolferCount;
+    storeBoxes(T.GolferCount, true);
+    forms_.frmGolferLIst.NameList.addItem(txtGlfName.text());
+    return true;
+}
+
+void FrmScoreSht::storeBoxes(int n, bool withName) {
+    core::Tournament& T = forms_.T;
+    const auto slot = static_cast<std::size_t>(n);
+    int flight = numericValue(txtFlight.text());
+    if (withName) {
+        T.GolferName.at(slot) = txtGlfName.text();
+    } else if (flight == 0) {
+        flight = 1;   // an edited golfer always belongs to a flight
+    }
+    T.GolferHdcp.at(slot) = toSlot(numericValue(txtGlfHdcp.text()));
+    T.GolferTeam.at(slot) = toSlot(numericValue(txtTeamNo.text()));
+    T.GolferFlight.at(slot) = toSlot(flight);
+    T.SkinsPlayer.at(slot) = OptSkin[0].value() ? 0 : 1;
+    for (std::size_t k = 0; k < txtScore.size(); ++k) T.HoleScore.at(slot)[k] = toSlot(numericValue(txtScore[k].text()));
+}
+
+void FrmScoreSht::clearSheet() {
+    for (tui::TextBox* box : {&txtGlfName, &txtGlfHdcp, &txtTeamNo, &txtFlight}) box->setText("");
+    OptSkin[1].setValue(true);
+    for (tui::TextBox& box : txtScore) box.setText("");
+    lblTotal.caption.clear();
+}
 
 }  // namespace brambleton::forms

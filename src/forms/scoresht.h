@@ -1,8 +1,19 @@
 #pragma once
-// Stub: being written.
+// The score sheet: the one window in which golfers are entered and changed.
+//
+// Add mode (EntryMode "INPUT"): every completed sheet becomes a new golfer in
+// slot GolferCount + 1, and the sheet stays open for the next one until Done.
+// Edit mode (EntryMode "EDIT"): the golfer list fills the boxes from one slot;
+// Done writes them back into that slot and shows the golfer list again.
+//
+// The openers set the mode, the captions, the name box's enabled state and
+// the focus themselves; Done puts back the add-mode state of the controls
+// (name box enabled, Next Golfer visible) before it hides the sheet.
 
 #include <array>
+#include <string_view>
 
+#include "forms/numeric_entry.h"
 #include "tui/tui.h"
 
 namespace brambleton::forms {
@@ -22,8 +33,61 @@ public:
     tui::Label Label6, Label3, lblTotal, Label5, Label11;
     tui::CommandButton cmdNext, cmdDone;
 
+    // lblTotal shows a total score: one blank and the digits, nothing for 0.
+    void showTotal(int total);
+
+    // The message shown when the tournament's 200 golfer slots are all in use.
+    static constexpr std::string_view FullMessage =
+        "This tournament already holds 200 golfers, the most it can hold. This golfer was not added.";
+    static constexpr std::string_view FullOnDoneMessage =
+        "\r\n\r\nTo close the score sheet without adding this golfer, empty the golfer's name box and choose Done.";
+
 private:
+    // The keys of one box's navigation table lead to these places.
+    enum class Dest : unsigned char {
+        Pass,        // the program does nothing; the box handles the key itself
+        Beep,        // refused with a beep
+        Hdcp,        // txtGlfHdcp
+        Team,        // txtTeamNo
+        Flight,      // txtFlight
+        Skin,        // the selected skins option
+        Score,       // txtScore(index)
+        NextOrDone,  // cmdNext when it is visible, else cmdDone
+        NameOrPass,  // add mode: txtGlfName; edit mode: nothing
+        NameOrHdcp,  // add mode: txtGlfName; edit mode: txtGlfHdcp
+    };
+    struct Step {
+        Dest dest = Dest::Pass;
+        int index = 0;   // Dest::Score: the box, 0..17
+    };
+    struct NavRow {
+        Step enter, left, right, up, down;
+    };
+    static const std::array<NavRow, 24>& navigationTable();
+    NavMove move(int row, NavKey key);
+    [[nodiscard]] bool editMode() const;
+
+    void layOut();
+    void wireBoxes();
+
+    void txtGlfName_Help();
+    Leave txtFlight_LostFocus();
+    void txtScore_LostFocus();
+    void cmdNext_Click();
+    void cmdDone_Click();
+
+    // Stores the boxes as a new golfer in slot GolferCount + 1 and lists its
+    // name; false (after telling the user) when no slot is free. onDone: the
+    // message also says how to close the sheet without adding the golfer.
+    bool storeNewGolfer(bool onDone);
+    // Stores the boxes into slot n (edit mode: all but the name).
+    void storeBoxes(int n, bool withName);
+    void clearSheet();
+    [[nodiscard]] int boxTotal() const;
+    [[nodiscard]] tui::OptionButton& selectedSkin();
+
     Forms& forms_;
+    NumericEntryGroup scoreGroup, hdcpGroup, teamGroup, flightGroup;
 };
 
 }  // namespace brambleton::forms
