@@ -1,0 +1,661 @@
+// The File menu's commands and the unsaved-changes prompt, through the real
+// dialogs of the toolkit and files in a temporary directory.
+
+#include <fcntl.h>
+#include <sched.h>
+#include <stdlib.h>
+#include <sys/mount.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/glf_file.h"
+#include "forms/file_commands.h"
+#include "forms_fixture.h"
+
+namespace brambleton::forms {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::FormsTest;
+
+// ---- Small helpers ----
+
+class TempDir {
+public:
+    TempDir() {
+        std::string templ = (fs::temp_directory_path() / "brambleton-forms-XXXXXX").string();
+        if (::mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+        path_ = templ;
+    }
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    ~TempDir() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    [[nodiscard]] const fs::path& path() const { return path_; }
+    [[nodiscard]] fs::path operator/(std::string_view name) const { return path_ / name; }
+
+private:
+    fs::path path_;
+};
+
+// Makes dir the current directory for as long as it lives.
+class InDirectory {
+public:
+    explicit InDirectory(const fs::path& dir) : old_(fs::current_path()) { fs::current_path(dir); }
+    InDirectory(const InDirectory&) = delete;
+    InDirectory& operator=(const InDirectory&) = delete;
+    ~InDirectory() {
+        std::error_code ec;
+        fs::current_path(old_, ec);
+    }
+
+private:
+    fs::path old_;
+};
+
+std::string readBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+fs::path fixture(std::string_view name) { return fs::path(BRAMBLETON_FIXTURES) / name; }
+
+bool has(const std::string& screen, std::string_view text) { return screen.find(text) != std::string::npos; }
+
+// ---- The extension rule ----
+
+TEST(SaveExtension, Table) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"EAGLES", "EAGLES.GLF"},   {"eagles.txt", "eagles.glf"}, {"a.b.c", "a.glf"},
+        {"UNTITLED", "UNTITLED.GLF"}, {"x.GLF", "x.glf"},        {"Spring Open", "Spring Open.GLF"},
+        {".hidden", ".glf"},
+    };
+    for (const auto& [typed, saved] : cases) EXPECT_EQ(applySaveExtension(typed), saved) << typed;
+}
+
+// ---- Commands ----
+
+class FileCommandsTest : public FormsTest {
+protected:
+    TempDir dir;
+    FileCommands& files = forms.fileCommands;
+    std::vector<std::string> screens;   // captured while a message box or dialog was open
+
+    // Looks at the screen at this point of the script.
+    void capture() {
+        term.then([this] { screens.push_back(term.text()); });
+    }
+    // The name box of a file dialog has the focus with its text selected:
+    // typing replaces it, Enter is OK.
+    void typeInDialog(const std::string& text) { term.type(text + "\r"); }
+    void answer(char button) {   // 'y', 'n' or 'c' in the unsaved-changes prompt
+        if (button == 'c') term.press(tui::key::Escape);
+        else term.alt(button);
+    }
+    // A copy of a fixture in the temporary directory, opened as at start-up.
+    fs::path openCopy(std::string_view name) {
+        const fs::path copy = dir / name;
+        fs::copy_file(fixture(name), copy);
+        files.openFromCommandLine(copy.string());
+        return copy;
+    }
+    void expectAllKeysUsed() { EXPECT_EQ(term.pending(), 0U) << "a dialog or box that should have come did not"; }
+};
+
+TEST_F(FileCommandsTest, OpenFromCommandLineFillsTheWindowsAndShowsTheGolferList) {
+    const fs::path file = openCopy("two_golfers.GLF");
+    EXPECT_EQ(S.FileName, "two_golfers.GLF");
+    EXPECT_EQ(S.FilePath, dir.path().string());
+    EXPECT_FALSE(S.DataChanged);
+    EXPECT_EQ(T.GolferCount, 2);
+    EXPECT_FALSE(forms.FRMGOLF.Label1.visible);
+    EXPECT_TRUE(forms.FRMGOLF.mnuEdit.visible);
+    EXPECT_TRUE(forms.FRMGOLF.mnuReports.visible);
+    EXPECT_TRUE(forms.FRMGOLF.mnuFileSaveAs.enabled);
+
+    // The reader's effects on the windows.
+    EXPECT_EQ(forms.frmOptions.txtCourseName.text(), "Brambleton Spring Open");
+    EXPECT_EQ(forms.frmOptions.txtSkinAmount.text(), "     5.00");
+    EXPECT_EQ(forms.frmOptions.txtDescFlt[0].text(), "Men");
+    EXPECT_EQ(forms.frmOptions.txtDescFlt[1].text(), "Ladies");
+    EXPECT_EQ(forms.frmOptions.txtDescFlt[2].text(), "");
+    EXPECT_TRUE(forms.FRMGOLF.mnuReportsTeamBestBallFlight[1].visible);
+    EXPECT_EQ(forms.FRMGOLF.mnuReportsLowNetFlight[1].caption, " 2. Ladies");
+    EXPECT_FALSE(forms.FRMGOLF.mnuReportsLowNetFlight[2].visible);
+    EXPECT_EQ(forms.frmCourseInfo.txtHdcp[0].text(), " 7");
+    EXPECT_EQ(forms.frmCourseInfo.txtHdcp[17].text(), " 6");
+    const auto& list = forms.frmGolferLIst.NameList;
+    ASSERT_EQ(list.listCount(), 2);
+    EXPECT_EQ(list.item(0), "Alice Fairway");
+    EXPECT_EQ(list.item(1), "Bob Bunker");
+    EXPECT_EQ(list.listIndex(), 0);
+    EXPECT_TRUE(forms.frmGolferLIst.isVisible());
+    EXPECT_FALSE(forms.frmGolferLIst.isModal());
+    EXPECT_FALSE(app.busy());
+}
+
+TEST_F(FileCommandsTest, ATournamentWithoutGolfersOpensTheSetupWindowBesideTheMainWindow) {
+    openCopy("empty.GLF");
+    EXPECT_EQ(T.GolferCount, 0);
+    EXPECT_TRUE(forms.frmOptions.isVisible());
+    EXPECT_FALSE(forms.frmOptions.isModal());
+    EXPECT_FALSE(forms.frmGolferLIst.isVisible());
+}
+
+TEST_F(FileCommandsTest, OpenThroughTheDialog) {
+    const fs::path file = dir / "two_golfers.GLF";
+    fs::copy_file(fixture("two_golfers.GLF"), file);
+    capture();
+    typeInDialog(file.string());
+    files.openExistingFile();
+    expectAllKeysUsed();
+    ASSERT_EQ(screens.size(), 1U);
+    EXPECT_TRUE(has(screens[0], "Open")) << screens[0];
+    EXPECT_TRUE(has(screens[0], "*.glf")) << "the name box starts with the filter";
+    EXPECT_EQ(S.FileName, "two_golfers.GLF");
+    EXPECT_EQ(S.FilePath, dir.path().string());
+    EXPECT_EQ(T.GolferCount, 2);
+    EXPECT_TRUE(forms.frmGolferLIst.isVisible());
+}
+
+TEST_F(FileCommandsTest, CancellingTheOpenDialogReadsNothingAndHidesOnlyTheBanner) {
+    term.press(tui::key::Escape);
+    files.openExistingFile();
+    expectAllKeysUsed();
+    EXPECT_FALSE(forms.FRMGOLF.Label1.visible);
+    EXPECT_FALSE(forms.FRMGOLF.mnuEdit.visible);
+    EXPECT_FALSE(forms.FRMGOLF.mnuReports.visible);
+    EXPECT_EQ(S.FileName, "Untitled");
+    EXPECT_FALSE(forms.frmGolferLIst.isVisible());
+    EXPECT_FALSE(forms.frmOptions.isVisible());
+}
+
+// A read that fails shows its message and brings up a new dialog; cancelling
+// that one leaves the failed file named and nothing to save.
+TEST_F(FileCommandsTest, AFailedReadShowsTheMessageAndTheDialogAgain) {
+    const fs::path bad = dir / "cut.GLF";
+    fs::copy_file(fixture("reports_truncated.GLF"), bad);
+    S.DataChanged = true;
+    S.FileName = "old.GLF";
+    S.FilePath = dir.path().string();
+    typeInDialog(bad.string());
+    answer('n');
+    capture();
+    term.press(tui::key::Enter);   // OK on the message
+    capture();
+    term.press(tui::key::Escape);  // the second dialog
+    files.openExistingFile();
+    expectAllKeysUsed();
+    ASSERT_EQ(screens.size(), 2U);
+    EXPECT_TRUE(has(screens[0], "Can't open specified file.")) << screens[0];
+    EXPECT_TRUE(has(screens[1], "Open")) << screens[1];
+    EXPECT_EQ(S.FileName, "cut.GLF");
+    EXPECT_EQ(S.FilePath, dir.path().string());
+    EXPECT_FALSE(S.DataChanged);
+    EXPECT_FALSE(forms.frmGolferLIst.isVisible()) << "no step after a failed read";
+}
+
+TEST_F(FileCommandsTest, AFailedReadThenAGoodOneOpensTheGoodOne) {
+    const fs::path good = dir / "two_golfers.GLF";
+    fs::copy_file(fixture("two_golfers.GLF"), good);
+    typeInDialog(fixture("reports_truncated.GLF").string());
+    term.press(tui::key::Enter);   // OK on the message
+    typeInDialog(good.string());
+    files.openExistingFile();
+    expectAllKeysUsed();
+    EXPECT_EQ(S.FileName, "two_golfers.GLF");
+    EXPECT_EQ(T.GolferCount, 2);
+    EXPECT_TRUE(forms.frmGolferLIst.isVisible());
+}
+
+TEST_F(FileCommandsTest, AFileThatFailsAtStartUpShowsTheMessageThenTheOpenDialog) {
+    capture();
+    term.press(tui::key::Enter);   // OK on the message
+    capture();
+    term.press(tui::key::Escape);  // the Open dialog
+    files.openFromCommandLine(fixture("reports_truncated.GLF").string());
+    expectAllKeysUsed();
+    ASSERT_EQ(screens.size(), 2U);
+    EXPECT_TRUE(has(screens[0], "Can't open specified file.")) << screens[0];
+    EXPECT_TRUE(has(screens[1], "Open")) << screens[1];
+    EXPECT_EQ(S.FileName, "reports_truncated.GLF");
+    EXPECT_FALSE(S.DataChanged);
+}
+
+TEST_F(FileCommandsTest, ARelativeNameAtStartUpIsTakenInTheCurrentDirectory) {
+    fs::copy_file(fixture("two_golfers.GLF"), dir / "two_golfers.GLF");
+    const InDirectory here(dir.path());
+    files.openFromCommandLine("two_golfers.GLF");
+    EXPECT_EQ(S.FileName, "two_golfers.GLF");
+    EXPECT_EQ(fs::path(S.FilePath), fs::absolute(dir.path()));
+    EXPECT_EQ(T.GolferCount, 2);
+}
+
+// Open with unsaved changes: the prompt's answers.
+TEST_F(FileCommandsTest, OpenWithUnsavedChanges) {
+    struct Case {
+        char answer;
+        bool read;            // the chosen file is read
+        bool changedAfter;    // DataChanged afterwards
+    };
+    for (const Case c : {Case{'n', true, true}, Case{'c', false, true}, Case{'y', true, false}}) {
+        SCOPED_TRACE(c.answer);
+        TempDir here;
+        const fs::path current = here / "current.GLF";
+        fs::copy_file(fixture("empty.GLF"), current);
+        const fs::path other = here / "other.GLF";
+        fs::copy_file(fixture("two_golfers.GLF"), other);
+        S.DataChanged = false;
+        files.openFromCommandLine(current.string());
+        forms.frmOptions.hide();
+        forms.frmOptions.txtCourseName.setText("Changed");
+        T.TournamentName = "Changed";
+        S.DataChanged = true;
+
+        typeInDialog(other.string());
+        answer(c.answer);
+        files.openExistingFile();
+        expectAllKeysUsed();
+        EXPECT_EQ(S.DataChanged, c.changedAfter);
+        EXPECT_EQ(T.GolferCount, c.read ? 2 : 0);
+        EXPECT_EQ(S.FileName, c.read ? "other.GLF" : "current.GLF");
+        // The current tournament has no golfers: Cancel shows its setup window.
+        EXPECT_EQ(forms.frmGolferLIst.isVisible(), c.read);
+        EXPECT_EQ(forms.frmOptions.isVisible(), !c.read);
+        if (c.answer == 'y') EXPECT_NE(readBytes(current).find("\"Changed\""), std::string::npos);
+        else EXPECT_EQ(readBytes(current), readBytes(fixture("empty.GLF")));
+        forms.frmGolferLIst.hide();
+        forms.frmOptions.hide();
+    }
+}
+
+// ---- The unsaved-changes prompt ----
+
+TEST_F(FileCommandsTest, NoChangesProceedsWithoutAsking) {
+    EXPECT_TRUE(files.promptUnsaved());
+    EXPECT_EQ(term.presents(), 0) << "nothing was shown";
+}
+
+TEST_F(FileCommandsTest, ThePromptNamesTheFileWithoutTrailingBlanks) {
+    S.DataChanged = true;
+    S.FileName = "EAGLES.GLF  ";
+    S.FilePath = dir.path().string();
+    capture();
+    answer('c');
+    EXPECT_FALSE(files.promptUnsaved());
+    ASSERT_EQ(screens.size(), 1U);
+    EXPECT_TRUE(has(screens[0], "Save EAGLES.GLF?")) << screens[0];
+    EXPECT_TRUE(has(screens[0], "Yes"));
+    EXPECT_TRUE(has(screens[0], "No"));
+    EXPECT_TRUE(has(screens[0], "Cancel"));
+}
+
+TEST_F(FileCommandsTest, PromptYesForATournamentWithAFileWritesItWithoutADialog) {
+    const fs::path file = openCopy("two_golfers.GLF");
+    forms.frmOptions.txtDescFlt[2].setText("Seniors");
+    S.DataChanged = true;
+    answer('y');
+    EXPECT_TRUE(files.promptUnsaved());
+    expectAllKeysUsed();
+    EXPECT_FALSE(S.DataChanged);
+    EXPECT_EQ(S.FileName, "two_golfers.GLF");
+    // The writer takes the descriptions from the setup window's boxes.
+    EXPECT_NE(readBytes(file).find("\"Seniors\"\r\n"), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, PromptYesForANewTournamentRunsSave) {
+    S.DataChanged = true;
+    answer('y');
+    typeInDialog((dir / "EAGLES").string());
+    EXPECT_TRUE(files.promptUnsaved());
+    expectAllKeysUsed();
+    EXPECT_EQ(S.FileName, "EAGLES.GLF");
+    EXPECT_EQ(S.FilePath, dir.path().string());
+    EXPECT_FALSE(S.DataChanged);
+    EXPECT_TRUE(fs::exists(dir / "EAGLES.GLF"));
+}
+
+TEST_F(FileCommandsTest, PromptYesThenCancellingTheSaveDialogStops) {
+    S.DataChanged = true;
+    answer('y');
+    term.press(tui::key::Escape);
+    EXPECT_FALSE(files.promptUnsaved());
+    expectAllKeysUsed();
+    EXPECT_EQ(S.FileName, "Untitled");
+    EXPECT_TRUE(S.DataChanged);
+}
+
+TEST_F(FileCommandsTest, PromptNoAndCancel) {
+    S.DataChanged = true;
+    answer('n');
+    EXPECT_TRUE(files.promptUnsaved());
+    EXPECT_TRUE(S.DataChanged) << "No leaves DataChanged to the command";
+    answer('c');
+    EXPECT_FALSE(files.promptUnsaved());
+    EXPECT_TRUE(S.DataChanged);
+    expectAllKeysUsed();
+}
+
+// A write that fails is no save: the message comes, DataChanged stays true and
+// the prompt stops the command.
+TEST_F(FileCommandsTest, PromptYesWithAFailedWriteStops) {
+    S.DataChanged = true;
+    S.FileName = "T.GLF";
+    S.FilePath = (dir / "gone").string();
+    answer('y');
+    capture();
+    term.press(tui::key::Enter);   // OK on the failure
+    EXPECT_FALSE(files.promptUnsaved());
+    expectAllKeysUsed();
+    ASSERT_EQ(screens.size(), 1U);
+    EXPECT_TRUE(has(screens[0], "Can't save current file.")) << screens[0];
+    EXPECT_TRUE(S.DataChanged);
+}
+
+// ---- Save ----
+
+TEST_F(FileCommandsTest, SaveAppliesTheExtensionRuleAndWritesTheFile) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"Eagles", "Eagles.GLF"}, {"eagles.txt", "eagles.glf"}, {"a.b.c", "a.glf"}, {"x.GLF", "x.glf"}};
+    for (const auto& [typed, saved] : cases) {
+        SCOPED_TRACE(typed);
+        S.DataChanged = true;
+        typeInDialog((dir / typed).string());
+        files.save();
+        expectAllKeysUsed();
+        EXPECT_EQ(S.FileName, saved);
+        EXPECT_EQ(S.FilePath, dir.path().string());
+        EXPECT_FALSE(S.DataChanged);
+        EXPECT_EQ(readBytes(dir / saved), core::formatTournament(T));
+    }
+}
+
+TEST_F(FileCommandsTest, ANewTournamentsSaveDialogOffersUntitledInCapitals) {
+    const InDirectory here(dir.path());
+    capture();
+    term.press(tui::key::Enter);   // accept the offered name
+    files.save();
+    expectAllKeysUsed();
+    ASSERT_EQ(screens.size(), 1U);
+    EXPECT_TRUE(has(screens[0], "Save As")) << screens[0];
+    EXPECT_TRUE(has(screens[0], "UNTITLED")) << screens[0];
+    EXPECT_EQ(S.FileName, "UNTITLED.GLF");
+    EXPECT_TRUE(fs::exists(dir / "UNTITLED.GLF"));
+}
+
+TEST_F(FileCommandsTest, SaveStartsInTheFilesDirectoryAndReplacesItWithoutAsking) {
+    const fs::path file = openCopy("two_golfers.GLF");
+    T.TournamentName = "Renamed";
+    forms.frmOptions.txtSkinAmount.setText("2.50");
+    S.DataChanged = true;
+    capture();
+    term.type("two_golfers\r");   // a plain name: the dialog's directory
+    files.save();
+    expectAllKeysUsed();
+    EXPECT_TRUE(has(screens.at(0), "TWO_GOLFERS.GLF")) << screens[0];
+    EXPECT_EQ(S.FileName, "two_golfers.GLF");
+    EXPECT_EQ(S.FilePath, dir.path().string());
+    EXPECT_FALSE(S.DataChanged);
+    EXPECT_EQ(readBytes(file).substr(0, 27), "2,\"Renamed\",\"2.50\"\r\n\"Men\"\r\n");
+}
+
+TEST_F(FileCommandsTest, CancellingSaveChangesNothing) {
+    S.DataChanged = true;
+    S.FileName = "keep.GLF";
+    S.FilePath = dir.path().string();
+    term.type("other");
+    term.press(tui::key::Escape);
+    files.save();
+    expectAllKeysUsed();
+    EXPECT_EQ(S.FileName, "keep.GLF");
+    EXPECT_EQ(S.FilePath, dir.path().string());
+    EXPECT_TRUE(S.DataChanged);
+    EXPECT_FALSE(fs::exists(dir / "other.GLF"));
+}
+
+// Root may write anywhere, so the failures are made with paths no one can
+// write: a directory that does not exist, and a "directory" that is a file.
+TEST_F(FileCommandsTest, AFailedSaveShowsTheFailureAndKeepsTheChanges) {
+    std::ofstream(dir / "plain") << "x";
+    const std::vector<std::pair<fs::path, std::string>> cases = {
+        {dir / "missing" / "T", "No such file or directory"},
+        {dir / "plain" / "T", "Not a directory"},
+    };
+    for (const auto& [path, failure] : cases) {
+        SCOPED_TRACE(path.string());
+        screens.clear();
+        S.DataChanged = true;
+        typeInDialog(path.string());
+        capture();
+        term.press(tui::key::Enter);   // OK on the failure
+        files.save();
+        expectAllKeysUsed();
+        ASSERT_EQ(screens.size(), 1U);
+        EXPECT_TRUE(has(screens[0], failure)) << screens[0];
+        EXPECT_TRUE(has(screens[0], " Can't save current file.")) << screens[0];
+        EXPECT_TRUE(S.DataChanged);
+        EXPECT_FALSE(fs::exists(path.parent_path() / "T.GLF"));
+    }
+}
+
+// Runs body in a child process and returns what it returned.
+std::string inChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string out;
+        try {
+            out = body();
+        } catch (const std::exception& e) {
+            out = std::string("exception: ") + e.what();
+        }
+        for (std::size_t done = 0; done < out.size();) {
+            const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return out;
+}
+
+// A small tmpfs, filled up, in a mount namespace of a child process.
+TEST_F(FileCommandsTest, SavingOntoAFullDiskKeepsTheChangesAndTheOldFile) {
+    const std::string outcome = inChild([this]() -> std::string {
+        if (::unshare(CLONE_NEWNS) != 0) {
+            const uid_t uid = ::geteuid();
+            const gid_t gid = ::getegid();
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return "SKIP: no mount namespace";
+            std::ofstream("/proc/self/setgroups") << "deny";
+            std::ofstream("/proc/self/uid_map") << "0 " << uid << " 1";
+            std::ofstream("/proc/self/gid_map") << "0 " << gid << " 1";
+        }
+        if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            ::mount("tmpfs", dir.path().c_str(), "tmpfs", 0, "size=16k") != 0) {
+            return std::string("SKIP: cannot mount a tmpfs: ") + std::strerror(errno);
+        }
+        const std::string old = readBytes(fixture("two_golfers.GLF"));
+        std::ofstream(dir / "T.GLF", std::ios::binary) << old;
+        {
+            std::ofstream fill(dir / "FILL", std::ios::binary);
+            const std::string block(4096, 'x');
+            while (fill.write(block.data(), static_cast<std::streamsize>(block.size())) && fill.flush()) {
+            }
+        }
+        T.GolferCount = 0;
+        S.DataChanged = true;
+        typeInDialog((dir / "T").string());
+        capture();
+        term.press(tui::key::Enter);
+        files.save();
+        std::string report = screens.size() == 1 && has(screens[0], "No space left on device Can't save current file.")
+                                 ? "message"
+                                 : "no message";
+        report += S.DataChanged ? "; changes kept" : "; changes dropped";
+        report += readBytes(dir / "T.GLF") == old ? "; old file whole" : "; old file damaged";
+        return report;
+    });
+    if (outcome.rfind("SKIP:", 0) == 0) GTEST_SKIP() << outcome.substr(5);
+    EXPECT_EQ(outcome, "message; changes kept; old file whole");
+}
+
+// ---- Exit ----
+
+TEST_F(FileCommandsTest, ExitWithoutChangesEnds) {
+    files.exitProgram();
+    EXPECT_TRUE(app.quitting());
+}
+
+TEST_F(FileCommandsTest, ExitNeverSavedYesThenCancelTheDialogDoesNotEnd) {
+    S.DataChanged = true;
+    answer('y');
+    term.press(tui::key::Escape);
+    files.exitProgram();
+    expectAllKeysUsed();
+    EXPECT_FALSE(app.quitting());
+    EXPECT_TRUE(S.DataChanged);
+}
+
+TEST_F(FileCommandsTest, ExitWithAFileYesRewritesItWithoutADialogAndEnds) {
+    const fs::path file = openCopy("two_golfers.GLF");
+    T.GolferName[1] = "Alice Sandtrap";
+    S.DataChanged = true;
+    answer('y');
+    files.exitProgram();
+    expectAllKeysUsed();
+    EXPECT_TRUE(app.quitting());
+    EXPECT_NE(readBytes(file).find("\"Alice Sandtrap\""), std::string::npos);
+}
+
+TEST_F(FileCommandsTest, ExitWhenTheWriteFailsDoesNotEnd) {
+    S.DataChanged = true;
+    S.FileName = "T.GLF";
+    S.FilePath = (dir / "gone").string();
+    answer('y');
+    term.press(tui::key::Enter);   // OK on the failure
+    files.exitProgram();
+    expectAllKeysUsed();
+    EXPECT_FALSE(app.quitting());
+    EXPECT_TRUE(S.DataChanged);
+}
+
+TEST_F(FileCommandsTest, ExitAnswers) {
+    S.DataChanged = true;
+    answer('c');
+    files.exitProgram();
+    EXPECT_FALSE(app.quitting());
+    answer('n');
+    files.exitProgram();
+    EXPECT_TRUE(app.quitting());
+    expectAllKeysUsed();
+}
+
+// ---- Create New File ----
+
+TEST_F(FileCommandsTest, CreateNewFileAfterNoStartsAFreshTournament) {
+    openCopy("two_golfers.GLF");
+    forms.frmScoreSht.txtGlfName.setText("Carol");
+    forms.frmScoreSht.txtScore[4].setText("5");
+    forms.frmScoreSht.OptSkin[0].setValue(true);
+    forms.frmCallaway.txtHHole[0].setText(" 3");
+    T.HiddenHole = {2, 5, 9};
+    S.DataChanged = true;
+    S.NewTournament = "no";
+    forms.frmGolferLIst.hide();
+
+    answer('n');
+    bool setupModal = false;
+    core::RunningState during;
+    term.then([&] {
+        setupModal = forms.frmOptions.isVisible() && forms.frmOptions.isModal();
+        during = S;
+    });
+    term.press(tui::key::Escape);   // leave the setup window
+    files.createNewFile();
+    expectAllKeysUsed();
+
+    EXPECT_TRUE(setupModal);
+    EXPECT_EQ(during.FileName, "Untitled");
+    EXPECT_EQ(during.FilePath, "");
+    EXPECT_FALSE(during.DataChanged);
+    EXPECT_EQ(during.NewTournament, "yes");
+
+    EXPECT_EQ(T.GolferCount, 0);
+    EXPECT_EQ(T.GolferName[1], "");
+    EXPECT_EQ(T.GolferFlight[2], 1);
+    EXPECT_EQ(T.SkinsPlayer[1], -1);
+    EXPECT_EQ(T.HoleScore[2][0], 0);
+    EXPECT_EQ(T.HoleHdcp[0], 0);
+    EXPECT_EQ(T.HiddenHole, (std::array<std::int16_t, 3>{-1, -1, -1}));
+    EXPECT_EQ(T.SkinAmount, "");
+    EXPECT_EQ(forms.frmGolferLIst.NameList.listCount(), 0);
+    EXPECT_EQ(forms.frmOptions.txtCourseName.text(), "");
+    EXPECT_EQ(forms.frmOptions.txtSkinAmount.text(), "");
+    for (const auto& box : forms.frmOptions.txtDescFlt) EXPECT_EQ(box.text(), "");
+    for (const auto& box : forms.frmCourseInfo.txtHdcp) EXPECT_EQ(box.text(), "");
+    for (const auto& box : forms.frmCallaway.txtHHole) EXPECT_EQ(box.text(), "");
+    for (const auto& box : forms.frmScoreSht.txtScore) EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(forms.frmScoreSht.txtGlfName.text(), "");
+    EXPECT_TRUE(forms.frmScoreSht.OptSkin[1].value());
+    for (int f = 0; f < 10; ++f) {
+        const auto i = static_cast<std::size_t>(f);
+        EXPECT_FALSE(forms.FRMGOLF.mnuReportsLowNetFlight[i].visible) << f;
+        EXPECT_FALSE(forms.FRMGOLF.mnuReportsLowGrossFlight[i].visible) << f;
+    }
+    EXPECT_TRUE(forms.FRMGOLF.mnuReportsLowNetFlight[10].visible);
+    EXPECT_FALSE(forms.FRMGOLF.Label1.visible);
+    EXPECT_TRUE(forms.FRMGOLF.mnuEdit.visible);
+    EXPECT_TRUE(forms.FRMGOLF.mnuFileSaveAs.enabled);
+}
+
+TEST_F(FileCommandsTest, CreateNewFileCancelledAtThePromptKeepsEverything) {
+    openCopy("two_golfers.GLF");
+    S.DataChanged = true;
+    answer('c');
+    files.createNewFile();
+    expectAllKeysUsed();
+    EXPECT_FALSE(forms.frmOptions.isVisible());
+    EXPECT_EQ(T.GolferCount, 2);
+    EXPECT_EQ(S.FileName, "two_golfers.GLF");
+    EXPECT_TRUE(S.DataChanged);
+    EXPECT_EQ(forms.frmGolferLIst.NameList.listCount(), 2);
+}
+
+TEST_F(FileCommandsTest, CreateNewFileWhenThePromptsSaveFailsKeepsTheTournament) {
+    openCopy("two_golfers.GLF");
+    S.DataChanged = true;
+    S.FilePath = (dir / "gone").string();
+    answer('y');
+    term.press(tui::key::Enter);   // OK on the failure
+    files.createNewFile();
+    expectAllKeysUsed();
+    EXPECT_EQ(T.GolferCount, 2);
+    EXPECT_TRUE(S.DataChanged);
+    EXPECT_FALSE(forms.frmOptions.isVisible());
+}
+
+}  // namespace
+}  // namespace brambleton::forms
