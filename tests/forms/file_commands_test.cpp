@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "../core/core_test_support.h"
 #include "core/glf_file.h"
 #include "forms/file_commands.h"
 #include "forms_fixture.h"
@@ -28,29 +29,12 @@ namespace brambleton::forms {
 namespace {
 
 namespace fs = std::filesystem;
+using core::test::fixture;
+using core::test::readBytes;
+using core::test::TempDir;
 using testing::FormsTest;
 
 // ---- Small helpers ----
-
-class TempDir {
-public:
-    TempDir() {
-        std::string templ = (fs::temp_directory_path() / "brambleton-forms-XXXXXX").string();
-        if (::mkdtemp(templ.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = templ;
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    [[nodiscard]] const fs::path& path() const { return path_; }
-    [[nodiscard]] fs::path operator/(std::string_view name) const { return path_ / name; }
-
-private:
-    fs::path path_;
-};
 
 // Makes dir the current directory for as long as it lives.
 class InDirectory {
@@ -66,13 +50,6 @@ public:
 private:
     fs::path old_;
 };
-
-std::string readBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-fs::path fixture(std::string_view name) { return fs::path(BRAMBLETON_FIXTURES) / name; }
 
 bool has(const std::string& screen, std::string_view text) { return screen.find(text) != std::string::npos; }
 
