@@ -1,31 +1,36 @@
+// brambleton: the windows, or one report on standard output.
+
 #include <iostream>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/report_command.h"
-
-namespace {
-
-constexpr std::string_view usage =
-    "Usage: brambleton [--printer DEST] [FILE]\n"
-    "       brambleton report KIND FILE [--flight N]\n"
-    "       brambleton --help | --version\n";
-
-}  // namespace
+#include "app/windows_main.h"
+#include "core/tournament.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string_view> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "--version") {
-        std::cout << "brambleton 2.0\n";
+    namespace app = brambleton::app;
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const app::CommandLine line = app::parseCommandLine(args);
+    switch (line.action) {
+    case app::CommandLine::Action::Help:
+        std::cout << app::Usage << '\n' << app::HelpText;
         return 0;
-    }
-    if (!args.empty() && args[0] == "--help") {
-        std::cout << usage;
+    case app::CommandLine::Action::Version:
+        std::cout << app::VersionText;
         return 0;
+    case app::CommandLine::Action::UsageError:
+        std::cerr << "brambleton: " << line.error << '\n' << app::Usage;
+        return app::UsageStatus;
+    case app::CommandLine::Action::Report:
+        return app::runReportCommand(line.reportArgs, std::cout, std::cerr);
+    case app::CommandLine::Action::Windows:
+        break;
     }
-    if (!args.empty() && args[0] == "report") {
-        return brambleton::app::runReportCommand(std::span(args).subspan(1), std::cout, std::cerr);
-    }
-    std::cerr << "brambleton: the windows are not available yet\n";
-    return 1;
+    // The one tournament of this run; the windows read and write it directly.
+    brambleton::core::Tournament tournament;
+    brambleton::core::RunningState state;
+    return app::runWindows({line.printer, line.file}, tournament, state, std::cerr);
 }

@@ -1,0 +1,51 @@
+#include "app/command_line.h"
+
+namespace brambleton::app {
+namespace {
+
+CommandLine usageError(std::string message) {
+    CommandLine line;
+    line.action = CommandLine::Action::UsageError;
+    line.error = std::move(message);
+    return line;
+}
+
+}  // namespace
+
+CommandLine parseCommandLine(std::span<const std::string_view> args) {
+    CommandLine line;
+    if (!args.empty() && args.front() == "report") {
+        line.action = CommandLine::Action::Report;
+        line.reportArgs.assign(args.begin() + 1, args.end());
+        return line;
+    }
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        const bool isOption = !optionsEnded && arg.size() > 1 && arg.front() == '-';
+        if (!isOption) {
+            if (line.file) return usageError("more than one file given");
+            line.file = std::string(arg);
+            continue;
+        }
+        if (arg == "--") {
+            optionsEnded = true;
+        } else if (arg == "--help" || arg == "-h") {
+            line.action = CommandLine::Action::Help;
+            return line;
+        } else if (arg == "--version") {
+            line.action = CommandLine::Action::Version;
+            return line;
+        } else if (arg == "--printer") {
+            if (i + 1 >= args.size()) return usageError("--printer needs a destination");
+            line.printer = std::string(args[++i]);
+        } else if (arg.starts_with("--printer=")) {
+            line.printer = std::string(arg.substr(std::string_view("--printer=").size()));
+        } else {
+            return usageError("unknown option " + std::string(arg));
+        }
+    }
+    return line;
+}
+
+}  // namespace brambleton::app

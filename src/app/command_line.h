@@ -1,0 +1,48 @@
+#pragma once
+// The program's command line, parsed without side effects:
+//   brambleton [--printer DEST] [FILE]      the windows
+//   brambleton report KIND FILE [...]       one report on standard output
+//   brambleton --help | --version
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace brambleton::app {
+
+inline constexpr std::string_view Usage =
+    "Usage: brambleton [--printer DEST] [FILE]\n"
+    "       brambleton report KIND FILE [--flight N]\n"
+    "       brambleton --help | --version\n";
+
+inline constexpr std::string_view HelpText =
+    "Keeps the scores of one golf tournament and prints its standings.\n"
+    "\n"
+    "  FILE             a tournament file (.GLF) to open at start-up\n"
+    "  --printer DEST   send printed reports to DEST (a file or device, appended to)\n"
+    "                   instead of BRAMBLETON_PRINTER or the print spooler (lp)\n"
+    "  report KIND FILE write one report to standard output\n"
+    "                   (KIND: low-gross, low-net, team-low-gross, team-low-net,\n"
+    "                   best-ball, skins-fixed, skins-carryover)\n"
+    "  --help           show this text\n"
+    "  --version        show the version\n";
+
+inline constexpr std::string_view VersionText = "brambleton 2.0\n";
+
+inline constexpr int UsageStatus = 2;
+
+struct CommandLine {
+    enum class Action { Windows, Report, Help, Version, UsageError };
+    Action action = Action::Windows;
+    std::optional<std::string> printer;             // --printer DEST
+    std::optional<std::string> file;                // FILE
+    std::vector<std::string_view> reportArgs;       // the words after "report"
+    std::string error;                              // UsageError: what is wrong
+};
+
+// args: the words after the program name.
+[[nodiscard]] CommandLine parseCommandLine(std::span<const std::string_view> args);
+
+}  // namespace brambleton::app

@@ -1,0 +1,23 @@
+#pragma once
+// The windowed program: takes the terminal over, shows the start-up tips and
+// the main window, and runs until File > Exit or a signal ends it.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "core/tournament.h"
+
+namespace brambleton::app {
+
+struct WindowsOptions {
+    std::optional<std::string> printer;   // --printer DEST
+    std::optional<std::string> file;      // opened after the start-up tips
+};
+
+// T and S are the program's one tournament and running state. Returns the
+// exit status: 0 after File > Exit, 1 when the terminal cannot be used (the
+// reason is written to err as one line), 128 + the signal that ended it.
+int runWindows(const WindowsOptions& options, core::Tournament& T, core::RunningState& S, std::ostream& err);
+
+}  // namespace brambleton::app

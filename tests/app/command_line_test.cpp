@@ -1,0 +1,153 @@
+// The command line: what each form of it asks for, the usage errors, and the
+// exit statuses of the real program.
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+
+namespace brambleton::app {
+namespace {
+
+using Action = CommandLine::Action;
+
+CommandLine parse(std::vector<std::string_view> args) { return parseCommandLine(args); }
+
+struct ParseCase {
+    std::vector<std::string_view> args;
+    Action action;
+    std::optional<std::string> printer;
+    std::optional<std::string> file;
+};
+
+TEST(CommandLine, Forms) {
+    const std::vector<ParseCase> cases = {
+        {{}, Action::Windows, std::nullopt, std::nullopt},
+        {{"OPEN.GLF"}, Action::Windows, std::nullopt, "OPEN.GLF"},
+        {{"--printer", "/dev/lp0"}, Action::Windows, "/dev/lp0", std::nullopt},
+        {{"--printer", "out.prn", "club/OPEN.GLF"}, Action::Windows, "out.prn", "club/OPEN.GLF"},
+        {{"OPEN.GLF", "--printer", "out.prn"}, Action::Windows, "out.prn", "OPEN.GLF"},
+        {{"--printer=out.prn"}, Action::Windows, "out.prn", std::nullopt},
+        {{"--printer", ""}, Action::Windows, "", std::nullopt},
+        {{"--", "--odd-name.GLF"}, Action::Windows, std::nullopt, "--odd-name.GLF"},
+        {{"-"}, Action::Windows, std::nullopt, "-"},
+        {{"--help"}, Action::Help, std::nullopt, std::nullopt},
+        {{"-h"}, Action::Help, std::nullopt, std::nullopt},
+        {{"OPEN.GLF", "--help"}, Action::Help, std::nullopt, "OPEN.GLF"},
+        {{"--version"}, Action::Version, std::nullopt, std::nullopt},
+    };
+    for (const ParseCase& c : cases) {
+        const CommandLine line = parse(c.args);
+        std::string joined;
+        for (auto a : c.args) joined += std::string(a) + " ";
+        EXPECT_EQ(line.action, c.action) << joined;
+        EXPECT_EQ(line.printer, c.printer) << joined;
+        EXPECT_EQ(line.file, c.file) << joined;
+    }
+}
+
+TEST(CommandLine, ReportHandsOnTheRestUntouched) {
+    const CommandLine line = parse({"report", "low-net", "OPEN.GLF", "--flight", "2"});
+    EXPECT_EQ(line.action, Action::Report);
+    EXPECT_EQ(line.reportArgs, (std::vector<std::string_view>{"low-net", "OPEN.GLF", "--flight", "2"}));
+    // "report" counts only as the first word.
+    EXPECT_EQ(parse({"--printer", "x", "report"}).file, "report");
+}
+
+TEST(CommandLine, UsageErrors) {
+    const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
+        {{"--bogus"}, "unknown option --bogus"},
+        {{"-x", "OPEN.GLF"}, "unknown option -x"},
+        {{"--printer"}, "--printer needs a destination"},
+        {{"A.GLF", "B.GLF"}, "more than one file given"},
+        {{"--version=2"}, "unknown option --version=2"},
+    };
+    for (const auto& [args, error] : cases) {
+        const CommandLine line = parse(args);
+        EXPECT_EQ(line.action, Action::UsageError) << error;
+        EXPECT_EQ(line.error, error);
+    }
+}
+
+// ---- The real program ----
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string slurp(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// Runs the program with its standard input from /dev/null.
+ProgramRun runProgram(const std::string& arguments, const std::string& environment = "") {
+    const auto dir = std::filesystem::temp_directory_path() /
+                     ("brambleton-cl-" + std::to_string(::getpid()) + "-" +
+                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::create_directories(dir);
+    const std::string command = environment + " '" + std::string(BRAMBLETON_BINARY) + "' " + arguments +
+                                " </dev/null >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
+    const int raw = std::system(command.c_str());
+    ProgramRun run;
+    run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    run.out = slurp(dir / "out");
+    run.err = slurp(dir / "err");
+    std::filesystem::remove_all(dir);
+    return run;
+}
+
+TEST(Program, VersionAndHelp) {
+    const ProgramRun version = runProgram("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "brambleton 2.0\n");
+    EXPECT_EQ(version.err, "");
+
+    const ProgramRun help = runProgram("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.out.rfind("Usage: brambleton [--printer DEST] [FILE]\n", 0), 0U) << help.out;
+    EXPECT_NE(help.out.find("--printer DEST"), std::string::npos);
+    EXPECT_EQ(help.err, "");
+}
+
+TEST(Program, UsageErrorsExitTwoWithTheUsageOnStandardError) {
+    for (const char* args : {"--bogus", "A.GLF B.GLF", "--printer"}) {
+        const ProgramRun run = runProgram(args);
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_EQ(run.out, "") << args;
+        EXPECT_EQ(run.err.rfind("brambleton: ", 0), 0U) << run.err;
+        EXPECT_NE(run.err.find("Usage: brambleton [--printer DEST] [FILE]\n"), std::string::npos) << run.err;
+    }
+}
+
+TEST(Program, WithoutAUsableTerminalOnePlainLineAndStatusOne) {
+    for (const char* environment : {"TERM=dumb", "TERM=xterm"}) {
+        const ProgramRun run = runProgram("", environment);
+        EXPECT_EQ(run.status, 1) << environment;
+        EXPECT_EQ(run.out, "");
+        ASSERT_FALSE(run.err.empty());
+        EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
+    }
+}
+
+TEST(Program, TheReportCommandIsStillDispatched) {
+    const ProgramRun run = runProgram("report");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("brambleton report"), std::string::npos) << run.err;
+}
+
+}  // namespace
+}  // namespace brambleton::app
