@@ -6,6 +6,7 @@
 #include "forms/course.h"
 #include "forms/f1_help.h"
 #include "forms/forms.h"
+#include "forms/text_entry.h"
 #include "reports/money.h"
 
 namespace brambleton::forms {
@@ -34,11 +35,13 @@ constexpr std::array<NavRow, 12> moves = {{
     /* txtSkinAmount */ {.enter = DoneButton, .up = 11, .down = DoneButton},
 }};
 
-constexpr std::size_t SkinsTypedLength = 5;
-constexpr int SkinsShownLength = 9;         // what the box holds once it was left
-constexpr int Backspace = 8;
-constexpr int Delete = 127;
-constexpr int Period = 46;
+constexpr int SkinsShownLength = 9;   // what the skins box holds once it was left
+
+bool isSkinsCharacter(int keyAscii) {
+    constexpr int Backspace = 8;
+    constexpr int Delete = 127;
+    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == Backspace || keyAscii == Delete;
+}
 
 constexpr std::array<const char*, 10> flightNumberLabels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
 constexpr std::array<const char*, 10> flightNumberNames = {"lblHdcpA", "lblHdcpB", "lblHdcpC", "lblHdcpD",
@@ -106,8 +109,15 @@ FrmOptions::FrmOptions(Forms& forms) : tui::Window(forms.app), forms_(forms) {
     add(txtSkinAmount);
     add(cmdExit);
 
-    txtSkinAmount.onKeyPress = [this](int& keyAscii) { txtSkinAmount_KeyPress(keyAscii); };
-    txtSkinAmount.onGotFocus = [this] { txtSkinAmount_GotFocus(); };
+    // The name and the descriptions: 30 characters, all selected when the focus arrives.
+    const TextEntrySettings nameEntry{.maxLength = 30, .selectLength = 30, .refuseQuote = true, .filter = {}};
+    // The skins amount: five characters typed (digits and "."), all nine selected
+    // when the focus arrives, so that typing replaces the formatted amount.
+    const TextEntrySettings skinsEntry{
+        .maxLength = 5, .selectLength = SkinsShownLength, .refuseQuote = true, .filter = isSkinsCharacter};
+    attachTextEntry(txtCourseName, nameEntry);
+    for (tui::TextBox& box : txtDescFlt) attachTextEntry(box, nameEntry);
+    attachTextEntry(txtSkinAmount, skinsEntry);
     txtSkinAmount.onLostFocus = [this] { txtSkinAmount_LostFocus(); };
     cmdExit.onClick = [this] { cmdExit_Click(); };
 
@@ -140,22 +150,6 @@ tui::Control& FrmOptions::boxAt(int number) {
 NavMove FrmOptions::box_Move(int number, NavKey key) {
     if (key == NavKey::Left || key == NavKey::Right) return NavMove::pass();
     return navRowMove(moves[static_cast<std::size_t>(number - 1)], key, [this](int n) -> tui::Control& { return boxAt(n); });
-}
-
-void FrmOptions::txtSkinAmount_GotFocus() {
-    txtSkinAmount.setSelStart(0);
-    txtSkinAmount.setSelLength(SkinsShownLength);
-}
-
-void FrmOptions::txtSkinAmount_KeyPress(int& keyAscii) {
-    if (keyAscii == tui::key::Enter) return;   // the navigation takes it
-    const bool erases = keyAscii == Backspace || keyAscii == Delete;
-    const bool full = txtSkinAmount.text().size() >= SkinsTypedLength && txtSkinAmount.selLength() == 0;
-    const bool allowed = erases || keyAscii == Period || (keyAscii >= '0' && keyAscii <= '9');
-    if ((full && !erases) || !allowed) {
-        keyAscii = 0;
-        forms_.app.beep();
-    }
 }
 
 void FrmOptions::txtSkinAmount_LostFocus() { txtSkinAmount.setText(formatSkinAmount(txtSkinAmount.text())); }

@@ -79,8 +79,6 @@ private:
     // 12 the skins box, 13 Done.
     [[nodiscard]] tui::Control& boxAt(int number);
     [[nodiscard]] NavMove box_Move(int number, NavKey key);
-    void txtSkinAmount_GotFocus();
-    void txtSkinAmount_KeyPress(int& keyAscii);
     void txtSkinAmount_LostFocus();
     void cmdExit_Click();
 
