@@ -25,6 +25,7 @@ void Forms::startUp(const std::optional<std::string>& file) {
     frmHelp.showHelp(helpText::TipsCaption, helpText::Tips);
     frmHelp.caption = std::string(helpText::HelpCaption);
     frmHelp.hide();
+    if (app.quitting()) return;   // the terminal went away while the tips were up
 
     FRMGOLF.Form_Load();
     FRMGOLF.show();
