@@ -60,6 +60,21 @@ public:
     explicit DialogWindow(App& app) : Window(app) { raisesFocusEvents = false; }
 };
 
+void place(Control& control, std::string_view name, Rect rect) {
+    control.name = std::string(name);
+    control.rect = rect;
+}
+
+void place(CommandButton& button, std::string_view name, std::string_view caption, Rect rect) {
+    place(static_cast<Control&>(button), name, rect);
+    button.caption = std::string(caption);
+}
+
+void place(Label& label, std::string_view name, std::string_view caption, Rect rect) {
+    place(static_cast<Control&>(label), name, rect);
+    label.caption = std::string(caption);
+}
+
 struct ButtonSpec {
     const char* caption;
     MsgResult result;
@@ -88,19 +103,16 @@ MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string
     box.caption = std::string(boxTitle.empty() ? std::string_view(title) : boxTitle);
     box.rect = centred(textRows + 7, inner + 4);
     Label message;
-    message.name = "message";
+    place(message, "message", joinLines(lines), {1, 1, textRows, inner});
     message.useMnemonic = false;
-    message.caption = joinLines(lines);
-    message.rect = {1, 1, textRows, inner};
     box.add(message);
     std::vector<CommandButton> controls(specs.size());
     MsgResult result = specs.size() == 1 ? MsgResult::OK : MsgResult::Cancel;
     const int left = 1 + (inner - buttonsWidth) / 2;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         CommandButton& b = controls[i];
-        b.name = specs[i].caption;
-        b.caption = specs[i].caption;
-        b.rect = {textRows + 2, left + static_cast<int>(i) * (ButtonWidth + ButtonGap), ButtonHeight, ButtonWidth};
+        place(b, specs[i].caption, specs[i].caption,
+              {textRows + 2, left + static_cast<int>(i) * (ButtonWidth + ButtonGap), ButtonHeight, ButtonWidth});
         const MsgResult r = specs[i].result;
         b.onClick = [&result, &box, r] {
             result = r;
@@ -119,21 +131,14 @@ PrintDialogResult App::printDialog() {
     dialog.caption = "Print";
     dialog.rect = centred(9, 30);
     Label label;
-    label.name = "lblCopies";
-    label.caption = "&Copies:";
-    label.rect = {1, 2, 1, 8};
+    place(label, "lblCopies", "&Copies:", {1, 2, 1, 8});
     TextBox copies;
-    copies.name = "txtCopies";
-    copies.rect = {0, 11, 3, 8};
+    place(copies, "txtCopies", {0, 11, 3, 8});
     copies.setText("1");
     CommandButton ok;
-    ok.name = "cmdOK";
-    ok.caption = "OK";
-    ok.rect = {4, 2, 3, 10};
+    place(ok, "cmdOK", "OK", {4, 2, 3, 10});
     CommandButton cancel;
-    cancel.name = "cmdCancel";
-    cancel.caption = "Cancel";
-    cancel.rect = {4, 16, 3, 10};
+    place(cancel, "cmdCancel", "Cancel", {4, 16, 3, 10});
     dialog.add(label);
     dialog.add(copies);
     dialog.add(ok);
@@ -167,15 +172,11 @@ void App::aboutBox(std::string_view text) {
     about.caption = "About";
     about.rect = centred(rows + 8, inner + 2);
     Label label;
-    label.name = "lblAbout";
+    place(label, "lblAbout", joinLines(lines), {1, (inner - textWidth) / 2, rows, textWidth});
     label.useMnemonic = false;
     label.alignment = Alignment::Center;
-    label.caption = joinLines(lines);
-    label.rect = {1, (inner - textWidth) / 2, rows, textWidth};
     CommandButton ok;
-    ok.name = "cmdOK";
-    ok.caption = "OK";
-    ok.rect = {rows + 2, (inner - ButtonWidth) / 2, ButtonHeight, ButtonWidth};
+    place(ok, "cmdOK", "OK", {rows + 2, (inner - ButtonWidth) / 2, ButtonHeight, ButtonWidth});
     ok.onClick = [&about] { about.hide(); };
     about.add(label);
     about.add(ok);

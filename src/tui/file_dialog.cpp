@@ -126,10 +126,10 @@ private:
         }
         std::sort(files.begin(), files.end(), lessNoCase);
         std::sort(dirs.begin(), dirs.end(), lessNoCase);
-        if (dir_.has_relative_path()) dirs.insert(dirs.begin(), "..");
         lstFiles.clear();
         for (const auto& f : files) lstFiles.addItem(toBytes(f));
         lstDirs.clear();
+        if (dir_.has_relative_path()) lstDirs.addItem("..");
         for (const auto& d : dirs) lstDirs.addItem(toBytes(d));
         const std::string shown = toBytes(dirString(dir_));
         const std::size_t room = 2 * 27;

@@ -171,8 +171,7 @@ Control* Window::controlAt(int row, int col) const {
 }
 
 void Window::draw(CellBuffer& screen, bool active) const {
-    const bool isMain = app_.mainWindow() == this;
-    draw::fill(screen, rect, isMain ? Style::Desktop : Style::Normal);
+    draw::fill(screen, rect, Style::Normal);
     const Style frame = active ? Style::ActiveBorder : Style::Border;
     draw::box(screen, rect, frame, active ? draw::Line::Double : draw::Line::Single);
     if (!caption.empty() && rect.width > 4) {
