@@ -1,0 +1,126 @@
+#!/usr/bin/env bash
+# The real program in an 80 x 25 tmux pane: a tournament opened from the
+# command line, Low Net and Best Ball through the Reports menu shown as the
+# report command prints them, a refused report, and two printed copies in the
+# --printer file compared byte for byte.
+source "$(dirname "$0")/lib.sh" "$@"
+
+# The program runs in a directory of its own: the paths must be absolute.
+GOLDEN=$(realpath "$FIXTURES/reports_golden.GLF")
+[ -f "$GOLDEN" ] || fail "fixture $GOLDEN is missing"
+# The same tournament without its Callaway golfer, so that Best Ball can be built.
+NO_CALLAWAY="$E2E_DIR/no_callaway.GLF"
+sed 's/^"Bob Baker",999,/"Bob Baker",12,/' "$GOLDEN" > "$NO_CALLAWAY"
+grep -q '^"Bob Baker",12,' "$NO_CALLAWAY" || fail "could not make the tournament without Callaway golfer"
+PRN="$E2E_DIR/out.prn"
+
+# report_rows N : the first N text rows of the report window, its border and
+# scroll bar taken off, trailing blanks removed.
+report_rows() {
+    screen | sed -n "3,$((2 + $1))p" | LC_ALL=C.UTF-8 sed -e 's/^..//' -e 's/...$//' -e 's/ *$//'
+}
+
+# expect_report_window KIND FILE : the window's caption and first rows are the
+# report command's title and first lines for FILE.
+expect_report_window() {
+    local out="$E2E_DIR/$1.txt" title lines n
+    "$BIN" report "$1" "$2" > "$out" || fail "brambleton report $1 failed"
+    title=$(head -n 1 "$out")
+    n=$(($(wc -l < "$out") - 1))
+    [ "$n" -gt 17 ] && n=17
+    wait_for "$title"
+    # The caption of an all-golfers report starts with a blank.
+    expect_eq "report window caption" "$title" "$(screen_row 0 | LC_ALL=C.UTF-8 sed -e 's/^[═╔ ]*//' -e 's/[═╗ ]*$//' -e 's/^/ /')"
+    lines=$(tail -n +2 "$out" | head -n "$n" | sed 's/ *$//')
+    expect_eq "report window rows of $1" "$lines" "$(report_rows "$n")"
+}
+
+# choose_all_golfers : the last item of an open flight submenu.
+choose_all_golfers() {
+    wait_for ">> All Golfers"
+    local i
+    for i in $(seq 1 "$1"); do send_key Down; done
+    send_key Enter
+}
+
+# ---- Low Net, then two copies printed ----
+start_program --printer "$PRN" "$GOLDEN"
+wait_for "A Few Helpful Tips"
+send_key Enter
+wait_for "Golfer List"
+send_key M-r
+wait_for "Low Net..."
+send_key n
+choose_all_golfers 2   # flights 1 and 2, then all golfers
+expect_report_window low-net "$GOLDEN"
+
+# A letter typed into the report changes nothing.
+send_text "x"
+sleep 0.2
+expect_report_window low-net "$GOLDEN"
+
+send_key M-p
+wait_for "Copies"
+send_text "2"
+send_key Enter
+wait_gone "Copies"
+start=$SECONDS
+while [ ! -s "$PRN" ] && [ $((SECONDS - start)) -lt "$E2E_TIMEOUT" ]; do sleep 0.05; done
+
+name=$(head -n 1 "$GOLDEN" | cut -d'"' -f2)
+title=$(head -n 1 "$E2E_DIR/low-net.txt")
+tail -n +2 "$E2E_DIR/low-net.txt" | sed 's/$/\r/' > "$E2E_DIR/low-net.crlf"
+{
+    for copy in 1 2; do
+        printf '\033l\004\r\n\r\n%s\r\n%s\r\n%s\r\n' "$name" "$title" "----------------------------------"
+        cat "$E2E_DIR/low-net.crlf"
+        printf '\r\n\f'
+    done
+    printf '\033l\000'
+} > "$E2E_DIR/expected.prn"
+cmp "$E2E_DIR/expected.prn" "$PRN" ||
+    fail "printed bytes differ: $(od -c "$PRN" | head -n 5)"
+
+# ---- Best Ball with a Callaway golfer: refused in a message box ----
+send_key M-r
+wait_for "Teams..."
+send_key t
+wait_for "Best Ball"
+send_key b
+choose_all_golfers 2
+wait_for ">> Handicap of '999' entered for- Bob Baker"
+send_key Enter
+wait_gone ">> Handicap of '999'"
+expect_screen "  Press Alt to choose commands"
+screen | grep -qF "**Working**" && fail "the status line stayed at Working after the refusal"
+send_key M-x
+sleep 0.3
+send_key M-f
+wait_for "Exit"
+send_key x
+expect_eq "exit status" 0 "$(exit_status)"
+expect_terminal_restored
+
+# ---- Best Ball shown as the report command prints it ----
+start_program --printer "$PRN" "$NO_CALLAWAY"
+wait_for "A Few Helpful Tips"
+send_key Enter
+wait_for "Golfer List"
+send_key M-r
+wait_for "Teams..."
+send_key t
+wait_for "Best Ball"
+send_key b
+choose_all_golfers 2
+expect_report_window best-ball "$NO_CALLAWAY"
+
+# Esc leaves the report window; the main window is there again.
+send_key Escape
+wait_gone "$(head -n 2 "$E2E_DIR/best-ball.txt" | tail -n 1 | sed 's/ *$//')"
+send_key M-f
+wait_for "Exit"
+send_key x
+expect_eq "exit status" 0 "$(exit_status)"
+expect_terminal_restored
+
+pass
