@@ -182,6 +182,11 @@ void App::activate(Window& window) {
     if (!window.visible_) return;
     Window* before = activeWindow();
     if (before == &window) return;
+    // Nothing rises above a modal window that is still open.
+    if (Window* modal = modalTop(); modal != nullptr && modal != &window) {
+        const auto pos = [&](const Window* w) { return std::find(stack_.begin(), stack_.end(), w); };
+        if (pos(&window) < pos(modal)) return;
+    }
     stack_.erase(std::remove(stack_.begin(), stack_.end(), &window), stack_.end());
     stack_.push_back(&window);
     changeActive(before, &window);

@@ -41,9 +41,12 @@ class MenuController;
 enum class MsgButtons { OK, OKCancel, YesNoCancel };
 enum class MsgResult { OK, Cancel, Yes, No };
 
+// File names and directories are in the file system's encoding (UTF-8); the
+// dialog shows them in code page 437.
 struct FileDialogOptions {
-    std::string fileName;    // initial name box text (FileSave shows it in capitals)
-    std::string directory;   // start directory; empty = current directory
+    std::string fileName;    // initial name box text (FileSave shows it in capitals);
+                             // empty: the name box shows the filter
+    std::string directory;   // start directory; empty or missing = current directory
     std::string filter;      // pattern(s) like "*.glf" (";" separates several)
     std::string title;       // empty = "Open" / "Save As"
 };

@@ -309,3 +309,29 @@ TEST(Modal, EndOfInputEndsTheModalLoopAndTheApp) {
 
 }  // namespace
 }  // namespace brambleton::tui
+
+namespace brambleton::tui {
+namespace {
+
+TEST(Modal, SetFocusBehindAModalWindowOnlyRemembersTheControl) {
+    testing::Harness h;
+    h.win.show();
+    Window modal(h.app);
+    modal.rect = {5, 5, 5, 20};
+    CommandButton ok;
+    ok.caption = "OK";
+    ok.rect = {0, 0, 1, 6};
+    modal.add(ok);
+    modal.cancelButton = &ok;
+    ok.onClick = [&] { modal.hide(); };
+    h.term.then([&] {
+        h.second.setFocus();
+        EXPECT_EQ(h.app.activeWindow(), &modal);
+    });
+    h.term.press(key::Escape);
+    modal.showModal();
+    EXPECT_EQ(h.focused(), "second");
+}
+
+}  // namespace
+}  // namespace brambleton::tui
