@@ -80,6 +80,9 @@ inline constexpr int F1 = 112, F10 = 121, F12 = 123;
 // capital code; digits: '0'..'9'; punctuation: its character code). ch is the
 // Unicode character the key makes, or 0 for keys without one (arrows, F-keys,
 // Tab, Home, End, PgUp, PgDn, Delete). Enter makes 13, Backspace 8, Esc 27.
+// For keys that make a printable character the App derives the key code from
+// ch itself (US layout: '.' is 190, '(' is Shift + '9'), so punctuation never
+// looks like an arrow key whatever keyCode the backend sent.
 struct KeyEvent {
     int keyCode = 0;
     char32_t ch = 0;
