@@ -115,6 +115,16 @@ print_low_net() {
     wait_gone "Copies"
 }
 
+# leave_program : Exit in the report window, then File > Exit.
+leave_program() {
+    send_key M-x
+    sleep 0.2
+    send_key M-f
+    wait_for "Exit"
+    send_key x
+    expect_eq "exit status" 0 "$(exit_status)"
+}
+
 # ---- Two copies through lp to the default destination ----
 E2E_ENV=("CUPS_SERVER=$CUPS_SERVER" "LPDEST=capture")
 print_low_net 2
@@ -139,12 +149,7 @@ done
 cmp "$E2E_DIR/expected.prn" "$CAPTURED" || fail "captured bytes differ: $(od -c "$CAPTURED" | head -n 5)"
 expect_screen "Low Net"
 screen | grep -qF "Can't print standings." && fail "a message came after a good job"
-send_key M-x
-sleep 0.2
-send_key M-f
-wait_for "Exit"
-send_key x
-expect_eq "exit status" 0 "$(exit_status)"
+leave_program
 
 # ---- A queue that does not exist: the spooler's own text in the message ----
 E2E_ENV=("CUPS_SERVER=$CUPS_SERVER" "LPDEST=nosuchqueue")
@@ -156,12 +161,7 @@ expect_screen "not exist"
 send_key Enter
 wait_gone "Can't print standings."
 expect_eq "nothing more reached the backend" "$want" "$(wc -c < "$CAPTURED")"
-send_key M-x
-sleep 0.2
-send_key M-f
-wait_for "Exit"
-send_key x
-expect_eq "exit status" 0 "$(exit_status)"
+leave_program
 
 stop_cupsd
 pass
