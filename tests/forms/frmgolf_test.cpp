@@ -336,6 +336,79 @@ TEST_F(MainWindowTest, FlightSubmenusOnScreen) {
     run();
 }
 
+// ---- Report items ----
+
+// A small tournament every report accepts: four golfers of flight 2 in two
+// teams, all playing skins, on a course with every hole handicap entered.
+class ReportItems : public MainWindowTest {
+protected:
+    void SetUp() override {
+        const std::array<const char*, 4> names = {"ADAMS", "BAKER", "CLARK", "DAVIS"};
+        for (int g = 1; g <= 4; ++g) {
+            const auto slot = static_cast<std::size_t>(g);
+            T.GolferName[slot] = names[slot - 1];
+            T.GolferHdcp[slot] = static_cast<std::int16_t>(g * 3);
+            T.GolferTeam[slot] = static_cast<std::int16_t>((g + 1) / 2);
+            T.GolferFlight[slot] = 2;
+            T.SkinsPlayer[slot] = 0;
+            for (std::size_t h = 0; h < 18; ++h) T.HoleScore[slot][h] = static_cast<std::int16_t>(3 + (h + slot) % 3);
+        }
+        T.GolferCount = 4;
+        for (std::size_t h = 0; h < 18; ++h) {
+            forms.frmCourseInfo.txtHdcp[h].setText(" " + std::to_string(h + 1));
+            T.HoleHdcp[h] = static_cast<std::int16_t>(h + 1);
+        }
+        forms.frmOptions.txtDescFlt[1].setText("Ladies");
+        forms.frmOptions.txtSkinAmount.setText("20");
+        w.applyFlightItemRule(1, "Ladies");
+        startUp();
+        w.showEditAndReports();
+    }
+
+    [[nodiscard]] reports::Report expected(reports::Kind kind, int index) const {
+        reports::BoxValues boxes;
+        boxes.flightDesc[1] = "Ladies";
+        boxes.skinAmount = "20";
+        const reports::Outcome outcome = reports::build(kind, T, boxes, index);
+        EXPECT_FALSE(outcome.refused()) << outcome.refusal;
+        return outcome.report.value_or(reports::Report{});
+    }
+};
+
+TEST_F(ReportItems, EachFlightItemRunsItsReportWithItsIndex) {
+    const std::vector<std::pair<std::array<tui::MenuItem, FlightItemCount>*, reports::Kind>> arrays = {
+        {&w.mnuReportsLowNetFlight, reports::Kind::LowNet},
+        {&w.mnuReportsLowGrossFlight, reports::Kind::LowGross},
+        {&w.mnuReportsSkinsFixedPotFlight, reports::Kind::SkinsFixedPot},
+        {&w.mnuReportsSkinsCarryoverFlight, reports::Kind::SkinsCarryover},
+        {&w.mnuReportsTeamLowGrossFlight, reports::Kind::TeamLowGross},
+        {&w.mnuReportsTeamLowNetFlight, reports::Kind::TeamLowNet},
+        {&w.mnuReportsTeamBestBallFlight, reports::Kind::BestBall},
+    };
+    for (const auto& [items, kind] : arrays) {
+        for (const int index : {1, AllGolfersItem}) {
+            const reports::Report report = expected(kind, index);
+            items->at(static_cast<std::size_t>(index)).onClick();
+            EXPECT_TRUE(forms.frmStanding.isVisible());
+            EXPECT_EQ(forms.frmStanding.caption, report.title) << items->at(0).name << " " << index;
+            EXPECT_EQ(forms.frmStanding.txtGrossScore.text(), report.text) << items->at(0).name << " " << index;
+            EXPECT_EQ(w.Label2.caption, "  Press Alt to choose commands");
+            forms.frmStanding.hide();
+        }
+    }
+}
+
+TEST_F(ReportItems, ChosenFromTheMenuByKeys) {
+    // Reports > Low Net... > " 2. Ladies": Down skips the hidden flight 1.
+    term.alt('r');
+    term.type("n");
+    term.press(tui::key::Enter);
+    term.end();
+    run();
+    EXPECT_TRUE(forms.frmStanding.isVisible());
+    EXPECT_EQ(forms.frmStanding.caption, expected(reports::Kind::LowNet, 1).title);
+}
+
 // ---- Status line ----
 
 TEST_F(MainWindowTest, StatusLineWhileWorking) {
