@@ -1,7 +1,8 @@
 #include "forms/options.h"
 
-#include <algorithm>
 #include <cstddef>
+#include <string>
+#include <utility>
 
 #include "forms/course.h"
 #include "forms/f1_help.h"
@@ -20,7 +21,6 @@ constexpr int DoneButton = 13;    // cmdExit
 
 // Where Enter and the Up and Down arrows lead; Left and Right stay with the box.
 constexpr std::array<NavRow, 12> moves = {{
-    //                  Enter            Up
     /* txtCourseName */ {.enter = 2, .up = NavPass, .down = 2},
     /* txtDescFlt(0) */ {.enter = 3, .up = NameBox, .down = 3},
     /* txtDescFlt(1) */ {.enter = 4, .up = 2, .down = 4},
