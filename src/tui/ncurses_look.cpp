@@ -29,14 +29,16 @@ Look attributes(bool bold, bool reverse, bool dim, bool underline) {
 }
 
 // Windows are light grey with black text; the main window's background is
-// blue; text boxes white on blue; buttons black on green; menus black on grey
+// blue; text boxes bright white on blue; buttons black on green; menus black on grey
 // with the current item on green; the status line black on cyan.
 const std::array<Look, styleCount> colourScheme = {
     colourLook(Colour::Black, Colour::White),        // Normal
     colourLook(Colour::Black, Colour::White),        // Border
     colourLook(Colour::Blue, Colour::White, true),   // ActiveBorder
     colourLook(Colour::White, Colour::Blue, true),   // Field
-    colourLook(Colour::Yellow, Colour::Blue, true),  // FieldFocus
+    // The focused box shows the text cursor; keeping its colours those of any
+    // box means moving between boxes redraws only what the boxes hold.
+    colourLook(Colour::White, Colour::Blue, true),   // FieldFocus
     colourLook(Colour::Black, Colour::Cyan),         // Selection
     colourLook(Colour::Black, Colour::Green),        // Button
     colourLook(Colour::White, Colour::Green, true),  // ButtonFocus

@@ -236,7 +236,7 @@ struct NcursesTerminal::Impl {
     void draw();
     void drawNotice(int height, int width);
     void placeCursor();
-    short pairFor(Colour fg, Colour bg);
+    short pairFor(Colour fg, Colour bg, bool brightFg);
     cchar_t cellChar(char32_t ch, const Look& look);
 };
 
@@ -288,6 +288,9 @@ void NcursesTerminal::Impl::start() {
     if (colourWanted && ::has_colors() && ::start_color() == OK && COLORS >= 8 && COLOR_PAIRS >= 16) {
         palette = Palette::Colour;
         sixteenColours = COLORS >= 16;
+        // Pair 0 is the terminal's own colours, so the attribute reset that
+        // ends every refresh is a bare SGR 0 rather than SGR 0 plus a colour.
+        ::use_default_colors();
     } else {
         palette = Palette::Monochrome;
     }
@@ -510,8 +513,9 @@ std::optional<InputEvent> NcursesTerminal::Impl::mouseEvent() {
     return event;
 }
 
-short NcursesTerminal::Impl::pairFor(Colour fg, Colour bg) {
-    const auto key = std::make_pair(colourNumber(fg), colourNumber(bg));
+short NcursesTerminal::Impl::pairFor(Colour fg, Colour bg, bool brightFg) {
+    const short fgNumber = brightFg && fg < Colour::Grey ? static_cast<short>(colourNumber(fg) + 8) : colourNumber(fg);
+    const auto key = std::make_pair(fgNumber, colourNumber(bg));
     if (const auto found = pairs.find(key); found != pairs.end()) {
         return found->second;
     }
@@ -526,7 +530,11 @@ short NcursesTerminal::Impl::pairFor(Colour fg, Colour bg) {
 
 cchar_t NcursesTerminal::Impl::cellChar(char32_t ch, const Look& look) {
     attr_t attrs = A_NORMAL;
-    if (look.bold) {
+    // With sixteen colours, bold text is drawn in the bright colour instead:
+    // it looks the same and every change of look costs a few bytes less
+    // (no attribute reset before the colours).
+    const bool brightForBold = palette == Palette::Colour && sixteenColours;
+    if (look.bold && !brightForBold) {
         attrs |= A_BOLD;
     }
     if (look.reverse) {
@@ -547,7 +555,7 @@ cchar_t NcursesTerminal::Impl::cellChar(char32_t ch, const Look& look) {
             fg = darkBg ? Colour::White : Colour::Black;
             attrs |= A_DIM;
         }
-        pair = pairFor(fg, bg);
+        pair = pairFor(fg, bg, look.bold && brightForBold);
     }
     const std::array<wchar_t, 2> text = {static_cast<wchar_t>(displayChar(ch, utf8, currentCharsetHolds)), L'\0'};
     cchar_t cell{};

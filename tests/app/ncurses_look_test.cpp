@@ -13,8 +13,10 @@ constexpr Palette palettes[] = {Palette::Colour, Palette::Monochrome};
 
 // The states a user must be able to tell apart, with or without colour.
 TEST(NcursesLook, StatesStayDistinctInBothPalettes) {
+    // A focused text box is marked by the text cursor, so Field and FieldFocus
+    // may share a look.
     const std::pair<Style, Style> distinct[] = {
-        {Style::Field, Style::FieldFocus},     {Style::Button, Style::ButtonFocus},
+        {Style::Button, Style::ButtonFocus},
         {Style::MenuItem, Style::MenuSelected}, {Style::MenuBar, Style::MenuSelected},
         {Style::Normal, Style::Disabled},      {Style::Field, Style::Selection},
         {Style::Border, Style::ActiveBorder},  {Style::Normal, Style::Field},
