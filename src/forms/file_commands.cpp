@@ -96,7 +96,7 @@ void FileCommands::createNewFile() {
     emptyWindowsForNewTournament();
     forms_.FRMGOLF.showEditAndReports();
     forms_.S.NewTournament = "yes";
-    forms_.frmOptions.showModal();
+    forms_.frmOptions.open(true);
 }
 
 void FileCommands::emptyWindowsForNewTournament() {

@@ -211,15 +211,7 @@ void FrmGolf::mnuFileExit_Click() { forms_.fileCommands.exitProgram(); }
 
 // ---- Edit ----
 
-void FrmGolf::mnuEditTournament_Click() {
-    // Open Existing File may have left the setup window open beside the main
-    // window; a window already on the screen is brought to the front instead.
-    if (forms_.frmOptions.isVisible()) {
-        forms_.frmOptions.show();
-        return;
-    }
-    forms_.frmOptions.showModal();
-}
+void FrmGolf::mnuEditTournament_Click() { forms_.frmOptions.open(true); }
 
 void FrmGolf::mnuEditCallaway_Click() { forms_.frmCallaway.show(); }
 

@@ -15,6 +15,9 @@ FrmStanding::FrmStanding(Forms& forms) : tui::Window(forms.app), forms_(forms) {
     txtGrossScore.multiLine = true;
     txtGrossScore.scrollBar = true;
     txtGrossScore.rect = {0, 0, 19, 78};
+    // Read-only: besides the typed characters refused below, Delete must not
+    // change the report that Print sends.
+    txtGrossScore.locked = true;
     txtGrossScore.onKeyPress = [this](int& keyAscii) { txtGrossScore_KeyPress(keyAscii); };
     add(txtGrossScore);
 

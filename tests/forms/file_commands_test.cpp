@@ -608,6 +608,22 @@ TEST_F(FileCommandsTest, CreateNewFileAfterNoStartsAFreshTournament) {
     EXPECT_TRUE(forms.FRMGOLF.mnuFileSaveAs.enabled);
 }
 
+TEST_F(FileCommandsTest, CreateNewFileWhileTheSetupWindowIsOpenBesideTheMainWindow) {
+    openCopy("empty.GLF");   // a tournament without golfers leaves the setup window open
+    ASSERT_TRUE(forms.frmOptions.isVisible());
+    files.createNewFile();   // must not try to make the open window modal
+    EXPECT_TRUE(forms.frmOptions.isVisible());
+    EXPECT_TRUE(forms.frmOptions.isActive());
+    EXPECT_EQ(S.NewTournament, "yes");
+
+    // Its Done still leads on to the score sheet.
+    term.press(tui::key::Escape);
+    run();
+    EXPECT_FALSE(forms.frmOptions.isVisible());
+    EXPECT_TRUE(forms.frmScoreSht.isVisible());
+    EXPECT_EQ(forms.frmScoreSht.caption, "Add New Golfers");
+}
+
 TEST_F(FileCommandsTest, CreateNewFileCancelledAtThePromptKeepsEverything) {
     openCopy("two_golfers.GLF");
     S.DataChanged = true;

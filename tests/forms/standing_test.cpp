@@ -69,7 +69,7 @@ TEST_F(StandingTest, FirstLook) {
     EXPECT_GE(row(21).find("Print"), 55U);
 }
 
-TEST_F(StandingTest, CharacterKeysBeepAndLeaveTheText) {
+TEST_F(StandingTest, CharacterKeysAndDeleteBeepAndLeaveTheText) {
     const std::string text = longText(3);
     w.showReport("Low Net", text);
     term.type("a");
@@ -77,9 +77,10 @@ TEST_F(StandingTest, CharacterKeysBeepAndLeaveTheText) {
     term.press(tui::key::Backspace);
     term.press(tui::key::Enter);
     term.type(" ");
+    term.press(tui::key::Delete);
     run();
     EXPECT_EQ(w.txtGrossScore.text(), text);
-    EXPECT_EQ(term.beeps(), 5);
+    EXPECT_EQ(term.beeps(), 6);
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.txtGrossScore.hasFocus());
 }
