@@ -2,6 +2,7 @@
 // The .GLF tournament file: 32 + 19 x GolferCount lines of comma-separated
 // records with quoted texts, CR LF line ends.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -44,8 +45,21 @@ FileResult parseTournament(std::string_view content, Tournament& t, FileWindows&
 
 // Reads the file at path: empties the golfer list, sets busy, opens and reads
 // the file, then parseTournament; busy is cleared on every way out. A file that
-// cannot be opened or read fails with the operating system's text.
+// cannot be opened or read fails with the operating system's text. Only the
+// first detail::MaxFileBytes are read.
 FileResult readTournamentFile(const std::string& path, Tournament& t, FileWindows& windows);
+
+namespace detail {
+
+// The most of a file that is read: far more than the largest tournament, small
+// enough that a huge file or an endless device cannot exhaust memory.
+inline constexpr std::size_t MaxFileBytes = std::size_t{16} * 1024 * 1024;
+
+// readTournamentFile reading at most maxBytes of the file; a tournament that
+// goes on past them fails there. For tests.
+FileResult readTournamentFile(const std::string& path, Tournament& t, FileWindows& windows, std::size_t maxBytes);
+
+}  // namespace detail
 
 // The file's content for t, exactly as it is written.
 std::string formatTournament(const Tournament& t);

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstddef>
@@ -45,7 +46,8 @@ std::string_view trimmed(std::string_view s) {
 
 class ItemReader {
 public:
-    explicit ItemReader(std::string_view content) : s_(content) {}
+    // cut: content is only the start of a longer file, limit bytes long.
+    ItemReader(std::string_view content, bool cut) : s_(content), cut_(cut) {}
 
     [[nodiscard]] int line() const noexcept { return line_; }
 
@@ -62,7 +64,10 @@ public:
         if (s_[pos_] != '"') return trimmed(rawItem());
         const int startLine = line_;
         const std::size_t close = s_.find('"', pos_ + 1);
-        if (close == std::string_view::npos) fail(startLine, "the text has no closing quote (Input past end of file)");
+        if (close == std::string_view::npos) {
+            if (cut_) failCut(startLine);
+            fail(startLine, "the text has no closing quote (Input past end of file)");
+        }
         const std::string_view item = s_.substr(pos_ + 1, close - pos_ - 1);
         countLineEnds(item);
         pos_ = close + 1;
@@ -84,7 +89,7 @@ public:
         const std::size_t first = p;
         int value = 0;
         while (p < s_.size() && p - first < 5 && isDigit(s_[p])) value = value * 10 + (s_[p++] - '0');
-        if (p > first && (p == s_.size() || isSeparator(s_[p]))) {
+        if (p > first && ((p == s_.size() && !cut_) || (p < s_.size() && isSeparator(s_[p])))) {
             value = minus ? -value : value;
             if (value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max()) {
                 pos_ = p;
@@ -120,15 +125,24 @@ private:
 
     static bool isSeparator(char c) { return c == ',' || c == '\r' || c == '\n'; }
 
+    // The file goes on past what was read of it.
+    [[noreturn]] void failCut(int line) const {
+        fail(line, "the file is larger than " + std::to_string(s_.size()) + " bytes; reading stopped there");
+    }
+
     void startItem() {
         while (pos_ < s_.size() && isBlank(s_[pos_])) ++pos_;
-        if (pos_ >= s_.size()) fail(line_, "ended before the last item (Input past end of file)");
+        if (pos_ >= s_.size()) {
+            if (cut_) failCut(line_);
+            fail(line_, "ended before the last item (Input past end of file)");
+        }
     }
 
     // The characters up to the next separator, which is consumed.
     std::string_view rawItem() {
         std::size_t end = pos_;
         while (end < s_.size() && !isSeparator(s_[end])) ++end;
+        if (end == s_.size() && cut_) failCut(line_);  // the item may go on past the cut
         const std::string_view item = s_.substr(pos_, end - pos_);
         pos_ = end;
         endItem();
@@ -151,6 +165,7 @@ private:
     }
 
     std::string_view s_;
+    bool cut_ = false;
     std::size_t pos_ = 0;
     int line_ = 1;
 };
@@ -204,15 +219,20 @@ void readAll(ItemReader& in, Tournament& t, FileWindows& windows) {
     }
 }
 
-// The whole file into content; returns 0 or the errno of the failure.
-int readWholeFile(const std::string& path, std::string& content) {
+// At most limit bytes of the file into content, cut set when the file goes on
+// past them; returns 0 or the errno of the failure.
+int readFileStart(const std::string& path, std::size_t limit, std::string& content, bool& cut) {
+    cut = false;
     const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     if (!fd.valid()) return errno;
     struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode)) content.reserve(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
+        content.reserve(std::min(static_cast<std::size_t>(st.st_size), limit));
+    }
     char buf[16384];
-    for (;;) {
-        const ssize_t n = ::read(fd.get(), buf, sizeof buf);
+    // One byte more than the limit tells a file of exactly limit bytes from a longer one.
+    while (content.size() <= limit) {
+        const ssize_t n = ::read(fd.get(), buf, std::min(sizeof buf, limit + 1 - content.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
             return errno;
@@ -220,6 +240,9 @@ int readWholeFile(const std::string& path, std::string& content) {
         if (n == 0) return 0;
         content.append(buf, static_cast<std::size_t>(n));
     }
+    content.resize(limit);
+    cut = true;
+    return 0;
 }
 
 // The busy state lasts exactly as long as the read, whichever way it ends.
@@ -234,10 +257,8 @@ private:
     FileWindows& windows_;
 };
 
-}  // namespace
-
-FileResult parseTournament(std::string_view content, Tournament& t, FileWindows& windows) {
-    ItemReader in(content);
+FileResult parse(std::string_view content, bool cut, Tournament& t, FileWindows& windows) {
+    ItemReader in(content, cut);
     try {
         readAll(in, t, windows);
     } catch (const ReadFailure& failure) {
@@ -246,12 +267,27 @@ FileResult parseTournament(std::string_view content, Tournament& t, FileWindows&
     return {};
 }
 
+}  // namespace
+
+FileResult parseTournament(std::string_view content, Tournament& t, FileWindows& windows) {
+    return parse(content, false, t, windows);
+}
+
 FileResult readTournamentFile(const std::string& path, Tournament& t, FileWindows& windows) {
+    return detail::readTournamentFile(path, t, windows, detail::MaxFileBytes);
+}
+
+namespace detail {
+
+FileResult readTournamentFile(const std::string& path, Tournament& t, FileWindows& windows, std::size_t maxBytes) {
     windows.clearGolferList();
     const BusyWhileReading busy(windows);
     std::string content;
-    if (const int err = readWholeFile(path, content)) return {false, std::strerror(err)};
-    return parseTournament(content, t, windows);
+    bool cut = false;
+    if (const int err = readFileStart(path, maxBytes, content, cut)) return {false, std::strerror(err)};
+    return parse(content, cut, t, windows);
 }
+
+}  // namespace detail
 
 }  // namespace brambleton::core

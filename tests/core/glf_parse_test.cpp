@@ -1,6 +1,7 @@
 // The reader: its effects on the windows and their order, what a failure
 // leaves behind, the line ends and blanks it accepts and the damage it refuses.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -147,6 +148,55 @@ TEST(GlfRead, FileThatCannotBeOpened) {
     EXPECT_EQ(t.GolferCount, 3);
 
     EXPECT_EQ(readTournamentFile(dir.path().string(), t, w).error, "Is a directory");
+}
+
+// A file far larger than any tournament (a sparse terabyte, an endless device)
+// is read only up to a size limit: the read fails with a message instead of
+// exhausting memory.
+TEST(GlfRead, HugeFilesFailWithoutExhaustingMemory) {
+    TempDir dir;
+    const std::string sparse = (dir / "HUGE.GLF").string();
+    writeBytes(sparse, "");
+    if (::truncate(sparse.c_str(), off_t{1} << 40) != 0) GTEST_SKIP() << "no sparse terabyte file here";
+    for (const std::string& path : {sparse, std::string("/dev/zero")}) {
+        SCOPED_TRACE(path);
+        Tournament t = stale();
+        RecordingWindows w;
+        const FileResult r = readTournamentFile(path, t, w);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, "line 1: the file is larger than " + std::to_string(detail::MaxFileBytes) +
+                               " bytes; reading stopped there");
+        EXPECT_EQ(t.GolferCount, 3);
+        EXPECT_EQ(w.log.back(), "setBusy off");
+    }
+}
+
+// Reading stops at the size limit: what lies beyond it is never read, and a
+// tournament that goes on past it fails there, even in the middle of an item.
+TEST(GlfRead, ReadingStopsAtTheSizeLimit) {
+    TempDir dir;
+    const std::string path = (dir / "LONG.GLF").string();
+    const std::string original = twoGolfersFile();
+    writeBytes(path, original + "junk after the hidden holes\r\n");
+    Tournament t;
+    RecordingWindows w;
+    const FileResult whole = detail::readTournamentFile(path, t, w, original.size());
+    ASSERT_TRUE(whole.ok) << whole.error;
+    EXPECT_EQ(formatTournament(t), original);
+
+    // Cut after the "1" of hole 2's handicap "15".
+    const std::size_t cut = firstLines(12).size() + 1;
+    t = stale();
+    const FileResult r = detail::readTournamentFile(path, t, w, cut);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error, "line 13: the file is larger than " + std::to_string(cut) + " bytes; reading stopped there");
+    EXPECT_EQ(t.HoleHdcp[0], 7);
+    EXPECT_EQ(t.HoleHdcp[1], 77) << "a number cut by the limit is not taken";
+    EXPECT_EQ(w.log.back(), "setBusy off");
+
+    // Cut inside a quoted text.
+    EXPECT_EQ(detail::readTournamentFile(path, t, w, 20).error,
+              "line 1: the file is larger than 20 bytes; reading stopped there");
 }
 
 TEST(GlfRead, RefusesDamage) {
