@@ -343,7 +343,13 @@ void App::dispatchMouse(const MouseEvent& event) {
         if (c != nullptr && c->isEnabled()) c->wheelAction(event.action == MouseEvent::Action::WheelUp ? -3 : 3);
         return;
     }
-    if (target != activeWindow()) activate(*target);
+    if (target != activeWindow()) {
+        // A click on a control of another window gives the focus straight to
+        // that control: the control the window remembered sees no GotFocus
+        // and LostFocus of its own on the way.
+        if (c != nullptr && c->canFocus()) c->setFocus();
+        else activate(*target);
+    }
     if (const int bar = MenuController::barItemAt(*target, event.row, event.col); bar >= 0) {
         const MenuItem& item = *target->menuBar->items()[static_cast<std::size_t>(bar)];
         if (item.enabled) menu_->open(*target, bar, true);

@@ -139,6 +139,29 @@ TEST(Screen, ClickRaisesAModelessWindowButAModalWindowKeepsTheInput) {
     EXPECT_EQ(w.app.activeWindow(), &w.win);
 }
 
+TEST(Screen, ClickOnAnotherWindowFocusesTheClickedControlOnly) {
+    testing::Harness h;
+    h.win.show();
+    h.term.press(key::Tab);   // the window remembers "second"
+    Window other(h.app);
+    other.rect = {14, 2, 6, 30};
+    TextBox box;
+    box.name = "box";
+    box.rect = {0, 0, 1, 10};
+    other.add(box);
+    box.onGotFocus = [&] { h.log.push_back("got box"); };
+    box.onLostFocus = [&] { h.log.push_back("lost box"); };
+    h.term.then([&] {
+        other.show();
+        h.log.clear();
+    });
+    h.term.click(4, 15);   // inside "first"
+    h.run();
+    EXPECT_EQ(h.app.activeWindow(), &h.win);
+    EXPECT_EQ(h.focused(), "first");
+    EXPECT_EQ(h.log, (std::vector<std::string>{"lost box", "got first"}));
+}
+
 TEST(Screen, LabelsWrapAtWordsAndKeepRunsOfBlanks) {
     EXPECT_EQ(draw::wrapLines("Hole #1 or Total \\/", 11), (std::vector<std::string>{"Hole #1 or", "Total \\/"}));
     EXPECT_EQ(draw::wrapLines("Select Hidden Holes        (1 to 16)", 21),
