@@ -145,7 +145,10 @@ char asciiFallback(char32_t ch) {
     switch (ch) {
         case U'─': case U'═': case U'━': case U'╌': case U'┄': return '-';
         case U'│': case U'║': case U'┃': case U'╎': case U'┆': return '|';
-        case U'█': case U'▓': case U'▒': case U'░': case U'■':
+        // Light shades are the scroll bar's track, solid blocks its thumb:
+        // the two must still differ in ASCII.
+        case U'░': case U'▒': return ':';
+        case U'█': case U'▓': case U'■':
         case U'▀': case U'▄': case U'▌': case U'▐': return '#';
         case U'▲': case U'↑': case U'▴': return '^';
         case U'▼': case U'↓': case U'▾': return 'v';

@@ -91,7 +91,7 @@ TEST(NcursesLook, CharactersWithoutUnicodeFallBackToAscii) {
     const Case cases[] = {
         {U'─', holdsNothing, U'-'}, {U'═', holdsNothing, U'-'}, {U'│', holdsNothing, U'|'},
         {U'║', holdsNothing, U'|'}, {U'┌', holdsNothing, U'+'}, {U'╝', holdsNothing, U'+'},
-        {U'┼', holdsNothing, U'+'}, {U'░', holdsNothing, U'#'}, {U'█', holdsNothing, U'#'},
+        {U'┼', holdsNothing, U'+'}, {U'░', holdsNothing, U':'}, {U'▒', holdsNothing, U':'}, {U'█', holdsNothing, U'#'},
         {U'▲', holdsNothing, U'^'}, {U'▼', holdsNothing, U'v'}, {U'►', holdsNothing, U'>'},
         {U'é', holdsNothing, U'?'}, {U'é', holdsEverything, U'é'}, {U'A', holdsNothing, U'A'},
         {12, holdsEverything, U'?'}, {0x85, holdsEverything, U'?'},
