@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <optional>
 #include <string>
 
@@ -21,6 +23,7 @@ namespace {
 constexpr int UsageStatus = 2;
 constexpr int ReadFailureStatus = 2;
 constexpr int RefusedStatus = 1;
+constexpr int WriteFailureStatus = 2;
 
 struct KindName {
     std::string_view name;
@@ -168,8 +171,17 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         err << forTerminal(outcome.refusal) << '\n';
         return RefusedStatus;
     }
+    errno = 0;
     out << forTerminal(outcome.report->title) << '\n' << forTerminal(outcome.report->text);
     out.flush();
+    if (!out) {
+        // A full disk or a closed pipe: the report did not arrive, so the run failed.
+        const int cause = errno;
+        err << "brambleton report: the report could not be written to standard output";
+        if (cause != 0) err << " (" << std::strerror(cause) << ')';
+        err << '\n';
+        return WriteFailureStatus;
+    }
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -154,6 +155,27 @@ TEST(ReportCommand, UsageErrors) {
         EXPECT_EQ(result.err.rfind("brambleton report: ", 0), 0U) << joined;
         EXPECT_NE(result.err.find("Usage: brambleton report KIND FILE [--flight N]\n"), std::string::npos) << joined;
     }
+}
+
+// Standard output that refuses every byte, like a full disk or a closed pipe.
+class RefusingBuffer : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST(ReportCommand, AReportThatCannotBeWrittenIsAFailure) {
+    const std::string file = fixture("reports_golden.GLF");
+    const std::vector<std::string> words{"low-net", file};
+    const std::vector<std::string_view> args(words.begin(), words.end());
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    EXPECT_EQ(runReportCommand(args, out, err), 2);
+    ASSERT_FALSE(err.str().empty());
+    EXPECT_EQ(err.str().rfind("brambleton report: the report could not be written to standard output", 0), 0U)
+        << err.str();
+    EXPECT_EQ(err.str().back(), '\n');
 }
 
 TEST(ReportCommand, FlightTenAndAFileNamedAfterADoubleDash) {
