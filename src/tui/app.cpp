@@ -199,6 +199,7 @@ void App::render() {
         w->draw(screen_, w == active);
         if (w->menuBar != nullptr) menu_->drawBar(screen_, *w);
     }
+    if (const Window* owner = menu_->window()) menu_->drawBar(screen_, *owner);   // over any window covering it
     menu_->drawOpen(screen_);
     int row = -1;
     int col = -1;
@@ -235,7 +236,6 @@ bool App::routeAccessKey(Window& window, char letter) {
     if (Window* w = menuWindowFor(window)) {
         const int index = MenuController::barItemWithKey(*w, letter);
         if (index >= 0) {
-            if (w != &window) activate(*w);
             menu_->open(*w, index, true);
             return true;
         }
@@ -271,7 +271,6 @@ void App::dispatchKey(const KeyEvent& event) {
             for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
                 const MenuItem& item = *slots[static_cast<std::size_t>(i)];
                 if (item.visible && item.enabled) {
-                    if (w != window) activate(*w);
                     menu_->open(*w, i, false);
                     return;
                 }
@@ -343,17 +342,17 @@ void App::dispatchMouse(const MouseEvent& event) {
         if (c != nullptr && c->isEnabled()) c->wheelAction(event.action == MouseEvent::Action::WheelUp ? -3 : 3);
         return;
     }
+    if (const int bar = MenuController::barItemAt(*target, event.row, event.col); bar >= 0) {
+        const MenuItem& item = *target->menuBar->items()[static_cast<std::size_t>(bar)];
+        if (item.enabled) menu_->open(*target, bar, true);
+        return;
+    }
     if (target != activeWindow()) {
         // A click on a control of another window gives the focus straight to
         // that control: the control the window remembered sees no GotFocus
         // and LostFocus of its own on the way.
         if (c != nullptr && c->canFocus()) c->setFocus();
         else activate(*target);
-    }
-    if (const int bar = MenuController::barItemAt(*target, event.row, event.col); bar >= 0) {
-        const MenuItem& item = *target->menuBar->items()[static_cast<std::size_t>(bar)];
-        if (item.enabled) menu_->open(*target, bar, true);
-        return;
     }
     if (c == nullptr || !c->isEnabled() || activeWindow() != target) return;
     const Rect r = c->screenRect();

@@ -7,7 +7,9 @@
 //     refused with a beep before any handler sees it.
 //  2. An open menu takes every key.
 //  3. F10 opens the menu bar (of the active window, else of the main window
-//     while the active window is modeless).
+//     while the active window is modeless). Using the main window's menu
+//     neither raises the main window nor moves the focus: the modeless window
+//     stays on top and active.
 //  4. Alt + letter: a visible, enabled control of the active window with that
 //     access letter; else the window's own menu bar; else, when the active
 //     window is modeless, the main window's menu bar.

@@ -91,10 +91,12 @@ choose_all_golfers 2
 wait_for ">> Handicap of '999' entered for- Bob Baker"
 send_key Enter
 wait_gone ">> Handicap of '999'"
-expect_screen "  Press Alt to choose commands"
-screen | grep -qF "**Working**" && fail "the status line stayed at Working after the refusal"
+# The earlier report stays on top, unchanged; behind it the status line is
+# back from Working.
+expect_screen "  Low Net "
 send_key M-x
-sleep 0.3
+wait_for "  Press Alt to choose commands"
+screen | grep -qF "**Working**" && fail "the status line stayed at Working after the refusal"
 send_key M-f
 wait_for "Exit"
 send_key x

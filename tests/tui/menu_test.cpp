@@ -152,6 +152,37 @@ TEST(Menu, AltLetterFromAModelessWindowReachesTheMainMenuUnlessAControlHasIt) {
     EXPECT_EQ(h.term.pending(), 0u);
 }
 
+TEST(Menu, TheMainMenuUsedFromAModelessWindowLeavesThatWindowOnTop) {
+    MenuHarness h;
+    Window list(h.app);
+    list.caption = "List";
+    list.rect = {5, 10, 8, 30};
+    TextBox box;
+    box.rect = {0, 0, 1, 10};
+    list.add(box);
+    int lost = 0;
+    box.onLostFocus = [&] { ++lost; };
+    list.show();
+    for (const char* keys : {"<A-f><Esc><Esc>", "<F10><Esc>", "<A-h>a"}) {
+        SCOPED_TRACE(keys);
+        h.run(keys);
+        EXPECT_EQ(h.app.activeWindow(), &list);
+        EXPECT_NE(h.term.row(5).find("List"), std::string::npos);
+    }
+    h.term.click(1, 3);   // "File" on the bar, then outside the menu
+    h.term.click(20, 60);
+    runScript(h.app, h.term);
+    EXPECT_EQ(h.app.activeWindow(), &list);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(h.chosen, (std::vector<std::string>{"&About"}));
+    // While the menu is open its bar is drawn over the window that covers it.
+    list.rect = {0, 0, 8, 30};
+    h.run("<F10>");
+    EXPECT_EQ(h.term.row(1).find(" File  Help"), 3u);   // after the 3-byte border
+    h.run("<Esc>");
+    EXPECT_EQ(h.term.row(1).find(" File  Help"), std::string::npos);
+}
+
 TEST(Menu, MouseOpensAMenuAndChoosesAnItem) {
     MenuHarness h;
     h.term.click(1, 3);   // "File" on the bar
