@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The real program in an 80 x 25 tmux pane: the command line answers plainly
-# and leaves the terminal as it found it.
+# and leaves the terminal as it found it, on a signal or a crash too; a smaller
+# terminal gets a notice; NO_COLOR means no colours; the mouse works.
 source "$(dirname "$0")/lib.sh" "$@"
 
 start_program --version
@@ -12,6 +13,43 @@ start_program --help
 expect_eq "exit status of --help" 0 "$(exit_status)"
 wait_for "Usage: brambleton [--printer DEST] [FILE]"
 wait_for "brambleton report KIND FILE [--flight N]"
+expect_terminal_restored
+
+# ---- Every way out gives the terminal back ----
+signals="INT:130 HUP:129"
+# Sanitizer builds leave the crash handler out, so the sanitizer can report.
+grep -qa __asan_init "$BIN" || signals="$signals SEGV:139"
+for entry in $signals; do
+    start_program "$FIXTURES/two_golfers.GLF"
+    wait_for "A Few Helpful Tips"
+    pid=$(program_pid)
+    [ -n "$pid" ] || fail "no program process found"
+    kill "-${entry%%:*}" "$pid"
+    expect_eq "exit status after SIG${entry%%:*}" "${entry#*:}" "$(exit_status)"
+    expect_terminal_restored
+done
+
+# ---- A smaller terminal shows a notice and takes no keys until it is 80 x 25 ----
+E2E_ENV=(NO_COLOR=1)
+start_program "$FIXTURES/two_golfers.GLF"
+wait_for "A Few Helpful Tips"
+e2e_tmux resize-window -t "$E2E_TARGET" -x 70 -y 20
+wait_for "Brambleton needs a terminal of 80 x 25."
+expect_screen "This one is 70 x 20: please make it larger."
+send_key Enter
+sleep 0.2
+e2e_tmux resize-window -t "$E2E_TARGET" -x 80 -y 25
+wait_for "A Few Helpful Tips"
+# NO_COLOR: attributes only, no colour sequences at all.
+e2e_tmux capture-pane -p -e -t "$E2E_TARGET" | grep -qE $'\e\\[[0-9;]*(3[0-7]|4[0-7]|38|48)[;m]' &&
+    fail "colours sent although NO_COLOR is set"
+# A click on OK closes the tips; the golfer list comes up.
+click 20 35
+wait_for "Golfer List"
+send_key M-f
+wait_for "Exit"
+send_key x
+expect_eq "exit status after File > Exit" 0 "$(exit_status)"
 expect_terminal_restored
 
 pass
