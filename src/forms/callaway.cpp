@@ -86,6 +86,9 @@ Leave FrmCallaway::txtHHole_LostFocus(int index) {
 }
 
 void FrmCallaway::cmdDone_Click() {
+    // Esc presses Done without moving the focus: the box being left is checked
+    // first, and a refused hole (which keeps the focus) stops Done.
+    if (!leaveBoxFor(*this, cmdDone)) return;
     for (std::size_t k = 0; k < txtHHole.size(); ++k) {
         forms_.T.HiddenHole[k] = static_cast<std::int16_t>(numericValue(txtHHole[k].text()) - 1);
     }

@@ -6,6 +6,7 @@
 #include "tui/app.h"
 #include "tui/controls.h"
 #include "tui/terminal.h"
+#include "tui/window.h"
 
 namespace brambleton::forms {
 namespace {
@@ -36,6 +37,12 @@ void makeMove(const NavMove& move, tui::Control& from) {
         if (move.target != nullptr) move.target->setFocus();
         break;
     }
+}
+
+bool leaveBoxFor(tui::Window& window, tui::Control& button) {
+    if (!window.isVisible()) return true;
+    button.setFocus();
+    return window.activeControl() == &button;
 }
 
 void attachNavigation(tui::Control& control, Navigator navigate) {

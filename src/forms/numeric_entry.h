@@ -42,6 +42,7 @@
 namespace brambleton::tui {
 class Control;
 class TextBox;
+class Window;
 }  // namespace brambleton::tui
 
 namespace brambleton::forms {
@@ -77,6 +78,13 @@ void attachNavigation(tui::Control& control, Navigator navigate);
 
 // Makes one move from a control (focus, beep or nothing).
 void makeMove(const NavMove& move, tui::Control& from);
+
+// For a command that Esc presses without moving the focus: takes the focus to
+// the command's button first, so that the box being left gets its checks and
+// formatting before the command reads the boxes. false when the box kept the
+// focus (its check refused the entry): the command then stops. A hidden window
+// has no box being left: true.
+[[nodiscard]] bool leaveBoxFor(tui::Window& window, tui::Control& button);
 
 // ---- Numeric entry box ----
 

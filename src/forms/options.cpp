@@ -155,6 +155,9 @@ NavMove FrmOptions::box_Move(int number, NavKey key) {
 void FrmOptions::txtSkinAmount_LostFocus() { txtSkinAmount.setText(formatSkinAmount(txtSkinAmount.text())); }
 
 void FrmOptions::cmdExit_Click() {
+    // Esc presses Done without moving the focus: the skins box being left is
+    // formatted first, as when Alt+D takes the focus to Done.
+    if (!leaveBoxFor(*this, cmdExit)) return;
     forms_.T.TournamentName = txtCourseName.text();
     for (std::size_t i = 0; i < txtDescFlt.size(); ++i) {
         forms_.FRMGOLF.applyFlightItemRule(static_cast<int>(i), txtDescFlt[i].text());

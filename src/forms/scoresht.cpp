@@ -286,10 +286,7 @@ void FrmScoreSht::cmdNext_Click() {
 void FrmScoreSht::cmdDone_Click() {
     // Esc presses Done without moving the focus: the box being left gets its
     // checks first, and one that keeps the focus (a flight above 10) stops Done.
-    if (isVisible()) {
-        cmdDone.setFocus();
-        if (activeControl() != &cmdDone) return;
-    }
+    if (!leaveBoxFor(*this, cmdDone)) return;
     if (editMode()) {
         if (const int slot = findGolferSlot(forms_.T, txtGlfName.text()); slot > 0) storeBoxes(slot, false);
     } else if (!txtGlfName.text().empty()) {

@@ -153,6 +153,33 @@ TEST_F(HiddenHolesTest, DoneStoresTheHolesAndLeavesDataChangedAlone) {
     EXPECT_TRUE(S.DataChanged);
 }
 
+// Esc presses Done without moving the focus: the box being left is checked
+// first, so a refused hole is never stored and the window stays open.
+TEST_F(HiddenHolesTest, EscWithARefusedHoleKeepsTheWindowOpen) {
+    T.HiddenHole = {4, 4, 4};
+    open();
+    w.txtHHole[2].setFocus();
+    term.type("17");
+    term.press(tui::key::Escape);
+    run();
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(T.HiddenHole[2], 4);
+    EXPECT_EQ(w.txtHHole[2].text(), "  ");
+    EXPECT_EQ(w.activeControl(), &w.txtHHole[2]);
+    EXPECT_EQ(term.beeps(), 1);
+
+    // Corrected, Esc stores it and the window opens at box 1 next time.
+    term.type("7");
+    term.press(tui::key::Escape);
+    run();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(T.HiddenHole[2], 6);
+    EXPECT_EQ(w.txtHHole[2].text(), " 7");
+    w.show();
+    run();
+    EXPECT_EQ(w.activeControl(), &w.txtHHole[0]);
+}
+
 // The two windows differ: the course window's Done marks the tournament changed.
 TEST_F(HiddenHolesTest, OnlyTheCourseWindowMarksTheTournamentChanged) {
     struct Case {

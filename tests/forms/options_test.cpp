@@ -158,6 +158,19 @@ TEST_F(SetupTest, DoneStoresTheNameAndTheSkinsAmountAndMarksTheTournamentChanged
     EXPECT_EQ(w.txtCourseName.selLength(), 11);
 }
 
+// Esc presses Done without moving the focus; the skins box is still left,
+// and formatted, before the amount is taken, as with Alt+D.
+TEST_F(SetupTest, EscInTheSkinsBoxFormatsTheAmountFirst) {
+    open();
+    tabs(11);
+    term.type("7");
+    term.press(tui::key::Escape);
+    run();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(w.txtSkinAmount.text(), "     7.00");
+    EXPECT_EQ(T.SkinAmount, "     7.00");
+}
+
 TEST_F(SetupTest, EscIsDone) {
     open();
     term.type("Club Cup");
