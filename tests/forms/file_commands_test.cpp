@@ -350,14 +350,15 @@ TEST_F(FileCommandsTest, SaveAppliesTheExtensionRuleAndWritesTheFile) {
         {"Eagles", "Eagles.GLF"}, {"eagles.txt", "eagles.glf"}, {"a.b.c", "a.glf"}, {"x.GLF", "x.glf"}};
     for (const auto& [typed, saved] : cases) {
         SCOPED_TRACE(typed);
+        TempDir here;   // each name on its own: Eagles.GLF would be taken for eagles.glf
         S.DataChanged = true;
-        typeInDialog((dir / typed).string());
+        typeInDialog((here / typed).string());
         files.save();
         expectAllKeysUsed();
         EXPECT_EQ(S.FileName, saved);
-        EXPECT_EQ(S.FilePath, dir.path().string());
+        EXPECT_EQ(S.FilePath, here.path().string());
         EXPECT_FALSE(S.DataChanged);
-        EXPECT_EQ(readBytes(dir / saved), core::formatTournament(T));
+        EXPECT_EQ(readBytes(here / saved), core::formatTournament(T));
     }
 }
 
@@ -388,6 +389,50 @@ TEST_F(FileCommandsTest, SaveStartsInTheFilesDirectoryAndReplacesItWithoutAsking
     EXPECT_EQ(S.FilePath, dir.path().string());
     EXPECT_FALSE(S.DataChanged);
     EXPECT_EQ(readBytes(file).substr(0, 27), "2,\"Renamed\",\"2.50\"\r\n\"Men\"\r\n");
+}
+
+// The dialog offers the current name in capitals and the extension rule makes
+// ".glf" of it; accepting it must still replace the file that was opened, not
+// start a second file whose name differs only in letter case.
+TEST_F(FileCommandsTest, AcceptingTheOfferedNameReplacesTheOpenedFile) {
+    const fs::path file = openCopy("two_golfers.GLF");
+    T.TournamentName = "Renamed";
+    S.DataChanged = true;
+    term.press(tui::key::Enter);   // TWO_GOLFERS.GLF as offered
+    files.save();
+    expectAllKeysUsed();
+    EXPECT_EQ(S.FileName, "two_golfers.GLF");
+    EXPECT_FALSE(S.DataChanged);
+    EXPECT_EQ(readBytes(file).substr(0, 13), "2,\"Renamed\",\"");
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"two_golfers.GLF"});
+}
+
+// Case is only ignored to find a file that exists: a new name keeps the case
+// typed, and an exact match wins over one that differs in case.
+TEST_F(FileCommandsTest, SaveMatchesAnExistingNameIgnoringCaseOnly) {
+    struct Case {
+        std::vector<std::string> existing;
+        std::string typed;
+        std::string saved;
+    };
+    const std::vector<Case> cases = {
+        {{}, "Eagles", "Eagles.GLF"},
+        {{"eagles.GLF"}, "EAGLES.GLF", "eagles.GLF"},
+        {{"eagles.GLF", "EAGLES.glf"}, "EAGLES.GLF", "EAGLES.glf"},
+        {{"eagles.GLF", "Eagles.Glf"}, "EAGLES.GLF", "EAGLES.glf"},   // two candidates: none is guessed
+        {{"other.GLF"}, "EAGLES", "EAGLES.GLF"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed + " -> " + c.saved);
+        TempDir here;
+        for (const std::string& name : c.existing) std::ofstream(here / name) << "x";
+        S.DataChanged = true;
+        typeInDialog((here / c.typed).string());
+        files.save();
+        expectAllKeysUsed();
+        EXPECT_EQ(S.FileName, c.saved);
+        EXPECT_EQ(readBytes(here / c.saved), core::formatTournament(T));
+    }
 }
 
 TEST_F(FileCommandsTest, CancellingSaveChangesNothing) {
