@@ -129,6 +129,7 @@ void FileCommands::emptyWindowsForNewTournament() {
     sheet.txtTeamNo.setText("");
     sheet.txtFlight.setText("");
     sheet.OptSkin[1].setValue(true);
+    sheet.lblTotal.caption.clear();   // the scores it summed are gone
     for (std::size_t k = 0; k < core::HoleCount; ++k) {
         forms_.frmCourseInfo.txtHdcp[k].setText("");
         sheet.txtScore[k].setText("");

@@ -219,6 +219,14 @@ void FrmGolf::mnuEditCourse_Click() { forms_.frmCourseInfo.show(); }
 
 void FrmGolf::mnuEditGolfersAdd_Click() {
     FrmScoreSht& sheet = forms_.frmScoreSht;
+    // The sheet can reach this menu while it edits a golfer; switching it to
+    // add mode then would store that golfer a second time on Done. The edit
+    // is finished first: the sheet only comes to the front.
+    if (sheet.isVisible() && forms_.S.EntryMode == "EDIT") {
+        forms_.app.beep();
+        sheet.show();
+        return;
+    }
     forms_.S.EntryMode = "INPUT";
     sheet.caption = "Add New Golfers";
     sheet.cmdNext.caption = "&Next Golfer";

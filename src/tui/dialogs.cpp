@@ -121,6 +121,20 @@ MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string
         box.add(b);
         if (r == MsgResult::Cancel || specs.size() == 1) box.cancelButton = &b;
     }
+    // Nothing in a message box takes text, so a button's letter alone
+    // (without Alt) answers it too: "y" for Yes, "n" for No.
+    for (CommandButton& b : controls) {
+        b.onKeyPress = [&controls](int& keyAscii) {
+            const int lower = keyAscii >= 'A' && keyAscii <= 'Z' ? keyAscii - 'A' + 'a' : keyAscii;
+            for (CommandButton& target : controls) {
+                if (target.accessKey() != 0 && target.accessKey() == lower) {
+                    keyAscii = 0;
+                    target.click();
+                    return;
+                }
+            }
+        };
+    }
     box.defaultButton = &controls.front();
     box.showModal();
     return result;

@@ -449,6 +449,25 @@ TEST_F(EditCommands, AddNewGolfersOpensTheScoreSheetInAddMode) {
     EXPECT_TRUE(forms.frmScoreSht.txtGlfName.hasFocus());
 }
 
+TEST_F(EditCommands, AddNewGolfersWhileTheSheetEditsAGolferKeepsTheEdit) {
+    T.GolferCount = 1;
+    T.GolferName[1] = "Ann";
+    T.HoleScore[1][0] = 80;
+    forms.frmGolferLIst.NameList.addItem("Ann");
+    forms.frmGolferLIst.NameList.setListIndex(0);
+    forms.frmGolferLIst.show();
+    forms.frmGolferLIst.cmdEdit.click();   // the sheet opens in edit mode
+    ASSERT_EQ(S.EntryMode, "EDIT");
+    term.alt('e');
+    term.type("a");
+    term.press(tui::key::Escape);   // Done finishes the edit
+    term.end();
+    run();
+    EXPECT_EQ(term.beeps(), 1);
+    EXPECT_EQ(T.GolferCount, 1) << "the golfer was stored a second time";
+    EXPECT_EQ(T.HoleScore[1][0], 80);
+}
+
 TEST_F(EditCommands, EditExistingGolfersSelectsTheFirstEntry) {
     forms.frmGolferLIst.NameList.addItem("BAKER");
     forms.frmGolferLIst.NameList.addItem("ADAMS");

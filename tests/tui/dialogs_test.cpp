@@ -41,6 +41,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MsgCase{MsgButtons::OKCancel, "<Tab><Enter>", MsgResult::Cancel},
                       MsgCase{MsgButtons::YesNoCancel, "<Enter>", MsgResult::Yes},
                       MsgCase{MsgButtons::YesNoCancel, "<A-n>", MsgResult::No},
+                      MsgCase{MsgButtons::YesNoCancel, "n", MsgResult::No},
+                      MsgCase{MsgButtons::YesNoCancel, "Y", MsgResult::Yes},
                       MsgCase{MsgButtons::YesNoCancel, "<Tab><Space>", MsgResult::No},
                       MsgCase{MsgButtons::YesNoCancel, "<Esc>", MsgResult::Cancel},
                       MsgCase{MsgButtons::YesNoCancel, "<S-Tab><Enter>", MsgResult::Cancel}));
