@@ -6,6 +6,7 @@
 #include "core/cp437.h"
 #include "core/glf_file.h"
 #include "forms/forms.h"
+#include "tui/file_pattern.h"
 
 namespace brambleton::forms {
 namespace {
@@ -20,27 +21,6 @@ std::string shownName(std::string_view fileName) {
     const auto last = fileName.find_last_not_of(' ');
     const std::string_view trimmed = last == std::string_view::npos ? std::string_view{} : fileName.substr(0, last + 1);
     return text::utf8ToCp437(trimmed).value_or(std::string(trimmed));
-}
-
-// The Save dialog offers the name in capitals and the extension rule writes
-// ".glf" in lower case, so on a file system that tells letter cases apart the
-// offered name would rarely be the opened file's own. A name that matches no
-// file exactly but exactly one file in the directory ignoring case names that
-// file, as it would where file names ignore case; otherwise it stays as given.
-std::string existingNameIgnoringCase(const std::string& directory, const std::string& name) {
-    std::error_code error;
-    const std::filesystem::path dir = directory.empty() ? std::filesystem::path(".") : std::filesystem::path(directory);
-    if (std::filesystem::exists(dir / name, error) || error) return name;
-    std::string found;
-    int matches = 0;
-    for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-        std::string entry = it->path().filename().string();
-        if (tui::ListBox::compare(entry, name) == 0) {   // a..z taken as capitals
-            found = std::move(entry);
-            ++matches;
-        }
-    }
-    return matches == 1 && !error ? found : name;
 }
 
 }  // namespace
@@ -83,7 +63,10 @@ bool FileCommands::saveAs() {
     options.filter = SaveFilter;
     const tui::FileDialogResult chosen = forms_.app.fileSave(options);
     if (chosen.cancelled) return false;
-    forms_.S.FileName = existingNameIgnoringCase(chosen.directory, applySaveExtension(chosen.fileName));
+    // The dialog offers the name in capitals and the extension rule writes
+    // ".glf" in lower case: accepting the offered name must still replace the
+    // opened file where letter case tells names apart.
+    forms_.S.FileName = tui::existingNameIgnoringCase(chosen.directory, applySaveExtension(chosen.fileName));
     forms_.S.FilePath = chosen.directory;
     return writeCurrentFile();
 }

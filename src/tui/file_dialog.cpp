@@ -178,6 +178,10 @@ private:
             selectName();
             return;
         }
+        if (!save_ && !fs::exists(path, ec)) {
+            // "eagles.glf" opens EAGLES.GLF, as the file list shows it.
+            path = path.parent_path() / existingNameIgnoringCase(path.parent_path().string(), path.filename().string());
+        }
         if (!save_ && !fs::is_regular_file(path, ec)) {
             app().messageBox("File not found", MsgButtons::OK, caption);
             selectName();

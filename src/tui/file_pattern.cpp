@@ -1,9 +1,20 @@
 #include "tui/file_pattern.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace brambleton::tui {
 namespace {
 
 char fold(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (fold(a[i]) != fold(b[i])) return false;
+    }
+    return true;
+}
 
 bool matchOne(std::string_view pattern, std::string_view name) {
     // Iterative glob match with backtracking to the last "*".
@@ -42,6 +53,23 @@ bool matchesPattern(std::string_view patterns, std::string_view name) {
         if (semi == std::string_view::npos) return false;
         patterns.remove_prefix(semi + 1);
     }
+}
+
+std::string existingNameIgnoringCase(const std::string& directory, const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    const fs::path dir = directory.empty() ? fs::path(".") : fs::path(directory);
+    if (fs::exists(dir / name, error) || error) return name;
+    std::string found;
+    int matches = 0;
+    for (fs::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
+        std::string entry = it->path().filename().string();
+        if (sameIgnoringCase(entry, name)) {
+            found = std::move(entry);
+            ++matches;
+        }
+    }
+    return matches == 1 && !error ? found : name;
 }
 
 }  // namespace brambleton::tui

@@ -206,6 +206,13 @@ TEST_F(FileDialogs, OpenRefusesAMissingFileAndStaysOpen) {
     EXPECT_EQ(r.fileName, "b.glf");
 }
 
+TEST_F(FileDialogs, OpenFindsATypedNameWithoutRegardToCase) {
+    script(h_.term, "a.glf<Enter>");
+    const FileDialogResult r = h_.app.fileOpen(options());
+    EXPECT_FALSE(r.cancelled);
+    EXPECT_EQ(r.fileName, "A.GLF");
+}
+
 TEST_F(FileDialogs, TypedRelativeAndAbsolutePathsAreTakenAsTheyStand) {
     script(h_.term, "sub/d.glf<Enter>");
     FileDialogResult r = h_.app.fileOpen(options());
