@@ -4,10 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <stdexcept>
 #include <string>
@@ -16,6 +19,7 @@
 
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
+#include "core/safe_file.h"
 
 namespace brambleton::core::test {
 
@@ -57,6 +61,33 @@ private:
     void record(std::string call) { log.push_back(std::move(call)); }
     void record(const std::string& call, std::string_view arg) { log.push_back(call + " [" + std::string(arg) + "]"); }
 };
+
+// Runs body in a forked child and returns the text it returns; a text that
+// starts with "SKIP:" asks the test to skip.
+inline std::string inChild(const std::function<std::string()>& body) {
+    int fds[2];
+    if (::pipe(fds) != 0) return "pipe failed";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(fds[0]);
+        std::string out;
+        try {
+            out = body();
+        } catch (const std::exception& e) {
+            out = std::string("exception: ") + e.what();
+        }
+        (void)detail::writeAll(fds[1], out);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    std::string out;
+    char buf[512];
+    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
+    ::close(fds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    return out;
+}
 
 inline std::string readBytes(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);

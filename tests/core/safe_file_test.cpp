@@ -38,33 +38,6 @@ mode_t modeOf(const fs::path& p) {
     return st.st_mode & 07777;
 }
 
-// Runs body in a forked child and returns the text it returns; a text that
-// starts with "SKIP:" asks the test to skip.
-std::string inChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::string out;
-        try {
-            out = body();
-        } catch (const std::exception& e) {
-            out = std::string("exception: ") + e.what();
-        }
-        (void)detail::writeAll(fds[1], out);
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buf[512];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return out;
-}
-
 // Runs body as the unprivileged user nobody (root ignores file permissions).
 std::string asUnprivileged(const std::function<std::string()>& body) {
     if (::geteuid() != 0) return inChild(body);

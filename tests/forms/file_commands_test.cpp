@@ -30,6 +30,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using core::test::fixture;
+using core::test::inChild;
 using core::test::readBytes;
 using core::test::TempDir;
 using testing::FormsTest;
@@ -472,36 +473,6 @@ TEST_F(FileCommandsTest, AFailedSaveShowsTheFailureAndKeepsTheChanges) {
         EXPECT_TRUE(S.DataChanged);
         EXPECT_FALSE(fs::exists(path.parent_path() / "T.GLF"));
     }
-}
-
-// Runs body in a child process and returns what it returned.
-std::string inChild(const std::function<std::string()>& body) {
-    int fds[2];
-    if (::pipe(fds) != 0) return "pipe failed";
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::close(fds[0]);
-        std::string out;
-        try {
-            out = body();
-        } catch (const std::exception& e) {
-            out = std::string("exception: ") + e.what();
-        }
-        for (std::size_t done = 0; done < out.size();) {
-            const ssize_t n = ::write(fds[1], out.data() + done, out.size() - done);
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
-        }
-        ::_exit(0);
-    }
-    ::close(fds[1]);
-    std::string out;
-    char buf[512];
-    for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) out.append(buf, static_cast<std::size_t>(n));
-    ::close(fds[0]);
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    return out;
 }
 
 // A small tmpfs, filled up, in a mount namespace of a child process.
