@@ -222,6 +222,24 @@ expect_terminal_restored() {
     [ "$before" = "$after" ] || fail "terminal modes not restored: before $before, after $after"
 }
 
+# expected_print GLF REPORT COPIES : the bytes a printer receives for COPIES
+# copies of a report of tournament file GLF, REPORT being what the report
+# command printed for it (title line, then the text): each copy sets a left
+# margin of four, puts the tournament name, the title and a rule above the text
+# with CR LF line ends, and ends with a form feed; the job sets the margin back
+# to zero.
+expected_print() {
+    local glf=$1 report=$2 copies=$3 name title copy
+    name=$(head -n 1 "$glf" | cut -d'"' -f2)
+    title=$(head -n 1 "$report")
+    for copy in $(seq 1 "$copies"); do
+        printf '\033l\004\r\n\r\n%s\r\n%s\r\n%s\r\n' "$name" "$title" "----------------------------------"
+        tail -n +2 "$report" | sed 's/$/\r/'
+        printf '\r\n\f'
+    done
+    printf '\033l\000'
+}
+
 # expect_screen TEXT : TEXT is on the screen now.
 expect_screen() {
     screen | grep -qF -- "$1" || fail "expected \"$1\" on the screen"

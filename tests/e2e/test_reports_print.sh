@@ -67,17 +67,7 @@ wait_gone "Copies"
 start=$SECONDS
 while [ ! -s "$PRN" ] && [ $((SECONDS - start)) -lt "$E2E_TIMEOUT" ]; do sleep 0.05; done
 
-name=$(head -n 1 "$GOLDEN" | cut -d'"' -f2)
-title=$(head -n 1 "$E2E_DIR/low-net.txt")
-tail -n +2 "$E2E_DIR/low-net.txt" | sed 's/$/\r/' > "$E2E_DIR/low-net.crlf"
-{
-    for copy in 1 2; do
-        printf '\033l\004\r\n\r\n%s\r\n%s\r\n%s\r\n' "$name" "$title" "----------------------------------"
-        cat "$E2E_DIR/low-net.crlf"
-        printf '\r\n\f'
-    done
-    printf '\033l\000'
-} > "$E2E_DIR/expected.prn"
+expected_print "$GOLDEN" "$E2E_DIR/low-net.txt" 2 > "$E2E_DIR/expected.prn"
 cmp "$E2E_DIR/expected.prn" "$PRN" ||
     fail "printed bytes differ: $(od -c "$PRN" | head -n 5)"
 

@@ -129,16 +129,7 @@ leave_program() {
 E2E_ENV=("CUPS_SERVER=$CUPS_SERVER" "LPDEST=capture")
 print_low_net 2
 
-name=$(head -n 1 "$GOLDEN" | cut -d'"' -f2)
-title=$(head -n 1 "$E2E_DIR/low-net.txt")
-{
-    for copy in 1 2; do
-        printf '\033l\004\r\n\r\n%s\r\n%s\r\n%s\r\n' "$name" "$title" "----------------------------------"
-        tail -n +2 "$E2E_DIR/low-net.txt" | sed 's/$/\r/'
-        printf '\r\n\f'
-    done
-    printf '\033l\000'
-} > "$E2E_DIR/expected.prn"
+expected_print "$GOLDEN" "$E2E_DIR/low-net.txt" 2 > "$E2E_DIR/expected.prn"
 want=$(wc -c < "$E2E_DIR/expected.prn")
 start=$SECONDS
 while [ "$(wc -c < "$CAPTURED" 2>/dev/null || echo 0)" -lt "$want" ]; do
