@@ -47,12 +47,16 @@ bool incrementDigits(std::string& digits) {
 
 }  // namespace
 
+long double roundHalfEven(long double value) {
+    const long double whole = std::floor(value);
+    const long double fraction = value - whole;
+    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(whole, 2.0L) != 0.0L)) return whole + 1.0L;
+    return whole;
+}
+
 Money moneyFromReal(long double amount) {
     if (std::isnan(amount)) return Money{};
-    const long double scaled = amount * 10000.0L;
-    long double whole = std::floor(scaled);
-    const long double fraction = scaled - whole;
-    if (fraction > 0.5L || (fraction == 0.5L && std::fmod(whole, 2.0L) != 0.0L)) whole += 1.0L;
+    const long double whole = roundHalfEven(amount * 10000.0L);
     // 2^63 is exactly representable; anything at or beyond it is out of range.
     constexpr long double limit = 9223372036854775808.0L;
     if (whole >= limit) return saturated(false);

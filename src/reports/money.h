@@ -13,6 +13,9 @@ struct Money {
     friend bool operator==(Money, Money) = default;
 };
 
+// value rounded to the nearest integer, ties to even.
+long double roundHalfEven(long double value);
+
 // A real amount made money: times 10 000, rounded to the nearest integer,
 // ties to even. Amounts beyond the range of the count are held at its limit.
 Money moneyFromReal(long double amount);

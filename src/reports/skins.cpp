@@ -1,9 +1,6 @@
 // Skins, with a fixed pot and with carryover: a hole is a skin when exactly
 // one golfer who plays skins has the lowest score on it.
 
-#include <array>
-#include <cmath>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,14 +81,6 @@ void appendHoleColumns(std::string& text, std::size_t hole, int score) {
     text.append(7, ' ');
 }
 
-// Rounds a real to the nearest integer, ties to even.
-long long roundHalfEven(double value) {
-    const double whole = std::floor(value);
-    const double fraction = value - whole;
-    if (fraction > 0.5 || (fraction == 0.5 && std::fmod(whole, 2.0) != 0.0)) return static_cast<long long>(whole) + 1;
-    return static_cast<long long>(whole);
-}
-
 }  // namespace
 
 Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, int index) {
@@ -117,7 +106,7 @@ Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, in
         appendLine(text, winner);
         ++payoutFor(payouts, winner).skinsWon;
     }
-    const long long players = roundHalfEven(playerTally / 18.0);
+    const auto players = static_cast<long long>(roundHalfEven(playerTally / 18.0));
     const Money amount = moneyFromReal(numericValue(boxes.skinAmount));
     const Money pot = amount * players;
 
