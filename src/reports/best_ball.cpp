@@ -15,7 +15,6 @@ namespace brambleton::reports {
 namespace {
 
 constexpr std::size_t NameWidth = 23;
-constexpr std::size_t MemberIndent = 12;
 constexpr std::size_t HoleNine = 8;
 
 constexpr std::string_view Heading = "Place Team  Golfer                 Gross  Hdcp  Net    Team Score";
@@ -121,14 +120,13 @@ Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int ind
     appendTeamBlocks(
         text, t, ranked, Heading, std::string(RuleLength, '-'),
         [&](const Ranked& entry, int place) {
-            appendPlaceField(text, place, 6);
-            appendNumberField(text, t.GolferTeam.at(static_cast<std::size_t>(entry.slot)), 6);
+            appendTeamColumns(text, t, entry.slot, place);
             appendGolferColumns(entry);
             appendNumberField(text, entry.net, 11);
             appendLine(text, signedNumber(entry.teamScore));
         },
         [&](const Ranked& entry) {
-            text.append(MemberIndent, ' ');
+            appendMemberIndent(text);
             appendGolferColumns(entry);
             appendLine(text, signedNumber(entry.net));
         });

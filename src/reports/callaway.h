@@ -3,6 +3,7 @@
 // entered with the handicap 999.
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,13 @@ inline constexpr std::string_view CallawayCaution =
 // cautions; the score is computed all the same.
 void ComputeNetScore(const core::Tournament& t, int golfer, NetScoreArray& NetScore,
                      std::vector<std::string>& cautions);
+
+// The handicap a net report shows for golfer: the one entered, or for a
+// Callaway golfer the strokes the card's net score took off its gross.
+[[nodiscard]] inline int handicapShown(const core::Tournament& t, int golfer, int gross, int net) {
+    const int handicap = t.GolferHdcp.at(static_cast<std::size_t>(golfer));
+    return handicap == core::CallawayHandicap ? gross - net : handicap;
+}
 
 // The Callaway net score of one card, hidden holes given as hole index 0..17
 // (any other value matches no hole). No caution is raised here.

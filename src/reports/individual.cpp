@@ -83,8 +83,7 @@ Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, int index
         ComputeNetScore(t, g, NetScore, cautions);
         const int net = NetScore.at(static_cast<std::size_t>(g));
         const int gross = t.gross(g);
-        const int handicap = t.GolferHdcp.at(static_cast<std::size_t>(g));
-        entries.push_back({net, gross, handicap == core::CallawayHandicap ? gross - net : handicap, g});
+        entries.push_back({net, gross, handicapShown(t, g, gross, net), g});
     }
     exchangeSort(entries, [](const NetEntry& j, const NetEntry& i) { return j.net < i.net; });
     exchangeSort(entries, [](const NetEntry& j, const NetEntry& i) { return j.net == i.net && j.gross < i.gross; });

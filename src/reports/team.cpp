@@ -16,7 +16,6 @@ namespace brambleton::reports {
 namespace {
 
 constexpr std::size_t NameWidth = 24;
-constexpr std::size_t MemberIndent = 12;
 
 constexpr std::string_view TeamLowGrossHeading = "Place Team  Golfer                 Gross  Team Score";
 constexpr std::size_t TeamLowGrossRuleLength = 53;
@@ -47,8 +46,7 @@ std::vector<TeamEntry> collectTeams(const core::Tournament& t, int index, bool w
         if (withNet) {
             ComputeNetScore(t, g, NetScore, cautions);
             entry.net = NetScore.at(static_cast<std::size_t>(g));
-            const int handicap = t.GolferHdcp.at(static_cast<std::size_t>(g));
-            entry.handicapShown = handicap == core::CallawayHandicap ? entry.gross - entry.net : handicap;
+            entry.handicapShown = handicapShown(t, g, entry.gross, entry.net);
         }
         entries.push_back(entry);
         keys.push_back(entry.key);
@@ -67,13 +65,6 @@ std::vector<TeamEntry> collectTeams(const core::Tournament& t, int index, bool w
     }
     return entries;
 }
-
-void appendTeamColumns(std::string& text, const core::Tournament& t, const TeamEntry& entry, int place) {
-    appendPlaceField(text, place, 6);
-    appendNumberField(text, t.GolferTeam.at(static_cast<std::size_t>(entry.slot)), 6);
-}
-
-void appendMemberIndent(std::string& text) { text.append(MemberIndent, ' '); }
 
 std::string_view nameOf(const core::Tournament& t, const TeamEntry& entry) {
     return t.GolferName.at(static_cast<std::size_t>(entry.slot));
@@ -94,7 +85,7 @@ Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, int
     appendTeamBlocks(
         text, t, entries, TeamLowGrossHeading, std::string(TeamLowGrossRuleLength, '-'),
         [&](const TeamEntry& entry, int place) {
-            appendTeamColumns(text, t, entry, place);
+            appendTeamColumns(text, t, entry.slot, place);
             appendField(text, nameOf(t, entry), NameWidth);
             appendNumberField(text, entry.gross, 8);
             appendLine(text, signedNumber(entry.teamGross));
@@ -126,7 +117,7 @@ Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int i
     appendTeamBlocks(
         text, t, entries, TeamLowNetHeading, std::string(TeamLowNetRuleLength, '-'),
         [&](const TeamEntry& entry, int place) {
-            appendTeamColumns(text, t, entry, place);
+            appendTeamColumns(text, t, entry.slot, place);
             appendGolferColumns(entry);
             appendLine(text, signedNumber(entry.teamNet));
         },

@@ -27,6 +27,14 @@ namespace brambleton::reports {
 // For each key, a dense group number 0..groupCount - 1 (equal keys, equal groups).
 std::vector<std::size_t> groupNumbers(const std::vector<int>& keys, std::size_t& groupCount);
 
+// The place and team columns that open a team's full line; a member line has
+// blanks there instead.
+inline void appendTeamColumns(std::string& text, const core::Tournament& t, int slot, int place) {
+    appendPlaceField(text, place, 6);
+    appendNumberField(text, t.GolferTeam.at(static_cast<std::size_t>(slot)), 6);
+}
+inline void appendMemberIndent(std::string& text) { text.append(12, ' '); }
+
 // Sorted positions (deleted entries included) that start a new page.
 inline constexpr std::array<std::size_t, 3> TeamPageStarts{51, 101, 151};
 
