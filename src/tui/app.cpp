@@ -1,8 +1,6 @@
 #include "tui/app.h"
 
 #include <algorithm>
-#include <array>
-#include <cctype>
 #include <cmath>
 #include <utility>
 
@@ -15,39 +13,14 @@
 namespace brambleton::tui {
 namespace {
 
-// The desktop key code of a character key (US layout), and whether the
-// character needs Shift.
-struct CharKey {
-    char ch;
-    int code;
-    bool shift;
-};
-constexpr std::array<CharKey, 32> Punctuation{{
-    {')', '0', true}, {'!', '1', true}, {'@', '2', true}, {'#', '3', true},
-    {'$', '4', true}, {'%', '5', true}, {'^', '6', true}, {'&', '7', true},
-    {'*', '8', true}, {'(', '9', true}, {';', 186, false}, {':', 186, true},
-    {'=', 187, false}, {'+', 187, true}, {',', 188, false}, {'<', 188, true},
-    {'-', 189, false}, {'_', 189, true}, {'.', 190, false}, {'>', 190, true},
-    {'/', 191, false}, {'?', 191, true}, {'`', 192, false}, {'~', 192, true},
-    {'[', 219, false}, {'{', 219, true}, {'\\', 220, false}, {'|', 220, true},
-    {']', 221, false}, {'}', 221, true}, {'\'', 222, false}, {'"', 222, true},
-}};
-
+// The key code of a typed character: derived from the character itself, so
+// that whatever code the backend sent, punctuation never looks like an arrow
+// key; control characters keep the backend's code.
 int keyCodeOf(char32_t ch, int backendCode, bool& shift) {
     if (ch < 32 || ch == 127) return backendCode;
-    if (ch >= U'a' && ch <= U'z') return static_cast<int>(ch - U'a' + U'A');
-    if (ch >= U'A' && ch <= U'Z') {
-        shift = true;
-        return static_cast<int>(ch);
-    }
-    if ((ch >= U'0' && ch <= U'9') || ch == U' ') return static_cast<int>(ch);
-    for (const CharKey& k : Punctuation) {
-        if (static_cast<char32_t>(k.ch) == ch) {
-            shift = shift || k.shift;
-            return k.code;
-        }
-    }
-    return 0;   // a character without a key of its own
+    const CharacterKey key = characterKey(ch);
+    shift = shift || key.shift;
+    return key.keyCode;
 }
 
 char lower(int ascii) {

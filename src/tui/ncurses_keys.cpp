@@ -15,25 +15,6 @@ constexpr std::array<int, 25> namedCodes = {
     key::Backspace, key::Enter, key::Tab,
 };
 
-struct Punctuation {
-    char ch;
-    int keyCode;
-    bool shift;
-};
-
-// Punctuation of a US keyboard: the key that makes the character.
-constexpr std::array<Punctuation, 32> punctuation = {{
-    {'!', '1', true}, {'@', '2', true}, {'#', '3', true}, {'$', '4', true},
-    {'%', '5', true}, {'^', '6', true}, {'&', '7', true}, {'*', '8', true},
-    {'(', '9', true}, {')', '0', true},
-    {';', 186, false}, {':', 186, true}, {'=', 187, false}, {'+', 187, true},
-    {',', 188, false}, {'<', 188, true}, {'-', 189, false}, {'_', 189, true},
-    {'.', 190, false}, {'>', 190, true}, {'/', 191, false}, {'?', 191, true},
-    {'`', 192, false}, {'~', 192, true}, {'[', 219, false}, {'{', 219, true},
-    {'\\', 220, false}, {'|', 220, true}, {']', 221, false}, {'}', 221, true},
-    {'\'', 222, false}, {'"', 222, true},
-}};
-
 KeyEvent ctrlKey(int keyCode, char32_t code, bool shift = false) {
     KeyEvent k;
     k.keyCode = keyCode;
@@ -98,27 +79,16 @@ std::optional<KeyEvent> characterKeyEvent(char32_t ch) {
     if (ch < 32) {
         return ctrlKey(static_cast<int>('A' + ch - 1), ch);
     }
-    KeyEvent k;
-    k.ch = ch;
-    if (ch >= 'a' && ch <= 'z') {
-        k.keyCode = static_cast<int>(ch - 'a' + 'A');
-    } else if (ch >= 'A' && ch <= 'Z') {
-        k.keyCode = static_cast<int>(ch);
-        k.shift = true;
-    } else if ((ch >= '0' && ch <= '9') || ch == ' ') {
-        k.keyCode = static_cast<int>(ch);
-    } else if (ch < 127) {
-        for (const auto& p : punctuation) {
-            if (static_cast<char32_t>(p.ch) == ch) {
-                k.keyCode = p.keyCode;
-                k.shift = p.shift;
-            }
-        }
-    } else if (ch < 0xA0) {
+    if (ch >= 127 && ch < 0xA0) {
         return std::nullopt;  // C1 controls: no key makes them
     }
     // Characters beyond ASCII (typed with a dead key or an input method)
     // have no desktop key code: keyCode stays 0, the character is what counts.
+    const CharacterKey code = characterKey(ch);
+    KeyEvent k;
+    k.keyCode = code.keyCode;
+    k.ch = ch;
+    k.shift = code.shift;
     return k;
 }
 

@@ -76,6 +76,16 @@ inline constexpr int Left = 37, Up = 38, Right = 39, Down = 40, Insert = 45, Del
 inline constexpr int F1 = 112, F10 = 121, F12 = 123;
 }  // namespace key
 
+// The desktop key code of the key that makes a printable character (US
+// layout: letters their capital code, digits and blank themselves, '.' 190,
+// '(' is Shift + '9'), and whether the character takes Shift. Code 0 for a
+// character without a key of its own (beyond ASCII, control characters).
+struct CharacterKey {
+    int keyCode = 0;
+    bool shift = false;
+};
+[[nodiscard]] CharacterKey characterKey(char32_t ch);
+
 // A key from the keyboard. keyCode is the desktop key code (letters: their
 // capital code; digits: '0'..'9'; punctuation: its character code). ch is the
 // Unicode character the key makes, or 0 for keys without one (arrows, F-keys,
