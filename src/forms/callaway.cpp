@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "forms/course.h"
 #include "forms/f1_help.h"
 #include "forms/forms.h"
 

@@ -70,6 +70,48 @@ struct NavMove {
 // The window's table for one control: the move for each navigation key.
 using Navigator = std::function<NavMove(NavKey)>;
 
+// One row of an entry window's navigation table: where Enter and the four
+// arrow keys lead from one box. Step{} is the row's "nothing happens".
+template <typename Step>
+struct NavRowOf {
+    Step enter{};
+    Step left{};
+    Step right{};
+    Step up{};
+    Step down{};
+};
+
+// The entry of a row that a key picks.
+template <typename Step>
+[[nodiscard]] const Step& navStep(const NavRowOf<Step>& row, NavKey key) {
+    switch (key) {
+    case NavKey::Enter: return row.enter;
+    case NavKey::Left: return row.left;
+    case NavKey::Right: return row.right;
+    case NavKey::Up: return row.up;
+    case NavKey::Down: return row.down;
+    }
+    return row.enter;
+}
+
+// The plain table of the setup, course and hidden-holes windows: each target
+// is the focus-order number of a control (1 = the first control of the
+// window's focus order), NavPass when the program does nothing or NavBeep
+// when the key is refused with a beep.
+inline constexpr int NavPass = 0;
+inline constexpr int NavBeep = -1;
+using NavRow = NavRowOf<int>;
+
+// The move a row gives for a key; control(n) is the control with focus-order
+// number n.
+template <typename ControlAt>
+[[nodiscard]] NavMove navRowMove(const NavRow& row, NavKey key, ControlAt control) {
+    const int target = navStep(row, key);
+    if (target == NavBeep) return NavMove::beep();
+    if (target == NavPass) return NavMove::pass();
+    return NavMove::to(control(target));
+}
+
 // Wires a navigation table onto a control. Arrow keys: a move other than
 // Pass consumes the key (the control's own caret movement does not happen).
 // Enter: always discarded, then the move is made. An empty navigator only

@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "forms/course.h"
 #include "forms/f1_help.h"
 #include "forms/forms.h"
 #include "forms/text_entry.h"
@@ -148,7 +147,6 @@ tui::Control& FrmOptions::boxAt(int number) {
 }
 
 NavMove FrmOptions::box_Move(int number, NavKey key) {
-    if (key == NavKey::Left || key == NavKey::Right) return NavMove::pass();
     return navRowMove(moves[static_cast<std::size_t>(number - 1)], key, [this](int n) -> tui::Control& { return boxAt(n); });
 }
 

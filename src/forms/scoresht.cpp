@@ -119,15 +119,7 @@ bool FrmScoreSht::editMode() const { return forms_.S.EntryMode == "EDIT"; }
 tui::OptionButton& FrmScoreSht::selectedSkin() { return OptSkin[0].value() ? OptSkin[0] : OptSkin[1]; }
 
 NavMove FrmScoreSht::move(int row, NavKey key) {
-    const NavRow& r = navigationTable().at(static_cast<std::size_t>(row));
-    Step step;
-    switch (key) {
-    case NavKey::Enter: step = r.enter; break;
-    case NavKey::Left: step = r.left; break;
-    case NavKey::Right: step = r.right; break;
-    case NavKey::Up: step = r.up; break;
-    case NavKey::Down: step = r.down; break;
-    }
+    const Step& step = navStep(navigationTable().at(static_cast<std::size_t>(row)), key);
     switch (step.dest) {
     case Dest::Pass: return NavMove::pass();
     case Dest::Beep: return NavMove::beep();

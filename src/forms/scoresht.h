@@ -35,6 +35,8 @@ public:
 
     // lblTotal shows a total score: one blank and the digits, nothing for 0.
     void showTotal(int total);
+    // Empties the boxes and the total, with the skins option back on "No".
+    void clearSheet();
 
     // The message shown when the tournament's 200 golfer slots are all in use.
     static constexpr std::string_view FullMessage =
@@ -60,9 +62,7 @@ private:
         Dest dest = Dest::Pass;
         int index = 0;   // Dest::Score: the box, 0..17
     };
-    struct NavRow {
-        Step enter, left, right, up, down;
-    };
+    using NavRow = NavRowOf<Step>;
     static const std::array<NavRow, 24>& navigationTable();
     NavMove move(int row, NavKey key);
     [[nodiscard]] bool editMode() const;
@@ -82,7 +82,6 @@ private:
     bool storeNewGolfer(bool onDone);
     // Stores the boxes into slot n (edit mode: all but the name).
     void storeBoxes(int n, bool withName);
-    void clearSheet();
     [[nodiscard]] int boxTotal() const;
     [[nodiscard]] tui::OptionButton& selectedSkin();
 
