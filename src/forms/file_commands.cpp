@@ -104,19 +104,10 @@ void FileCommands::createNewFile() {
 }
 
 void FileCommands::emptyWindowsForNewTournament() {
-    FrmScoreSht& sheet = forms_.frmScoreSht;
     FrmOptions& setup = forms_.frmOptions;
     setup.txtCourseName.setText("");
-    sheet.txtGlfName.setText("");
-    sheet.txtGlfHdcp.setText("");
-    sheet.txtTeamNo.setText("");
-    sheet.txtFlight.setText("");
-    sheet.OptSkin[1].setValue(true);
-    sheet.lblTotal.caption.clear();   // the scores it summed are gone
-    for (std::size_t k = 0; k < core::HoleCount; ++k) {
-        forms_.frmCourseInfo.txtHdcp[k].setText("");
-        sheet.txtScore[k].setText("");
-    }
+    forms_.frmScoreSht.clearSheet();
+    for (tui::TextBox& box : forms_.frmCourseInfo.txtHdcp) box.setText("");
     // Hole handicaps, the golfer slots in use, the golfer count, the name, the
     // skins amount and the hidden holes start over.
     forms_.T.reset();
