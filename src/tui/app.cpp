@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "core/cp437.h"
 #include "tui/controls.h"
@@ -106,6 +105,13 @@ Window* App::modalTop() const {
     return nullptr;
 }
 
+bool App::belowModal(const Window& window) const {
+    const Window* modal = modalTop();
+    if (modal == nullptr || modal == &window) return false;
+    const auto pos = [&](const Window* w) { return std::find(stack_.begin(), stack_.end(), w); };
+    return pos(&window) < pos(modal);
+}
+
 void App::changeActive(Window* from, Window* to) {
     if (from == to) return;
     if (menu_->isOpen()) menu_->close();
@@ -113,15 +119,7 @@ void App::changeActive(Window* from, Window* to) {
     if (from != nullptr) {
         Control* old = from->focus_;
         if (events && old != nullptr && old->onLostFocus) {
-            from->inLostFocus_ = true;
-            from->redirect_ = nullptr;
-            struct Reset {
-                Window& w;
-                ~Reset() { w.inLostFocus_ = false; }
-            } reset{*from};
-            old->onLostFocus();
-            from->inLostFocus_ = false;
-            if (Control* r = std::exchange(from->redirect_, nullptr)) from->focus_ = r;
+            if (Control* r = from->raiseLostFocus(*old)) from->focus_ = r;
         }
         if (from->onDeactivate) from->onDeactivate();
     }
@@ -155,11 +153,7 @@ void App::activate(Window& window) {
     if (!window.visible_) return;
     Window* before = activeWindow();
     if (before == &window) return;
-    // Nothing rises above a modal window that is still open.
-    if (Window* modal = modalTop(); modal != nullptr && modal != &window) {
-        const auto pos = [&](const Window* w) { return std::find(stack_.begin(), stack_.end(), w); };
-        if (pos(&window) < pos(modal)) return;
-    }
+    if (belowModal(window)) return;
     stack_.erase(std::remove(stack_.begin(), stack_.end(), &window), stack_.end());
     stack_.push_back(&window);
     changeActive(before, &window);
@@ -303,12 +297,9 @@ void App::dispatchMouse(const MouseEvent& event) {
         }
     }
     if (target == nullptr) return;
-    if (Window* modal = modalTop(); modal != nullptr && target != modal) {
-        const auto pos = [&](Window* w) { return std::find(stack_.begin(), stack_.end(), w) - stack_.begin(); };
-        if (pos(target) < pos(modal)) {
-            if (press) beep();
-            return;
-        }
+    if (belowModal(*target)) {
+        if (press) beep();
+        return;
     }
     Control* c = target->controlAt(event.row, event.col);
     if (wheel) {

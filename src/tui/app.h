@@ -134,6 +134,9 @@ private:
     bool routeAccessKey(Window& window, char letter);
     [[nodiscard]] Window* menuWindowFor(Window& active) const;
     [[nodiscard]] Window* modalTop() const;
+    // Below the topmost open modal window: nothing rises above that window
+    // and no click reaches a window under it.
+    [[nodiscard]] bool belowModal(const Window& window) const;
     void changeActive(Window* from, Window* to);
 
     Terminal& terminal_;

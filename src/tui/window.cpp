@@ -89,15 +89,7 @@ void Window::focusControl(Control& target) {
     Control* chosen = &target;
     Control* old = focus_;
     if (old != nullptr && old->onLostFocus) {
-        inLostFocus_ = true;
-        redirect_ = nullptr;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{inLostFocus_};
-        old->onLostFocus();
-        inLostFocus_ = false;
-        Control* redirect = std::exchange(redirect_, nullptr);
+        Control* redirect = raiseLostFocus(*old);
         if (redirect == old) return;   // LostFocus kept the focus
         if (redirect != nullptr) chosen = redirect;
         if (!isActive()) {
@@ -107,6 +99,18 @@ void Window::focusControl(Control& target) {
     }
     focus_ = chosen;
     if (chosen->onGotFocus) chosen->onGotFocus();
+}
+
+Control* Window::raiseLostFocus(Control& old) {
+    inLostFocus_ = true;
+    redirect_ = nullptr;
+    struct Reset {
+        bool& flag;
+        ~Reset() { flag = false; }
+    } reset{inLostFocus_};
+    old.onLostFocus();
+    inLostFocus_ = false;
+    return std::exchange(redirect_, nullptr);
 }
 
 void Window::focusNext(bool backwards) {

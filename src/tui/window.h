@@ -89,6 +89,9 @@ private:
     bool visible_ = false;
     bool modal_ = false;
     bool shownBefore_ = false;
+    // Runs old's LostFocus; a setFocus during it only records the control it
+    // names, which comes back (null for none) for the caller to focus.
+    Control* raiseLostFocus(Control& old);
     // LostFocus bookkeeping: a setFocus during LostFocus redirects the move.
     bool inLostFocus_ = false;
     Control* redirect_ = nullptr;
