@@ -9,13 +9,6 @@ namespace {
 
 using namespace brambleton;
 
-reports::BoxValues boxesOf(const core::Tournament& t) {
-    reports::BoxValues boxes;
-    boxes.flightDesc = t.FlightDesc;
-    boxes.skinAmount = t.SkinAmount;
-    return boxes;
-}
-
 // Best Ball refuses Callaway handicaps, so its tournament gives those golfers an ordinary one.
 core::Tournament withoutCallaway(core::Tournament t) {
     for (auto& handicap : t.GolferHdcp) {
@@ -27,7 +20,7 @@ core::Tournament withoutCallaway(core::Tournament t) {
 void BM_Report(benchmark::State& state, reports::Kind kind) {
     const core::Tournament t = kind == reports::Kind::BestBall ? withoutCallaway(fixtures::makeBigTournament())
                                                                : fixtures::makeBigTournament();
-    const reports::BoxValues boxes = boxesOf(t);
+    const reports::BoxValues boxes = reports::boxValuesOf(t);
     std::size_t bytes = 0;
     for (auto _ : state) {
         reports::Outcome outcome = reports::build(kind, t, boxes, reports::AllGolfers);

@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 
+#include "app/command_line.h"
 #include "core/cp437.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
@@ -20,7 +21,6 @@ namespace brambleton::app {
 
 namespace {
 
-constexpr int UsageStatus = 2;
 constexpr int ReadFailureStatus = 2;
 constexpr int RefusedStatus = 1;
 constexpr int WriteFailureStatus = 2;
@@ -40,7 +40,7 @@ constexpr std::array<KindName, 7> Kinds{{
     {"skins-carryover", reports::Kind::SkinsCarryover},
 }};
 
-constexpr std::string_view Usage =
+constexpr std::string_view ReportUsage =
     "Usage: brambleton report KIND FILE [--flight N]\n"
     "  KIND  low-gross, low-net, team-low-gross, team-low-net, best-ball,\n"
     "        skins-fixed or skins-carryover\n"
@@ -53,7 +53,7 @@ struct Request {
 };
 
 int usageError(std::ostream& err, std::string_view problem) {
-    err << "brambleton report: " << problem << '\n' << Usage;
+    err << "brambleton report: " << problem << '\n' << ReportUsage;
     return UsageStatus;
 }
 
@@ -70,6 +70,10 @@ std::optional<int> flightIndex(std::string_view text) {
 // Parses the words after "report"; on a usage error writes the message and
 // returns nothing.
 std::optional<Request> parseRequest(std::span<const std::string_view> args, std::ostream& err) {
+    const auto fail = [&err](std::string_view problem) {
+        usageError(err, problem);
+        return std::nullopt;
+    };
     Request request;
     std::vector<std::string_view> positional;
     bool flightGiven = false;
@@ -82,50 +86,28 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
             continue;
         }
         if (!optionsEnded && arg == "--flight") {
-            if (i + 1 == args.size()) {
-                usageError(err, "--flight needs a flight number");
-                return std::nullopt;
-            }
+            if (i + 1 == args.size()) return fail("--flight needs a flight number");
             flightText = args[++i];
         } else if (!optionsEnded && arg.starts_with("--flight=")) {
             flightText = arg.substr(9);
         } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            usageError(err, "unknown option " + std::string(arg));
-            return std::nullopt;
+            return fail("unknown option " + std::string(arg));
         } else {
             positional.push_back(arg);
             continue;
         }
-        if (flightGiven) {
-            usageError(err, "--flight given twice");
-            return std::nullopt;
-        }
+        if (flightGiven) return fail("--flight given twice");
         flightGiven = true;
         const std::optional<int> index = flightIndex(*flightText);
-        if (!index) {
-            usageError(err, "the flight must be a number from 1 to 10, not \"" + std::string(*flightText) + "\"");
-            return std::nullopt;
-        }
+        if (!index) return fail("the flight must be a number from 1 to 10, not \"" + std::string(*flightText) + "\"");
         request.index = *index;
     }
-    if (positional.empty()) {
-        usageError(err, "no report kind given");
-        return std::nullopt;
-    }
+    if (positional.empty()) return fail("no report kind given");
     const auto kind = std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) { return k.name == positional[0]; });
-    if (kind == Kinds.end()) {
-        usageError(err, "unknown report kind \"" + std::string(positional[0]) + "\"");
-        return std::nullopt;
-    }
+    if (kind == Kinds.end()) return fail("unknown report kind \"" + std::string(positional[0]) + "\"");
     request.kind = kind->kind;
-    if (positional.size() < 2) {
-        usageError(err, "no tournament file given");
-        return std::nullopt;
-    }
-    if (positional.size() > 2) {
-        usageError(err, "unexpected argument \"" + std::string(positional[2]) + "\"");
-        return std::nullopt;
-    }
+    if (positional.size() < 2) return fail("no tournament file given");
+    if (positional.size() > 2) return fail("unexpected argument \"" + std::string(positional[2]) + "\"");
     request.file = positional[1];
     return request;
 }
@@ -142,15 +124,6 @@ std::string forTerminal(std::string_view text) {
     return text::cp437ToUtf8(lines);
 }
 
-// What the setup and course windows would hold after reading the file.
-reports::BoxValues boxValuesOf(const core::Tournament& t) {
-    reports::BoxValues boxes;
-    boxes.flightDesc = t.FlightDesc;
-    boxes.skinAmount = t.SkinAmount;
-    boxes.holeHdcpComplete = std::none_of(t.HoleHdcp.begin(), t.HoleHdcp.end(), [](std::int16_t h) { return h == 0; });
-    return boxes;
-}
-
 }  // namespace
 
 int runReportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -165,7 +138,7 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         return ReadFailureStatus;
     }
 
-    const reports::Outcome outcome = reports::build(request->kind, t, boxValuesOf(t), request->index);
+    const reports::Outcome outcome = reports::build(request->kind, t, reports::boxValuesOf(t), request->index);
     for (const std::string& caution : outcome.cautions) err << forTerminal(caution) << '\n';
     if (outcome.refused()) {
         err << forTerminal(outcome.refusal) << '\n';

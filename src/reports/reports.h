@@ -21,6 +21,10 @@ struct BoxValues {
     bool holeHdcpComplete = true;  // every course hole-handicap box holds a non-zero value
 };
 
+// What the boxes show once t has been read from its file: its descriptions and
+// skins amount, and whether every hole handicap is entered.
+BoxValues boxValuesOf(const core::Tournament& t);
+
 struct Report {
     std::string title;  // the report window's caption
     std::string text;   // lines end with CR LF; a form feed at a line start is a page break
