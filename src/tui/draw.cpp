@@ -87,6 +87,22 @@ void box(CellBuffer& screen, const Rect& rect, Style style, Line line) {
     setCell(screen, bottom, right, dbl ? U'╝' : U'┘', style);
 }
 
+void scrollBar(CellBuffer& screen, int row, int col, int height, int top, int maxTop, Style style) {
+    for (int i = 0; i < height; ++i) screen.put(row + i, col, U"░", style);
+    if (height < 3) return;
+    screen.put(row, col, U"▲", style);
+    screen.put(row + height - 1, col, U"▼", style);
+    const int track = height - 2;
+    const int thumb = maxTop <= 0 ? 0 : (top * (track - 1) + maxTop / 2) / maxTop;
+    screen.put(row + 1 + thumb, col, U"█", style);
+}
+
+int scrollBarStep(int row, int height) {
+    if (row == 0) return -1;
+    if (row == height - 1) return 1;
+    return row < height / 2 ? -height : height;
+}
+
 namespace {
 
 void wrapHardLine(std::string_view text, int s, int e, int width, std::vector<Span>& out) {

@@ -30,6 +30,13 @@ void fill(CellBuffer& screen, const Rect& rect, Style style, char32_t ch = U' ')
 enum class Line { Single, Double };
 void box(CellBuffer& screen, const Rect& rect, Style style, Line line = Line::Single);
 
+// A vertical scroll bar of `height` rows at row/col: a shaded track and, from
+// three rows on, an arrow at each end and a thumb placed for top in 0..maxTop.
+void scrollBar(CellBuffer& screen, int row, int col, int height, int top, int maxTop, Style style);
+// How far a click on row `row` of a scroll bar (0 = the top arrow) scrolls: a
+// line at an arrow, a page of `height` lines up or down elsewhere.
+int scrollBarStep(int row, int height);
+
 // Word wrap: one [begin, end) range of bytes per display line. CR LF, CR and
 // LF end a line; a word that does not fit moves to the next line, the blanks
 // before it stay at the end of the line they follow; runs of blanks are kept;

@@ -143,9 +143,7 @@ void ListBox::mouseAction(const MouseEvent& event, int row, int col) {
     const int sc = r.col + col;
     if (sr < area.row || sr >= area.row + area.height) return;
     if (sc == area.col + area.width && listCount() > area.height) {   // scroll bar
-        if (sr == area.row) setTopIndex(top_ - 1);
-        else if (sr == area.row + area.height - 1) setTopIndex(top_ + 1);
-        else setTopIndex(top_ + (sr < area.row + area.height / 2 ? -pageSize() : pageSize()));
+        setTopIndex(top_ + draw::scrollBarStep(sr - area.row, area.height));
         return;
     }
     if (sc < area.col || sc >= area.col + area.width) return;
@@ -177,16 +175,8 @@ void ListBox::draw(CellBuffer& screen, const DrawState& state) const {
         draw::fill(screen, {area.row + i, area.col, 1, area.width}, s);
         draw::putText(screen, area.row + i, area.col, items_[static_cast<std::size_t>(index)], s, area.width);
     }
-    if (listCount() > area.height && area.height >= 1) {
-        const int barCol = area.col + area.width;
-        for (int i = 0; i < area.height; ++i) screen.put(area.row + i, barCol, U"░", field);
-        if (area.height >= 3) {
-            screen.put(area.row, barCol, U"▲", field);
-            screen.put(area.row + area.height - 1, barCol, U"▼", field);
-            const int track = area.height - 2;
-            const int maxTop = listCount() - area.height;
-            screen.put(area.row + 1 + (top_ * (track - 1) + maxTop / 2) / maxTop, barCol, U"█", field);
-        }
+    if (listCount() > area.height) {
+        draw::scrollBar(screen, area.row, area.col + area.width, area.height, top_, listCount() - area.height, field);
     }
 }
 

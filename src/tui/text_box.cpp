@@ -211,11 +211,7 @@ void TextBox::mouseAction(const MouseEvent& event, int row, int col) {
     if (multiLine && scrollBar && sc == area.col + area.width && sr >= area.row &&
         sr < area.row + area.height) {
         const int maxTop = std::max(0, static_cast<int>(lines.size()) - area.height);
-        int delta = 0;
-        if (sr == area.row) delta = -1;
-        else if (sr == area.row + area.height - 1) delta = 1;
-        else delta = sr < area.row + area.height / 2 ? -area.height : area.height;
-        top_ = clampTo(top_ + delta, 0, maxTop);
+        top_ = clampTo(top_ + draw::scrollBarStep(sr - area.row, area.height), 0, maxTop);
         return;
     }
     if (!area.contains(sr, sc)) return;
@@ -276,18 +272,9 @@ void TextBox::draw(CellBuffer& screen, const DrawState& state) const {
         const auto& l = lines[static_cast<std::size_t>(top_ + i)];
         putRange(area.row + i, l.begin, l.end);
     }
-    if (!scrollBar || area.height < 1) return;
-    const int barCol = area.col + area.width;
-    const Style barStyle = on ? Style::Normal : Style::Disabled;
-    for (int i = 0; i < area.height; ++i) screen.put(area.row + i, barCol, U"░", barStyle);
-    if (area.height >= 3) {
-        screen.put(area.row, barCol, U"▲", barStyle);
-        screen.put(area.row + area.height - 1, barCol, U"▼", barStyle);
-        const int track = area.height - 2;
-        const int maxTop = std::max(0, static_cast<int>(lines.size()) - area.height);
-        const int thumb = maxTop == 0 ? 0 : (top_ * (track - 1) + maxTop / 2) / maxTop;
-        screen.put(area.row + 1 + thumb, barCol, U"█", barStyle);
-    }
+    if (!scrollBar) return;
+    draw::scrollBar(screen, area.row, area.col + area.width, area.height, top_,
+                    static_cast<int>(lines.size()) - area.height, on ? Style::Normal : Style::Disabled);
 }
 
 }  // namespace brambleton::tui
