@@ -214,8 +214,8 @@ void readAll(ItemReader& in, Tournament& t, FileWindows& windows) {
     for (int i = 0; i < HiddenHoleCount; ++i) {
         const std::int16_t hole = in.number();
         t.HiddenHole[static_cast<std::size_t>(i)] = hole;
-        const int shown = hole + 1;
-        windows.setHiddenHoleBox(i, shown == 0 ? std::string() : signedText(shown));
+        const int holeNumber = hole + 1;
+        windows.setHiddenHoleBox(i, holeNumber == 0 ? std::string() : signedText(holeNumber));
     }
 }
 

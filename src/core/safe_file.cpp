@@ -1,5 +1,6 @@
 #include "core/safe_file.h"
 
+#include "core/glf_file.h"
 #include "core/unique_fd.h"
 
 #include <fcntl.h>
@@ -20,13 +21,6 @@ namespace {
 constexpr int MaxLinks = 40;  // as many links as the kernel follows in one path
 
 FileResult failure(int err) { return {false, std::strerror(err)}; }
-
-std::string joinPath(const std::string& dir, std::string_view name) {
-    std::string out = dir;
-    if (out.empty() || out.back() != '/') out += '/';
-    out += name;
-    return out;
-}
 
 // Directory and last component of a path.
 std::pair<std::string, std::string> splitPath(const std::string& path) {
@@ -79,7 +73,7 @@ Resolved resolveTarget(std::string path) {
         if (name.empty() || name == "." || name == "..") return {{}, EISDIR};
         const auto realDir = realPath(dir, err);
         if (!realDir) return {{}, err};
-        std::string candidate = joinPath(*realDir, name);
+        std::string candidate = fullPath(*realDir, name);
         struct stat st {};
         if (::lstat(candidate.c_str(), &st) != 0) {
             if (errno == ENOENT) return {std::move(candidate), 0};
@@ -88,7 +82,7 @@ Resolved resolveTarget(std::string path) {
         if (!S_ISLNK(st.st_mode)) return {std::move(candidate), 0};
         const auto link = readLink(candidate, err);
         if (!link) return {{}, err};
-        path = (!link->empty() && link->front() == '/') ? *link : joinPath(*realDir, *link);
+        path = (!link->empty() && link->front() == '/') ? *link : fullPath(*realDir, *link);
     }
     return {{}, ELOOP};
 }
@@ -173,7 +167,7 @@ FileResult replaceFile(const std::string& path, std::string_view content, const 
 
     const auto [dir, name] = splitPath(target.path);
     if (const int e = injected(SaveStep::CreateTemp)) return failure(e);
-    std::string tempPath = joinPath(dir, "." + name + ".XXXXXX");
+    std::string tempPath = fullPath(dir, "." + name + ".XXXXXX");
     const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
     if (fd < 0) return failure(errno);
     TempFile temp(std::move(tempPath), fd);
