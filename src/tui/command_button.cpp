@@ -20,7 +20,7 @@ void CommandButton::draw(CellBuffer& screen, const DrawState& state) const {
     Rect inner = r;
     if (r.height >= 3 && r.width >= 3) {
         draw::box(screen, r, style, isDefault ? draw::Line::Double : draw::Line::Single);
-        inner = {r.row + 1, r.col + 1, r.height - 2, r.width - 2};
+        inner = r.inside();
         row = inner.row + inner.height / 2;
     }
     const draw::Caption text = draw::parseCaption(caption);

@@ -26,6 +26,8 @@ struct Rect {
     [[nodiscard]] bool contains(int r, int c) const {
         return r >= row && r < row + height && c >= col && c < col + width;
     }
+    // The cells inside a border one cell wide.
+    [[nodiscard]] Rect inside() const { return {row + 1, col + 1, height - 2, width - 2}; }
     friend bool operator==(const Rect&, const Rect&) = default;
 };
 

@@ -6,7 +6,7 @@ namespace brambleton::tui {
 Rect Frame::innerRect() const {
     const Rect r = screenRect();
     if (!border || r.height < 2 || r.width < 2) return r;
-    return {r.row + 1, r.col + 1, r.height - 2, r.width - 2};
+    return r.inside();
 }
 
 void Frame::draw(CellBuffer& screen, const DrawState&) const {

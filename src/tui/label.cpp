@@ -15,7 +15,7 @@ void Label::draw(CellBuffer& screen, const DrawState&) const {
     Rect inner = r;
     if (border && r.height >= 3 && r.width >= 3) {
         draw::box(screen, r, style);
-        inner = {r.row + 1, r.col + 1, r.height - 2, r.width - 2};
+        inner = r.inside();
     }
     const draw::Caption text =
         useMnemonic ? draw::parseCaption(caption) : draw::Caption{caption, -1};

@@ -84,7 +84,7 @@ void ListBox::setTopIndex(int index) {
 
 Rect ListBox::itemArea() const {
     const Rect r = screenRect();
-    Rect inner = border && r.height >= 3 && r.width >= 3 ? Rect{r.row + 1, r.col + 1, r.height - 2, r.width - 2} : r;
+    Rect inner = border && r.height >= 3 && r.width >= 3 ? r.inside() : r;
     if (listCount() > inner.height && inner.width > 1) --inner.width;   // scroll bar
     return inner;
 }

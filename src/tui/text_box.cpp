@@ -73,7 +73,7 @@ Rect TextBox::textArea() const {
         if (framed) return {r.row + r.height / 2, r.col + 1, 1, r.width - 2};
         return {r.row, r.col, 1, r.width};
     }
-    Rect inner = framed ? Rect{r.row + 1, r.col + 1, r.height - 2, r.width - 2} : r;
+    Rect inner = framed ? r.inside() : r;
     if (scrollBar && inner.width > 1) --inner.width;
     return inner;
 }
@@ -250,7 +250,7 @@ void TextBox::draw(CellBuffer& screen, const DrawState& state) const {
     if (border && r.height >= 3 && r.width >= 3) {
         draw::fill(screen, r, Style::Normal);
         draw::box(screen, r, on ? Style::Normal : Style::Disabled);
-        draw::fill(screen, {r.row + 1, r.col + 1, r.height - 2, r.width - 2}, field);
+        draw::fill(screen, r.inside(), field);
     } else {
         draw::fill(screen, r, field);
     }
