@@ -13,8 +13,6 @@ namespace {
 
 using testing::FormsTest;
 
-std::string trimmed(std::string s) { return s.erase(s.find_last_not_of(' ') + 1); }
-
 class HiddenHolesTest : public FormsTest {
 protected:
     FrmCallaway& w = forms.frmCallaway;
@@ -52,9 +50,7 @@ TEST_F(HiddenHolesTest, FirstLook) {
         "                       ║   Press [F1] for Help   ║",
         "                       ╚═════════════════════════╝",
     };
-    for (int r = 0; r < static_cast<int>(expected.size()); ++r) {
-        EXPECT_EQ(trimmed(row(4 + r)), expected[static_cast<std::size_t>(r)]) << "screen row " << 4 + r;
-    }
+    expectRows(4, expected);
     EXPECT_EQ(w.activeControl(), &w.txtHHole[0]);
 }
 
@@ -100,13 +96,7 @@ TEST_F(HiddenHolesTest, ARefusedHoleKeepsTheFocusAndTheNextDigitReplacesIt) {
 }
 
 TEST_F(HiddenHolesTest, NavigationTable) {
-    struct Case {
-        int from;
-        int keyCode;
-        int to;
-        int beeps;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<NavCase> cases = {
         {1, tui::key::Enter, 2, 0}, {1, tui::key::Left, 1, 1}, {1, tui::key::Right, 2, 0},
         {2, tui::key::Left, 1, 0},  {2, tui::key::Right, 3, 0}, {3, tui::key::Enter, 4, 0},
         {3, tui::key::Right, 3, 1}, {3, tui::key::Left, 2, 0},  {2, tui::key::Up, 2, 0},
@@ -114,14 +104,7 @@ TEST_F(HiddenHolesTest, NavigationTable) {
     };
     open();
     run();
-    for (const Case& c : cases) {
-        box(c.from)->setFocus();
-        term.resetBeeps();
-        term.press(c.keyCode);
-        run();
-        EXPECT_EQ(w.activeControl(), box(c.to)) << "from box " << c.from << " key " << c.keyCode;
-        EXPECT_EQ(term.beeps(), c.beeps) << "from box " << c.from << " key " << c.keyCode;
-    }
+    expectMoves(w, cases, [this](int number) { return box(number); });
 }
 
 // Done: hole number minus 1, a blank box -1; DataChanged is left as it was.

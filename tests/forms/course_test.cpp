@@ -13,8 +13,6 @@ namespace {
 
 using testing::FormsTest;
 
-std::string trimmed(std::string s) { return s.erase(s.find_last_not_of(' ') + 1); }
-
 class CourseTest : public FormsTest {
 protected:
     FrmCourseInfo& w = forms.frmCourseInfo;
@@ -50,21 +48,13 @@ TEST_F(CourseTest, FirstLook) {
         "      ║                           └──────────┘                           ║",
         "      ╚══════════════════════════════════════════════════════════════════╝",
     };
-    for (int r = 0; r < static_cast<int>(expected.size()); ++r) {
-        EXPECT_EQ(trimmed(row(4 + r)), expected[static_cast<std::size_t>(r)]) << "screen row " << 4 + r;
-    }
+    expectRows(4, expected);
     EXPECT_EQ(w.activeControl(), &w.txtHdcp[0]);
 }
 
 // Enter and the arrows from the corners and the middle of both rows.
 TEST_F(CourseTest, NavigationTable) {
-    struct Case {
-        int from;
-        int keyCode;
-        int to;
-        int beeps;
-    };
-    const std::vector<Case> cases = {
+    const std::vector<NavCase> cases = {
         {1, tui::key::Left, 1, 1},   {1, tui::key::Right, 2, 0},  {1, tui::key::Up, 1, 1},
         {1, tui::key::Down, 10, 0},  {1, tui::key::Enter, 2, 0},  {4, tui::key::Up, 4, 1},
         {4, tui::key::Down, 13, 0},  {9, tui::key::Right, 10, 0}, {9, tui::key::Enter, 10, 0},
@@ -74,14 +64,7 @@ TEST_F(CourseTest, NavigationTable) {
     };
     open();
     run();
-    for (const Case& c : cases) {
-        box(c.from)->setFocus();
-        term.resetBeeps();
-        term.press(c.keyCode);
-        run();
-        EXPECT_EQ(w.activeControl(), box(c.to)) << "from box " << c.from << " key " << c.keyCode;
-        EXPECT_EQ(term.beeps(), c.beeps) << "from box " << c.from << " key " << c.keyCode;
-    }
+    expectMoves(w, cases, [this](int number) { return box(number); });
 }
 
 // Keys typed into a box that holds `before` after the focus arrived there.

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/tournament.h"
 #include "forms/forms.h"
@@ -39,6 +40,38 @@ protected:
     // Runs the scripted keys to their end.
     void run() { tui::runScript(app, term); }
     [[nodiscard]] std::string row(int r) const { return term.row(r); }
+
+    // The screen rows from firstRow on, without their trailing blanks, are
+    // the expected lines.
+    void expectRows(int firstRow, const std::vector<std::string>& expected) const {
+        for (std::size_t i = 0; i < expected.size(); ++i) {
+            const int r = firstRow + static_cast<int>(i);
+            std::string shown = row(r);
+            shown.erase(shown.find_last_not_of(' ') + 1);
+            EXPECT_EQ(shown, expected[i]) << "screen row " << r;
+        }
+    }
+
+    // One key of a navigation table: from the control numbered `from`, the
+    // key leads to the control numbered `to` with `beeps` beeps.
+    struct NavCase {
+        int from;
+        int keyCode;
+        int to;
+        int beeps;
+    };
+    // Runs each case in window w; control(n) is the control numbered n.
+    template <typename ControlAt>
+    void expectMoves(const tui::Window& w, const std::vector<NavCase>& cases, ControlAt control) {
+        for (const NavCase& c : cases) {
+            control(c.from)->setFocus();
+            term.resetBeeps();
+            term.press(c.keyCode);
+            run();
+            EXPECT_EQ(w.activeControl(), control(c.to)) << "from box " << c.from << " key " << c.keyCode;
+            EXPECT_EQ(term.beeps(), c.beeps) << "from box " << c.from << " key " << c.keyCode;
+        }
+    }
 };
 
 }  // namespace brambleton::forms::testing

@@ -13,8 +13,6 @@ namespace {
 
 using testing::FormsTest;
 
-std::string trimmed(std::string s) { return s.erase(s.find_last_not_of(' ') + 1); }
-
 class SetupTest : public FormsTest {
 protected:
     FrmOptions& w = forms.frmOptions;
@@ -64,9 +62,7 @@ TEST_F(SetupTest, FirstLook) {
         "             ║  Use Alt + Highlighted letter to choose command ║",
         "             ╚═════════════════════════════════════════════════╝",
     };
-    for (int r = 0; r < static_cast<int>(expected.size()); ++r) {
-        EXPECT_EQ(trimmed(row(1 + r)), expected[static_cast<std::size_t>(r)]) << "screen row " << 1 + r;
-    }
+    expectRows(1, expected);
     EXPECT_EQ(w.activeControl(), &w.txtCourseName);
     EXPECT_EQ(w.caption, "Tournament Setup");
     EXPECT_EQ(w.rect, (tui::Rect{1, 13, 23, 51}));
