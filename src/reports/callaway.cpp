@@ -1,5 +1,6 @@
 #include "reports/callaway.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <utility>
 
@@ -43,19 +44,9 @@ int callawayNet(const std::array<std::int16_t, core::HoleCount>& scores,
     for (std::size_t h = 0; h < scores.size(); ++h) {
         const int score = scores[h];
         gross += score;
-        bool hidden = false;
-        for (std::int16_t hiddenHole : hiddenHoles) {
-            if (hiddenHole == static_cast<int>(h)) {
-                hidden = true;
-                break;
-            }
-        }
-        if (hidden) {
-            hiddenTotal += score;
-            CallawayHole[h] = 0;
-        } else {
-            CallawayHole[h] = score;
-        }
+        const bool hidden = std::find(hiddenHoles.begin(), hiddenHoles.end(), static_cast<int>(h)) != hiddenHoles.end();
+        if (hidden) hiddenTotal += score;
+        CallawayHole[h] = hidden ? 0 : score;
     }
 
     for (std::size_t i = 0; i + 1 < DeductibleSlots; ++i) {
