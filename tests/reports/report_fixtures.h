@@ -84,8 +84,8 @@ inline std::vector<std::string> linesOf(const std::string& text) {
     return lines;
 }
 
-// The golfer names in the order the report lists them, read from the given
-// columns (1-based) of every line that holds one of the names.
+// The golfer names in the order the report lists them: every line that holds
+// one of the names gives each name it holds.
 inline std::vector<std::string> namesInOrder(const std::string& text, const std::vector<std::string>& names) {
     std::vector<std::string> order;
     for (const std::string& line : linesOf(text)) {
