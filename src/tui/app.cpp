@@ -5,6 +5,7 @@
 
 #include "core/cp437.h"
 #include "tui/controls.h"
+#include "tui/draw.h"
 #include "tui/menu.h"
 #include "tui/menu_controller.h"
 #include "tui/window.h"
@@ -20,10 +21,6 @@ int keyCodeOf(char32_t ch, int backendCode, bool& shift) {
     const CharacterKey key = characterKey(ch);
     shift = shift || key.shift;
     return key.keyCode;
-}
-
-char lower(int ascii) {
-    return static_cast<char>(ascii >= 'A' && ascii <= 'Z' ? ascii - 'A' + 'a' : ascii);
 }
 
 }  // namespace
@@ -246,7 +243,7 @@ void App::dispatchKey(const KeyEvent& event) {
         // No menu: F10 is an ordinary key.
     }
     if (event.alt && isChar) {
-        if (routeAccessKey(*window, lower(ascii))) return;
+        if (routeAccessKey(*window, draw::accessLetter(ascii))) return;
         ascii = 0;   // Alt + key makes no character
     }
     if (!isChar && keyCode == key::Tab && !event.alt) {

@@ -125,9 +125,9 @@ MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string
     // (without Alt) answers it too: "y" for Yes, "n" for No.
     for (CommandButton& b : controls) {
         b.onKeyPress = [&controls](int& keyAscii) {
-            const int lower = keyAscii >= 'A' && keyAscii <= 'Z' ? keyAscii - 'A' + 'a' : keyAscii;
+            const char letter = draw::accessLetter(keyAscii);
             for (CommandButton& target : controls) {
-                if (target.accessKey() != 0 && target.accessKey() == lower) {
+                if (target.accessKey() != 0 && target.accessKey() == letter) {
                     keyAscii = 0;
                     target.click();
                     return;

@@ -20,6 +20,10 @@ char Caption::key() const {
         std::tolower(static_cast<unsigned char>(text[static_cast<std::size_t>(accessPos)])));
 }
 
+char accessLetter(int keyAscii) {
+    return static_cast<char>(keyAscii >= 'A' && keyAscii <= 'Z' ? keyAscii - 'A' + 'a' : keyAscii);
+}
+
 Caption parseCaption(std::string_view caption) {
     Caption out;
     for (std::size_t i = 0; i < caption.size(); ++i) {

@@ -20,6 +20,9 @@ struct Caption {
     [[nodiscard]] char key() const;   // lower-case access letter or 0
 };
 Caption parseCaption(std::string_view caption);
+// The access letter a typed character (code page 437 byte) stands for: A..Z
+// as their lower case, for comparing with Caption::key.
+char accessLetter(int keyAscii);
 
 // Writes a caption, its access letter in the access style, clipped to width.
 void putCaption(CellBuffer& screen, int row, int col, const Caption& caption, Style normal,

@@ -161,7 +161,7 @@ void MenuController::key(int keyCode, int keyAscii, bool isChar) {
             }
             return;
         }
-        const char letter = static_cast<char>(keyAscii >= 'A' && keyAscii <= 'Z' ? keyAscii - 'A' + 'a' : keyAscii);
+        const char letter = draw::accessLetter(keyAscii);
         if (levels_.empty()) {
             const int index = barItemWithKey(*window_, letter);
             if (index < 0) {
