@@ -29,17 +29,11 @@ void CommandButton::draw(CellBuffer& screen, const DrawState& state) const {
                      on ? Style::AccessKey : Style::Disabled, length);
 }
 
-bool CommandButton::keyAction(int, int) { return false; }
-
 void CommandButton::charAction(int keyAscii) {
     if (keyAscii == key::Enter || keyAscii == key::Space) click();
 }
 
-void CommandButton::mouseAction(const MouseEvent& event, int, int) {
-    if (event.action == MouseEvent::Action::Press || event.action == MouseEvent::Action::DoubleClick) {
-        click();
-    }
-}
+void CommandButton::mouseAction(const MouseEvent&, int, int) { click(); }
 
 void CommandButton::accessAction() {
     setFocus();

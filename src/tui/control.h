@@ -97,7 +97,8 @@ public:
     virtual bool keyAction(int keyCode, int shift);
     // Own action for a character (code page 437 byte, 8 Backspace, 13 Enter ...).
     virtual void charAction(int keyAscii);
-    // Own action for a mouse event at row/col relative to rect.
+    // Own action for a press or double click of the mouse at row/col relative
+    // to rect (releases and the wheel never come here).
     virtual void mouseAction(const MouseEvent& event, int row, int col);
     // Alt + the access letter.
     virtual void accessAction();

@@ -90,7 +90,6 @@ public:
     [[nodiscard]] bool focusable() const override { return true; }
     [[nodiscard]] char accessKey() const override;
     void draw(CellBuffer& screen, const DrawState& state) const override;
-    bool keyAction(int keyCode, int shift) override;
     void charAction(int keyAscii) override;
     void mouseAction(const MouseEvent& event, int row, int col) override;
     void accessAction() override;

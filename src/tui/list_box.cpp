@@ -134,9 +134,7 @@ void ListBox::charAction(int keyAscii) {
 }
 
 void ListBox::mouseAction(const MouseEvent& event, int row, int col) {
-    const bool press = event.action == MouseEvent::Action::Press;
     const bool dbl = event.action == MouseEvent::Action::DoubleClick;
-    if (!press && !dbl) return;
     const Rect r = screenRect();
     const Rect area = itemArea();
     const int sr = r.row + row;

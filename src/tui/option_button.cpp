@@ -70,8 +70,7 @@ void OptionButton::charAction(int keyAscii) {
     if (keyAscii == key::Space) setValue(true);
 }
 
-void OptionButton::mouseAction(const MouseEvent& event, int, int) {
-    if (event.action != MouseEvent::Action::Press && event.action != MouseEvent::Action::DoubleClick) return;
+void OptionButton::mouseAction(const MouseEvent&, int, int) {
     if (value_) {
         if (onClick) onClick();
     } else {

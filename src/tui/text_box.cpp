@@ -201,8 +201,7 @@ void TextBox::charAction(int keyAscii) {
     replaceSelection(insert);
 }
 
-void TextBox::mouseAction(const MouseEvent& event, int row, int col) {
-    if (event.action != MouseEvent::Action::Press && event.action != MouseEvent::Action::DoubleClick) return;
+void TextBox::mouseAction(const MouseEvent&, int row, int col) {
     const Rect r = screenRect();
     const Rect area = textArea();
     const int sr = r.row + row;
