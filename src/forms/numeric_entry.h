@@ -162,7 +162,8 @@ public:
     // the box's handlers (make both members of the same window).
     void attach(tui::TextBox& box, NumericEntrySettings settings, NumericEntryHooks hooks = {});
 
-    // The key-press rule, for a box of this group (used by attach).
+private:
+    // The key-press rule, for a box of this group.
     void keyPress(tui::TextBox& box, const NumericEntrySettings& settings, int& keyAscii);
 };
 

@@ -19,8 +19,6 @@ bool refused(const tui::TextBox& box, const TextEntrySettings& settings, int key
     return settings.filter && !settings.filter(keyAscii);
 }
 
-}  // namespace
-
 void textEntryKeyPress(tui::TextBox& box, const TextEntrySettings& settings, int& keyAscii) {
     if (keyAscii == 0 || keyAscii == tui::key::Enter) return;
     if (refused(box, settings, keyAscii)) {
@@ -28,6 +26,8 @@ void textEntryKeyPress(tui::TextBox& box, const TextEntrySettings& settings, int
         keyAscii = 0;
     }
 }
+
+}  // namespace
 
 void attachTextEntry(tui::TextBox& box, TextEntrySettings settings) {
     box.maxLength = 0;

@@ -48,7 +48,4 @@ struct TextEntrySettings {
 // rule's length test takes its place.
 void attachTextEntry(tui::TextBox& box, TextEntrySettings settings = {});
 
-// The key-press step of the rule (used by attachTextEntry).
-void textEntryKeyPress(tui::TextBox& box, const TextEntrySettings& settings, int& keyAscii);
-
 }  // namespace brambleton::forms
