@@ -127,7 +127,7 @@ void App::changeActive(Window* from, Window* to) {
     }
 }
 
-void App::windowShown(Window& window, bool) {
+void App::windowShown(Window& window) {
     Window* before = activeWindow();
     stack_.push_back(&window);
     changeActive(before, &window);
@@ -135,13 +135,13 @@ void App::windowShown(Window& window, bool) {
 
 void App::windowHidden(Window& window) {
     const bool wasTop = activeWindow() == &window;
-    stack_.erase(std::remove(stack_.begin(), stack_.end(), &window), stack_.end());
+    std::erase(stack_, &window);
     if (menu_->window() == &window) menu_->close();
     if (wasTop) changeActive(&window, activeWindow());
 }
 
 void App::forget(Window& window) {
-    stack_.erase(std::remove(stack_.begin(), stack_.end(), &window), stack_.end());
+    std::erase(stack_, &window);
     if (menu_->window() == &window) menu_->close();
     if (main_ == &window) main_ = nullptr;
 }
@@ -151,7 +151,7 @@ void App::activate(Window& window) {
     Window* before = activeWindow();
     if (before == &window) return;
     if (belowModal(window)) return;
-    stack_.erase(std::remove(stack_.begin(), stack_.end(), &window), stack_.end());
+    std::erase(stack_, &window);
     stack_.push_back(&window);
     changeActive(before, &window);
 }

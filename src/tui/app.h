@@ -116,7 +116,7 @@ public:
     [[nodiscard]] const CellBuffer& screen() const { return screen_; }
 
     // ---- Used by the toolkit itself ----
-    void windowShown(Window& window, bool modal);
+    void windowShown(Window& window);
     void windowHidden(Window& window);
     void activate(Window& window);
     [[nodiscard]] const std::vector<Window*>& windows() const { return stack_; }

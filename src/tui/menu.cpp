@@ -63,12 +63,7 @@ void MenuController::open(Window& window, int top, bool dropDown) {
     top_ = top;
     levels_.clear();
     MenuItem& item = *window.menuBar->items().at(static_cast<std::size_t>(top));
-    if (!dropDown) return;
-    if (item.hasChildren()) {
-        openLevel(item);
-    } else {
-        choose(item);
-    }
+    if (dropDown) enter(item);
 }
 
 void MenuController::close() {
@@ -87,6 +82,11 @@ void MenuController::openLevel(const MenuItem& menu) {
         }
     }
     levels_.push_back(level);
+}
+
+void MenuController::enter(MenuItem& item) {
+    if (item.hasChildren()) openLevel(item);
+    else choose(item);
 }
 
 void MenuController::choose(MenuItem& item) {
@@ -135,11 +135,7 @@ void MenuController::activate(int childIndex) {
     MenuItem& item = *level.menu->children()[static_cast<std::size_t>(childIndex)];
     if (!selectable(item)) return;
     level.highlight = childIndex;
-    if (item.hasChildren()) {
-        openLevel(item);
-    } else {
-        choose(item);
-    }
+    enter(item);
 }
 
 void MenuController::key(int keyCode, int keyAscii, bool isChar) {
@@ -153,9 +149,7 @@ void MenuController::key(int keyCode, int keyAscii, bool isChar) {
         }
         if (keyAscii == key::Enter) {
             if (levels_.empty()) {
-                MenuItem& item = *items[static_cast<std::size_t>(top_)];
-                if (item.hasChildren()) openLevel(item);
-                else choose(item);
+                enter(*items[static_cast<std::size_t>(top_)]);
             } else if (levels_.back().highlight >= 0) {
                 activate(levels_.back().highlight);
             }

@@ -46,6 +46,7 @@ private:
     void moveTop(int direction);
     void openLevel(const MenuItem& menu);
     void moveHighlight(int direction);
+    void enter(MenuItem& item);    // open its submenu, or choose a leaf
     void choose(MenuItem& item);
     void activate(int childIndex);   // choose a leaf or open a submenu
 

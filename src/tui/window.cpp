@@ -44,7 +44,7 @@ void Window::show() {
     }
     if (!visible_) {
         visible_ = true;
-        app_.windowShown(*this, modal_);
+        app_.windowShown(*this);
     } else {
         app_.activate(*this);
     }
