@@ -83,6 +83,23 @@ start_program() {
     fi
 }
 
+# open_tournament ARG... : start_program ARG..., then Enter past the start-up
+# tips to the golfer list of the tournament the arguments open.
+open_tournament() {
+    start_program "$@"
+    wait_for "A Few Helpful Tips"
+    send_key Enter
+    wait_for "Golfer List"
+}
+
+# exit_by_menu : File > Exit from the main window; the program must end with 0.
+exit_by_menu() {
+    send_key M-f
+    wait_for "Exit"
+    send_key x
+    expect_eq "exit status after File > Exit" 0 "$(exit_status)"
+}
+
 # send_text TEXT : types TEXT literally.
 send_text() {
     e2e_tmux send-keys -t "$E2E_TARGET" -l -- "$1"

@@ -44,10 +44,7 @@ choose_all_golfers() {
 }
 
 # ---- Low Net, then two copies printed ----
-start_program --printer "$PRN" "$GOLDEN"
-wait_for "A Few Helpful Tips"
-send_key Enter
-wait_for "Golfer List"
+open_tournament --printer "$PRN" "$GOLDEN"
 send_key M-r
 wait_for "Low Net..."
 send_key n
@@ -87,17 +84,11 @@ expect_screen "  Low Net "
 send_key M-x
 wait_for "  Press Alt to choose commands"
 screen | grep -qF "**Working**" && fail "the status line stayed at Working after the refusal"
-send_key M-f
-wait_for "Exit"
-send_key x
-expect_eq "exit status" 0 "$(exit_status)"
+exit_by_menu
 expect_terminal_restored
 
 # ---- Best Ball shown as the report command prints it ----
-start_program --printer "$PRN" "$NO_CALLAWAY"
-wait_for "A Few Helpful Tips"
-send_key Enter
-wait_for "Golfer List"
+open_tournament --printer "$PRN" "$NO_CALLAWAY"
 send_key M-r
 wait_for "Teams..."
 send_key t
@@ -109,10 +100,7 @@ expect_report_window best-ball "$NO_CALLAWAY"
 # Esc leaves the report window; the main window is there again.
 send_key Escape
 wait_gone "$(head -n 2 "$E2E_DIR/best-ball.txt" | tail -n 1 | sed 's/ *$//')"
-send_key M-f
-wait_for "Exit"
-send_key x
-expect_eq "exit status" 0 "$(exit_status)"
+exit_by_menu
 expect_terminal_restored
 
 pass

@@ -98,10 +98,7 @@ GOLDEN=$(realpath "$FIXTURES/reports_golden.GLF")
 # print_low_net COPIES : opens the tournament, shows Low Net for all golfers
 # and prints it.
 print_low_net() {
-    start_program "$GOLDEN"
-    wait_for "A Few Helpful Tips"
-    send_key Enter
-    wait_for "Golfer List"
+    open_tournament "$GOLDEN"
     send_key M-r
     wait_for "Low Net..."
     send_key n
@@ -119,10 +116,7 @@ print_low_net() {
 leave_program() {
     send_key M-x
     sleep 0.2
-    send_key M-f
-    wait_for "Exit"
-    send_key x
-    expect_eq "exit status" 0 "$(exit_status)"
+    exit_by_menu
 }
 
 # ---- Two copies through lp to the default destination ----

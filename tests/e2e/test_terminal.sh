@@ -46,10 +46,7 @@ e2e_tmux capture-pane -p -e -t "$E2E_TARGET" | grep -qE $'\e\\[[0-9;]*(3[0-7]|4[
 # A click on OK closes the tips; the golfer list comes up.
 click 20 35
 wait_for "Golfer List"
-send_key M-f
-wait_for "Exit"
-send_key x
-expect_eq "exit status after File > Exit" 0 "$(exit_status)"
+exit_by_menu
 expect_terminal_restored
 
 pass
