@@ -84,7 +84,7 @@ std::int16_t toSlot(int value) { return static_cast<std::int16_t>(value); }
 
 // One row per box in focus order: txtGlfName, txtGlfHdcp, txtTeamNo,
 // txtFlight, OptSkin(0), OptSkin(1), txtScore(0..17).
-const std::array<FrmScoreSht::NavRow, 24>& FrmScoreSht::navigationTable() {
+const std::array<FrmScoreSht::SheetRow, 24>& FrmScoreSht::navigationTable() {
     using D = Dest;
     constexpr auto score = [](int k) { return Step{D::Score, k}; };
     constexpr Step pass{};
@@ -92,13 +92,13 @@ const std::array<FrmScoreSht::NavRow, 24>& FrmScoreSht::navigationTable() {
     // Holes 1 to 9 (k = 0..8) and holes 10 to 18 (k = 9..17).
     constexpr auto frontNine = [=](int k) {
         //          Enter        Left                       Right         Up              Down
-        return NavRow{score(k + 1), k == 0 ? beep : score(k - 1), score(k + 1), Step{D::NameOrHdcp}, score(k + 9)};
+        return SheetRow{score(k + 1), k == 0 ? beep : score(k - 1), score(k + 1), Step{D::NameOrHdcp}, score(k + 9)};
     };
     constexpr auto backNine = [=](int k) {
-        return NavRow{k == 17 ? Step{D::NextOrDone} : score(k + 1), score(k - 1), k == 17 ? beep : score(k + 1),
+        return SheetRow{k == 17 ? Step{D::NextOrDone} : score(k + 1), score(k - 1), k == 17 ? beep : score(k + 1),
                       score(k - 9), beep};
     };
-    static const std::array<NavRow, 24> table{{
+    static const std::array<SheetRow, 24> table{{
         //  Enter            Left                Right            Up     Down
         {Step{D::Hdcp},   pass,               pass,            pass,  score(0)},       // txtGlfName
         {Step{D::Team},   Step{D::NameOrPass}, Step{D::Team},  pass,  score(6)},       // txtGlfHdcp

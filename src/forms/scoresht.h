@@ -62,8 +62,8 @@ private:
         Dest dest = Dest::Pass;
         int index = 0;   // Dest::Score: the box, 0..17
     };
-    using NavRow = NavRowOf<Step>;
-    static const std::array<NavRow, 24>& navigationTable();
+    using SheetRow = NavRowOf<Step>;   // one box's row of the table
+    static const std::array<SheetRow, 24>& navigationTable();
     NavMove move(int row, NavKey key);
     [[nodiscard]] bool editMode() const;
 
