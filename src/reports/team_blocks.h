@@ -7,6 +7,7 @@
 // team number they kept: it ranks where team 199 would and after a real team
 // 199 that ties with it, and it never adds to a real team's totals.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string>
@@ -54,11 +55,9 @@ void appendTeamBlocks(std::string& text, const core::Tournament& t, const std::v
     for (std::size_t position = 1; position <= sorted.size(); ++position) {
         const Entry& entry = sorted[position - 1];
         if (t.isDeleted(entry.slot)) continue;
-        for (std::size_t start : TeamPageStarts) {
-            if (position == start) {
-                appendPageBreak(text, heading, rule);
-                newPage = true;
-            }
+        if (std::find(TeamPageStarts.begin(), TeamPageStarts.end(), position) != TeamPageStarts.end()) {
+            appendPageBreak(text, heading, rule);
+            newPage = true;
         }
         if (position == 1 || entry.key != sorted[position - 2].key) {
             fullLine(entry, ++place);
