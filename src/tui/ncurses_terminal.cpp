@@ -224,6 +224,7 @@ struct NcursesTerminal::Impl {
     void finish();
     void installCrashHandlers();
     void removeCrashHandlers();
+    void restoreQuitHandlers();
     int definePasteMarker(std::string_view sequence, int preferred);
 
     std::optional<InputEvent> read();
@@ -258,18 +259,14 @@ void NcursesTerminal::Impl::start() {
 
     screen = ::newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
-        for (std::size_t i = 0; i < quitSignals.size(); ++i) {
-            ::sigaction(quitSignals.at(i), &previousQuit.at(i), nullptr);
-        }
+        restoreQuitHandlers();
         throw TerminalUnavailable(std::string("brambleton: unknown terminal type \"") + term + "\"");
     }
     if (capability("cup").empty()) {
         ::endwin();
         ::delscreen(screen);
         screen = nullptr;
-        for (std::size_t i = 0; i < quitSignals.size(); ++i) {
-            ::sigaction(quitSignals.at(i), &previousQuit.at(i), nullptr);
-        }
+        restoreQuitHandlers();
         throw TerminalUnavailable(std::string("brambleton: terminal \"") + term +
                                   "\" has no cursor addressing; use a full-screen terminal");
     }
@@ -368,6 +365,10 @@ void NcursesTerminal::Impl::finish() {
         ::delscreen(screen);
         screen = nullptr;
     }
+    restoreQuitHandlers();
+}
+
+void NcursesTerminal::Impl::restoreQuitHandlers() {
     for (std::size_t i = 0; i < quitSignals.size(); ++i) {
         ::sigaction(quitSignals.at(i), &previousQuit.at(i), nullptr);
     }

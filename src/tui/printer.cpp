@@ -54,13 +54,12 @@ std::optional<Pipe> makePipe() {
 class SigpipeHeld {
 public:
     SigpipeHeld() {
-        sigset_t pipeOnly;
-        sigemptyset(&pipeOnly);
-        sigaddset(&pipeOnly, SIGPIPE);
+        sigemptyset(&pipeOnly_);
+        sigaddset(&pipeOnly_, SIGPIPE);
         sigset_t pending;
         sigpending(&pending);
         wasPending_ = sigismember(&pending, SIGPIPE) == 1;
-        ::pthread_sigmask(SIG_BLOCK, &pipeOnly, &previous_);
+        ::pthread_sigmask(SIG_BLOCK, &pipeOnly_, &previous_);
     }
     SigpipeHeld(const SigpipeHeld&) = delete;
     SigpipeHeld& operator=(const SigpipeHeld&) = delete;
@@ -68,17 +67,15 @@ public:
     SigpipeHeld& operator=(SigpipeHeld&&) = delete;
     ~SigpipeHeld() {
         if (!wasPending_) {
-            sigset_t pipeOnly;
-            sigemptyset(&pipeOnly);
-            sigaddset(&pipeOnly, SIGPIPE);
             const timespec now{};
-            while (::sigtimedwait(&pipeOnly, nullptr, &now) == -1 && errno == EINTR) {
+            while (::sigtimedwait(&pipeOnly_, nullptr, &now) == -1 && errno == EINTR) {
             }
         }
         ::pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
     }
 
 private:
+    sigset_t pipeOnly_{};
     sigset_t previous_{};
     bool wasPending_ = false;
 };
