@@ -1,8 +1,12 @@
 #include "app/windows_main.h"
 
 #include <cstdlib>
+#include <exception>
+#include <string>
 #include <memory>
 
+#include "app/recovery.h"
+#include "forms/file_windows.h"
 #include "forms/forms.h"
 #include "tui/app.h"
 #include "tui/ncurses_terminal.h"
@@ -24,12 +28,31 @@ int runWindows(const WindowsOptions& options, core::Tournament& T, core::Running
     }
 
     int status = 0;
+    std::string failure;
+    KeptChanges kept;
     {
         tui::App app(*terminal);
         forms::Forms forms(app, T, S, *printer);
-        forms.startUp(options.file);
-        if (!app.quitting()) app.run();
+        try {
+            forms.startUp(options.file);
+            if (!app.quitting()) app.run();
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
         if (const int signal = terminal->endingSignal(); signal != 0) status = 128 + signal;
+        // File > Exit has asked about unsaved changes; any other way out keeps
+        // them in a recovery file rather than dropping them.
+        if (status != 0 || !failure.empty()) kept = keepUnsavedChanges(T, S, forms::FormsFileWindows(forms));
+    }
+    terminal.reset();   // the terminal is the user's again before we speak
+    if (!failure.empty()) {
+        err << "brambleton: internal error: " << failure << '\n';
+        status = InternalErrorStatus;
+    }
+    if (!kept.error.empty()) {
+        err << "brambleton: unsaved changes could not be kept in " << kept.path << ": " << kept.error << '\n';
+    } else if (!kept.path.empty()) {
+        err << "brambleton: unsaved changes were kept in " << kept.path << '\n';
     }
     return status;
 }
