@@ -85,10 +85,10 @@ struct ButtonSpec {
 MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string_view boxTitle) {
     std::vector<ButtonSpec> specs;
     switch (buttons) {
-    case MsgButtons::OK: specs = {{"OK", MsgResult::OK}}; break;
-    case MsgButtons::OKCancel: specs = {{"OK", MsgResult::OK}, {"Cancel", MsgResult::Cancel}}; break;
+    case MsgButtons::OK: specs = {{"&OK", MsgResult::OK}}; break;
+    case MsgButtons::OKCancel: specs = {{"&OK", MsgResult::OK}, {"&Cancel", MsgResult::Cancel}}; break;
     case MsgButtons::YesNoCancel:
-        specs = {{"&Yes", MsgResult::Yes}, {"&No", MsgResult::No}, {"Cancel", MsgResult::Cancel}};
+        specs = {{"&Yes", MsgResult::Yes}, {"&No", MsgResult::No}, {"&Cancel", MsgResult::Cancel}};
         break;
     }
     const int count = static_cast<int>(specs.size());

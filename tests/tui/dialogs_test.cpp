@@ -43,6 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                       MsgCase{MsgButtons::YesNoCancel, "<A-n>", MsgResult::No},
                       MsgCase{MsgButtons::YesNoCancel, "n", MsgResult::No},
                       MsgCase{MsgButtons::YesNoCancel, "Y", MsgResult::Yes},
+                      MsgCase{MsgButtons::YesNoCancel, "c", MsgResult::Cancel},
+                      MsgCase{MsgButtons::OKCancel, "<A-c>", MsgResult::Cancel},
                       MsgCase{MsgButtons::YesNoCancel, "<Tab><Space>", MsgResult::No},
                       MsgCase{MsgButtons::YesNoCancel, "<Esc>", MsgResult::Cancel},
                       MsgCase{MsgButtons::YesNoCancel, "<S-Tab><Enter>", MsgResult::Cancel}));
@@ -82,7 +84,7 @@ TEST(MessageBox, GoldenScreenOfASmallBox) {
                   "                               ║   ║   OK   ║   ║\n"
                   "                               ║   ╚════════╝   ║\n"
                   "                               ╚════════════════╝\n\n\n\n\n\n\n\n\n");
-        EXPECT_EQ(term.styleAt(13, 39), Style::ButtonFocus);
+        EXPECT_EQ(term.styleAt(13, 40), Style::ButtonFocus);
     });
     term.press(key::Escape);
     EXPECT_EQ(app.messageBox("File not found", MsgButtons::OK, "Open"), MsgResult::OK);
