@@ -13,14 +13,14 @@
 #include "core/tournament.h"
 #include "forms/forms.h"
 #include "tui/memory_terminal.h"
-#include "tui/printer.h"
+#include "os/printer.h"
 #include "tui/tui.h"
 
 namespace {
 
 using namespace brambleton;
 
-class NoPrinter final : public tui::Printer {
+class NoPrinter final : public os::Printer {
 public:
     std::optional<std::string> send(std::string_view) override { return std::nullopt; }
 };

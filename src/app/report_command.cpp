@@ -11,7 +11,7 @@
 #include <string>
 
 #include "app/command_line.h"
-#include "core/cp437.h"
+#include "text/cp437.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "core/tournament.h"

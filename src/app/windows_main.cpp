@@ -9,15 +9,15 @@
 #include "forms/file_windows.h"
 #include "forms/forms.h"
 #include "tui/app.h"
-#include "tui/ncurses_terminal.h"
-#include "tui/printer.h"
+#include "tui/ncurses/ncurses_terminal.h"
+#include "os/printer.h"
 
 namespace brambleton::app {
 
 int runWindows(const WindowsOptions& options, core::Tournament& T, core::RunningState& S, std::ostream& err) {
     // The printer is chosen before the terminal is taken over; choosing it
     // touches nothing (the destination is opened for each job).
-    const std::unique_ptr<tui::Printer> printer = tui::choosePrinter(options.printer, std::getenv("BRAMBLETON_PRINTER"));
+    const std::unique_ptr<os::Printer> printer = os::choosePrinter(options.printer, std::getenv("BRAMBLETON_PRINTER"));
 
     std::unique_ptr<tui::NcursesTerminal> terminal;
     try {

@@ -14,10 +14,12 @@
 #include <string>
 
 #include "core/glf_file.h"
-#include "core/unique_fd.h"
+#include "os/unique_fd.h"
 
 namespace brambleton::core {
 namespace {
+
+using os::UniqueFd;
 
 struct ReadFailure {
     std::string text;

@@ -1,7 +1,7 @@
 #include "core/safe_file.h"
 
 #include "core/glf_file.h"
-#include "core/unique_fd.h"
+#include "os/unique_fd.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -17,6 +17,8 @@
 
 namespace brambleton::core {
 namespace {
+
+using os::UniqueFd;
 
 constexpr int MaxLinks = 40;  // as many links as the kernel follows in one path
 

@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "core/cp437.h"
+#include "text/cp437.h"
 #include "core/glf_file.h"
 #include "forms/forms.h"
 #include "tui/file_pattern.h"

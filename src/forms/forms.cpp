@@ -2,7 +2,7 @@
 
 namespace brambleton::forms {
 
-Forms::Forms(tui::App& app_, core::Tournament& tournament, core::RunningState& state, tui::Printer& printer_)
+Forms::Forms(tui::App& app_, core::Tournament& tournament, core::RunningState& state, os::Printer& printer_)
     : app(app_),
       T(tournament),
       S(state),

@@ -19,7 +19,7 @@
 #include "forms/standing.h"
 #include "tui/tui.h"
 
-namespace brambleton::tui {
+namespace brambleton::os {
 class Printer;
 }
 
@@ -27,14 +27,14 @@ namespace brambleton::forms {
 
 class Forms {
 public:
-    Forms(tui::App& app, core::Tournament& tournament, core::RunningState& state, tui::Printer& printer);
+    Forms(tui::App& app, core::Tournament& tournament, core::RunningState& state, os::Printer& printer);
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
     tui::App& app;
     core::Tournament& T;      // the tournament variables
     core::RunningState& S;    // the running-state variables
-    tui::Printer& printer;
+    os::Printer& printer;
 
     FrmGolf FRMGOLF;
     FrmHelp frmHelp;

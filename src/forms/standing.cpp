@@ -4,7 +4,7 @@
 
 #include "forms/forms.h"
 #include "forms/print_job.h"
-#include "tui/printer.h"
+#include "os/printer.h"
 
 namespace brambleton::forms {
 

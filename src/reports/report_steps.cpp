@@ -11,7 +11,7 @@ std::string reportTitle(const BoxValues& boxes, int index, std::string_view flig
 
 Outcome builtReport(std::string title, std::string text, std::vector<std::string> cautions) {
     Outcome outcome;
-    outcome.report = Report{std::move(title), std::move(text)};
+    outcome.report = Report{std::move(title), std::move(text), {}};
     outcome.cautions = std::move(cautions);
     return outcome;
 }

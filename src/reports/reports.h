@@ -25,9 +25,19 @@ struct BoxValues {
 // skins amount, and whether every hole handicap is entered.
 BoxValues boxValuesOf(const core::Tournament& t);
 
+// The report as columns and rows, one row per golfer (or team member, or hole
+// won), in the order and with the places of the text. Cells hold code page 437
+// text, as the report's own text does; each rendering (CSV, HTML, JSON)
+// converts it. Numbers are whole values, never cut to a column's width.
+struct Table {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+};
+
 struct Report {
     std::string title;  // the report window's caption
     std::string text;   // lines end with CR LF; a form feed at a line start is a page break
+    Table table;        // the same standings as a table
 };
 
 struct Outcome {

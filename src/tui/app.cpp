@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/cp437.h"
+#include "text/cp437.h"
 #include "tui/controls.h"
 #include "tui/draw.h"
 #include "tui/menu.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/cp437.h"
+#include "text/cp437.h"
 
 namespace brambleton::tui::draw {
 

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <vector>
 
-#include "core/cp437.h"
+#include "text/cp437.h"
 #include "tui/app.h"
 #include "tui/controls.h"
 #include "tui/file_pattern.h"

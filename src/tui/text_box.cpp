@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "core/cp437.h"
+#include "text/cp437.h"
 #include "tui/app.h"
 #include "tui/controls.h"
 #include "tui/draw.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <set>
 
-#include "tui/ncurses_keys.h"
+#include "tui/ncurses/ncurses_keys.h"
 
 namespace brambleton::tui {
 namespace {

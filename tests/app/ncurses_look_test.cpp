@@ -4,7 +4,7 @@
 #include <clocale>
 #include <string>
 
-#include "tui/ncurses_look.h"
+#include "tui/ncurses/ncurses_look.h"
 
 namespace brambleton::tui {
 namespace {

@@ -20,11 +20,13 @@
 #include <vector>
 
 #include "core/safe_file.h"
-#include "core/unique_fd.h"
+#include "os/unique_fd.h"
 #include "core_test_support.h"
 
 namespace brambleton::core::test {
 namespace {
+
+using os::UniqueFd;
 
 namespace fs = std::filesystem;
 using detail::SaveStep;

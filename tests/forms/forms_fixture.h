@@ -12,12 +12,12 @@
 #include "core/tournament.h"
 #include "forms/forms.h"
 #include "tui/memory_terminal.h"
-#include "tui/printer.h"
+#include "os/printer.h"
 #include "tui/tui.h"
 
 namespace brambleton::forms::testing {
 
-class RecordingPrinter final : public tui::Printer {
+class RecordingPrinter final : public os::Printer {
 public:
     std::optional<std::string> send(std::string_view bytes) override {
         if (failure) return failure;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/cp437.h"
+#include "text/cp437.h"
 #include "forms_fixture.h"
 
 namespace brambleton::forms {

@@ -3,7 +3,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "core/cp437.h"
+#include "text/cp437.h"
 
 namespace brambleton::tui::testing {
 

@@ -1,4 +1,4 @@
-#include "tui/ncurses_look.h"
+#include "tui/ncurses/ncurses_look.h"
 
 #include <cwchar>
 #include <optional>

@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "core/cp437.h"
+#include "text/cp437.h"
 
 namespace brambleton::text {
 namespace {

@@ -6,7 +6,7 @@
 #include <cerrno>
 #include <utility>
 
-namespace brambleton::core {
+namespace brambleton::os {
 
 class UniqueFd {
 public:
@@ -38,4 +38,4 @@ private:
     int fd_ = -1;
 };
 
-}  // namespace brambleton::core
+}  // namespace brambleton::os

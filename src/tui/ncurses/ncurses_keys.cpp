@@ -1,4 +1,4 @@
-#include "tui/ncurses_keys.h"
+#include "tui/ncurses/ncurses_keys.h"
 
 #include <array>
 #include <charconv>

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace brambleton::tui {
+namespace brambleton::os {
 
 class Printer {
 public:
@@ -57,4 +57,4 @@ private:
 // spooler. An empty destination counts as none.
 [[nodiscard]] std::unique_ptr<Printer> choosePrinter(std::optional<std::string> optionDest, const char* envDest);
 
-}  // namespace brambleton::tui
+}  // namespace brambleton::os

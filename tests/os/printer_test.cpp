@@ -15,9 +15,9 @@
 #include <sstream>
 #include <string>
 
-#include "tui/printer.h"
+#include "os/printer.h"
 
-namespace brambleton::tui {
+namespace brambleton::os {
 namespace {
 
 namespace fs = std::filesystem;
@@ -298,4 +298,4 @@ TEST(ChoosePrinter, OptionThenEnvironmentThenSpooler) {
 }
 
 }  // namespace
-}  // namespace brambleton::tui
+}  // namespace brambleton::os

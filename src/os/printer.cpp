@@ -1,6 +1,6 @@
-#include "tui/printer.h"
+#include "os/printer.h"
 
-#include "core/unique_fd.h"
+#include "os/unique_fd.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -18,11 +18,11 @@
 
 extern char** environ;  // NOLINT: the environment handed to the spooler
 
-namespace brambleton::tui {
+namespace brambleton::os {
 
 namespace {
 
-using core::UniqueFd;
+using os::UniqueFd;
 
 std::string systemError(int error) { return std::strerror(error); }
 
@@ -248,4 +248,4 @@ std::unique_ptr<Printer> choosePrinter(std::optional<std::string> optionDest, co
     return std::make_unique<SpoolerPrinter>();
 }
 
-}  // namespace brambleton::tui
+}  // namespace brambleton::os

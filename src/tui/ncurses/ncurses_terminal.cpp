@@ -1,4 +1,4 @@
-#include "tui/ncurses_terminal.h"
+#include "tui/ncurses/ncurses_terminal.h"
 
 #include <fcntl.h>
 #include <langinfo.h>
@@ -23,8 +23,8 @@
 #include <utility>
 #include <vector>
 
-#include "tui/ncurses_keys.h"
-#include "tui/ncurses_look.h"
+#include "tui/ncurses/ncurses_keys.h"
+#include "tui/ncurses/ncurses_look.h"
 
 // Last: curses.h defines macros (erase, clear, timeout ...) that would clash
 // with names in the headers above.

@@ -1,4 +1,4 @@
-#include "core/cp437.h"
+#include "text/cp437.h"
 
 #include <algorithm>
 #include <array>
