@@ -28,7 +28,7 @@ public:
 // 200 golfers in two flights and 40 teams, every hole scored, hole handicaps
 // 1..18, no Callaway golfer, so that every report can be built.
 void fill(forms::Forms& f) {
-    core::Tournament& t = f.T;
+    core::Tournament& t = f.tournament;
     t.TournamentName = "Brambleton Two Hundred";
     t.GolferCount = core::MaxGolfers;
     for (std::size_t g = 1; g <= core::MaxGolfers; ++g) {

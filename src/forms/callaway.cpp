@@ -89,7 +89,7 @@ void FrmCallaway::cmdDone_Click() {
     // first, and a refused hole (which keeps the focus) stops Done.
     if (!leaveBoxFor(*this, cmdDone)) return;
     for (std::size_t k = 0; k < txtHHole.size(); ++k) {
-        forms_.T.HiddenHole[k] = static_cast<std::int16_t>(numericValue(txtHHole[k].text()) - 1);
+        forms_.tournament.HiddenHole[k] = static_cast<std::int16_t>(numericValue(txtHHole[k].text()) - 1);
     }
     // The window opens at the first box next time. The hidden holes alone do
     // not mark the tournament as changed.

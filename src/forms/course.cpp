@@ -88,9 +88,9 @@ NavMove FrmCourseInfo::txtHdcp_Move(int index, NavKey key) {
 
 void FrmCourseInfo::cmdDone_Click() {
     for (std::size_t k = 0; k < txtHdcp.size(); ++k) {
-        forms_.T.HoleHdcp[k] = static_cast<std::int16_t>(numericValue(txtHdcp[k].text()));
+        forms_.tournament.HoleHdcp[k] = static_cast<std::int16_t>(numericValue(txtHdcp[k].text()));
     }
-    forms_.S.DataChanged = true;
+    forms_.state.DataChanged = true;
     // The window opens at the first box next time.
     txtHdcp[0].setFocus();
     hide();

@@ -22,7 +22,7 @@ bool f1KeyUp(const core::RunningState& S, int keyCode, const std::function<void(
 }
 
 void wireF1Help(tui::Control& control, Forms& forms, std::function<void()> showHelp) {
-    core::RunningState& S = forms.S;
+    core::RunningState& S = forms.state;
     control.onKeyDown = [&S, next = std::move(control.onKeyDown)](int& keyCode, int shift) {
         f1KeyDown(S, keyCode);
         if (next) next(keyCode, shift);

@@ -23,12 +23,12 @@
 //  2. From the window's own handlers, call the steps first:
 //
 //       void txtScore_KeyDown(int i, int& keyCode, int shift) {
-//           f1KeyDown(forms_.S, keyCode);
+//           f1KeyDown(forms_.state, keyCode);
 //           ...
 //       }
-//       void txtScore_KeyPress(int i, int& keyAscii) { f1KeyPress(forms_.S, keyAscii); ... }
+//       void txtScore_KeyPress(int i, int& keyAscii) { f1KeyPress(forms_.state, keyAscii); ... }
 //       void txtScore_KeyUp(int i, int keyCode, int) {
-//           f1KeyUp(forms_.S, keyCode, [this] { forms_.frmHelp.showHelp(c, t); });
+//           f1KeyUp(forms_.state, keyCode, [this] { forms_.frmHelp.showHelp(c, t); });
 //       }
 
 #include <functional>

@@ -34,9 +34,9 @@ std::string applySaveExtension(std::string_view typed) {
 // ---- The unsaved-changes prompt ----
 
 bool FileCommands::promptUnsaved() {
-    if (!forms_.S.DataChanged) return true;
+    if (!forms_.state.DataChanged) return true;
     const tui::MsgResult answer =
-        forms_.app.messageBox("Save " + shownName(forms_.S.FileName) + "?", tui::MsgButtons::YesNoCancel, "");
+        forms_.app.messageBox("Save " + shownName(forms_.state.FileName) + "?", tui::MsgButtons::YesNoCancel, "");
     switch (answer) {
     case tui::MsgResult::Yes: return saveForPrompt();
     case tui::MsgResult::No: return true;
@@ -48,7 +48,7 @@ bool FileCommands::promptUnsaved() {
 // cancelled dialog or a failed write keeps the changes and stops New, Open
 // and Exit, so they are never dropped unseen.
 bool FileCommands::saveForPrompt() {
-    if (forms_.S.FileName == Untitled && forms_.S.FilePath.empty()) return saveAs();
+    if (forms_.state.FileName == Untitled && forms_.state.FilePath.empty()) return saveAs();
     return writeCurrentFile();
 }
 
@@ -58,27 +58,27 @@ void FileCommands::save() { saveAs(); }
 
 bool FileCommands::saveAs() {
     tui::FileDialogOptions options;
-    options.fileName = forms_.S.FileName;
-    options.directory = forms_.S.FilePath;
+    options.fileName = forms_.state.FileName;
+    options.directory = forms_.state.FilePath;
     options.filter = SaveFilter;
     const tui::FileDialogResult chosen = forms_.app.fileSave(options);
     if (chosen.cancelled) return false;
     // The dialog offers the name in capitals and the extension rule writes
     // ".glf" in lower case: accepting the offered name must still replace the
     // opened file where letter case tells names apart.
-    forms_.S.FileName = tui::existingNameIgnoringCase(chosen.directory, applySaveExtension(chosen.fileName));
-    forms_.S.FilePath = chosen.directory;
+    forms_.state.FileName = tui::existingNameIgnoringCase(chosen.directory, applySaveExtension(chosen.fileName));
+    forms_.state.FilePath = chosen.directory;
     return writeCurrentFile();
 }
 
 bool FileCommands::writeCurrentFile() {
     const core::FileResult result =
-        core::writeTournamentFile(core::fullPath(forms_.S.FilePath, forms_.S.FileName), forms_.T, fileWindows_);
+        core::writeTournamentFile(core::fullPath(forms_.state.FilePath, forms_.state.FileName), forms_.tournament, fileWindows_);
     if (!result.ok) {
         forms_.app.messageBox(core::writeFailureMessage(result.error), tui::MsgButtons::OK, "");
         return false;
     }
-    forms_.S.DataChanged = false;
+    forms_.state.DataChanged = false;
     return true;
 }
 
@@ -94,12 +94,12 @@ void FileCommands::exitProgram() {
 void FileCommands::createNewFile() {
     forms_.FRMGOLF.hideBanner();
     if (!promptUnsaved()) return;
-    forms_.S.FileName = Untitled;
-    forms_.S.FilePath.clear();
-    forms_.S.DataChanged = false;
+    forms_.state.FileName = Untitled;
+    forms_.state.FilePath.clear();
+    forms_.state.DataChanged = false;
     emptyWindowsForNewTournament();
     forms_.FRMGOLF.showEditAndReports();
-    forms_.S.NewTournament = "yes";
+    forms_.state.NewTournament = "yes";
     forms_.frmOptions.open(true);
 }
 
@@ -110,7 +110,7 @@ void FileCommands::emptyWindowsForNewTournament() {
     for (tui::TextBox& box : forms_.frmCourseInfo.txtHdcp) box.setText("");
     // Hole handicaps, the golfer slots in use, the golfer count, the name, the
     // skins amount and the hidden holes start over.
-    forms_.T.reset();
+    forms_.tournament.reset();
     forms_.frmGolferLIst.NameList.clear();
     for (tui::TextBox& box : forms_.frmCallaway.txtHHole) box.setText("");
     setup.txtSkinAmount.setText("");
@@ -151,8 +151,8 @@ bool FileCommands::openChosen(const std::string& name, const std::string& direct
         showTournament();
         return true;
     }
-    forms_.S.FileName = name;
-    forms_.S.FilePath = directory;
+    forms_.state.FileName = name;
+    forms_.state.FilePath = directory;
     if (!readCurrentFile()) return false;
     showTournament();
     return true;
@@ -160,10 +160,10 @@ bool FileCommands::openChosen(const std::string& name, const std::string& direct
 
 bool FileCommands::readCurrentFile() {
     const core::FileResult result =
-        core::readTournamentFile(core::fullPath(forms_.S.FilePath, forms_.S.FileName), forms_.T, fileWindows_);
+        core::readTournamentFile(core::fullPath(forms_.state.FilePath, forms_.state.FileName), forms_.tournament, fileWindows_);
     if (result.ok) return true;
     forms_.app.messageBox(core::readFailureMessage(result.error), tui::MsgButtons::OK, "");
-    forms_.S.DataChanged = false;
+    forms_.state.DataChanged = false;
     return false;
 }
 

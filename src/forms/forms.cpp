@@ -2,10 +2,10 @@
 
 namespace brambleton::forms {
 
-Forms::Forms(tui::App& app_, core::Tournament& tournament, core::RunningState& state, os::Printer& printer_)
+Forms::Forms(tui::App& app_, core::Tournament& tournament_, core::RunningState& state_, os::Printer& printer_)
     : app(app_),
-      T(tournament),
-      S(state),
+      tournament(tournament_),
+      state(state_),
       printer(printer_),
       FRMGOLF(*this),
       frmHelp(*this),
@@ -32,6 +32,10 @@ void Forms::startUp(const std::optional<std::string>& file) {
     app.render();
 
     if (file) fileCommands.openFromCommandLine(*file);
+}
+
+void Forms::tournamentChanged() {
+    for (const auto& listener : tournamentChangedListeners) listener();
 }
 
 }  // namespace brambleton::forms

@@ -3,8 +3,10 @@
 // start-up and lives until the program ends. Windows reach each other and the
 // tournament through it.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/tournament.h"
 #include "forms/callaway.h"
@@ -32,8 +34,8 @@ public:
     Forms& operator=(const Forms&) = delete;
 
     tui::App& app;
-    core::Tournament& T;      // the tournament variables
-    core::RunningState& S;    // the running-state variables
+    core::Tournament& tournament;  // the tournament variables
+    core::RunningState& state;     // the running-state variables
     os::Printer& printer;
 
     FrmGolf FRMGOLF;
@@ -51,6 +53,13 @@ public:
     // Start-up: the tips, then the main window; with a file, it opens as
     // Open Existing File would open it.
     void startUp(const std::optional<std::string>& file);
+
+    // Called after every change stored into the tournament (a score sheet's
+    // Next Golfer or Done, a delete, a setup, course or hidden-holes Done, an
+    // import, an Open, a Create New File), so that whatever shows the
+    // standings can follow them.
+    void tournamentChanged();
+    std::vector<std::function<void()>> tournamentChangedListeners;
 };
 
 }  // namespace brambleton::forms

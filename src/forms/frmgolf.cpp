@@ -173,9 +173,9 @@ std::array<std::array<tui::MenuItem, FlightItemCount>*, 7> FrmGolf::flightArrays
 }
 
 void FrmGolf::Form_Load() {
-    forms_.S.FileName = "Untitled";
-    forms_.S.FilePath.clear();
-    forms_.S.DataChanged = false;
+    forms_.state.FileName = "Untitled";
+    forms_.state.FilePath.clear();
+    forms_.state.DataChanged = false;
 }
 
 void FrmGolf::applyFlightItemRule(int flight, std::string_view desc) {
@@ -222,12 +222,12 @@ void FrmGolf::mnuEditGolfersAdd_Click() {
     // The sheet can reach this menu while it edits a golfer; switching it to
     // add mode then would store that golfer a second time on Done. The edit
     // is finished first: the sheet only comes to the front.
-    if (sheet.isVisible() && forms_.S.EntryMode == "EDIT") {
+    if (sheet.isVisible() && forms_.state.EntryMode == "EDIT") {
         forms_.app.beep();
         sheet.show();
         return;
     }
-    forms_.S.EntryMode = "INPUT";
+    forms_.state.EntryMode = "INPUT";
     sheet.caption = "Add New Golfers";
     sheet.cmdNext.caption = "&Next Golfer";
     sheet.cmdDone.caption = "&Done";

@@ -48,7 +48,7 @@ int FrmGolferList::pickedSlot() {
         forms_.app.beep();
         return 0;
     }
-    const int slot = findGolferSlot(forms_.T, name);
+    const int slot = findGolferSlot(forms_.tournament, name);
     if (slot == 0) NameList.setFocus();
     return slot;
 }
@@ -61,7 +61,7 @@ void FrmGolferList::cmdEdit_Click() {
     hide();
 
     FrmScoreSht& sheet = forms_.frmScoreSht;
-    forms_.S.EntryMode = "EDIT";
+    forms_.state.EntryMode = "EDIT";
     sheet.txtGlfName.enabled = false;
     sheet.cmdNext.visible = false;
     sheet.cmdDone.caption = "&Done";
@@ -73,7 +73,7 @@ void FrmGolferList::cmdEdit_Click() {
 // The boxes get the stored values as loaded numbers (" 12", empty for 0);
 // the sheet right-justifies each box when the focus leaves it.
 void FrmGolferList::fillScoreSheet(int slot) {
-    const core::Tournament& T = forms_.T;
+    const core::Tournament& T = forms_.tournament;
     const auto i = static_cast<std::size_t>(slot);
     FrmScoreSht& sheet = forms_.frmScoreSht;
     sheet.txtGlfName.setText(T.GolferName.at(i));
@@ -92,7 +92,7 @@ void FrmGolferList::fillScoreSheet(int slot) {
 void FrmGolferList::cmdDelete_Click() {
     const int slot = pickedSlot();
     if (slot == 0) return;
-    core::Tournament& T = forms_.T;
+    core::Tournament& T = forms_.tournament;
     const auto i = static_cast<std::size_t>(slot);
     std::string name = T.GolferName.at(i);
     name.erase(name.find_last_not_of(' ') + 1);
@@ -103,7 +103,7 @@ void FrmGolferList::cmdDelete_Click() {
         if (NameList.listIndex() >= 0) NameList.removeItem(NameList.listIndex());
     }
     NameList.setFocus();
-    forms_.S.DataChanged = true;
+    forms_.state.DataChanged = true;
 }
 
 void FrmGolferList::cmdCancel_Click() {

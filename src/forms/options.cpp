@@ -156,21 +156,21 @@ void FrmOptions::cmdExit_Click() {
     // Esc presses Done without moving the focus: the skins box being left is
     // formatted first, as when Alt+D takes the focus to Done.
     if (!leaveBoxFor(*this, cmdExit)) return;
-    forms_.T.TournamentName = txtCourseName.text();
+    forms_.tournament.TournamentName = txtCourseName.text();
     for (std::size_t i = 0; i < txtDescFlt.size(); ++i) {
         forms_.FRMGOLF.applyFlightItemRule(static_cast<int>(i), txtDescFlt[i].text());
     }
-    forms_.T.SkinAmount = txtSkinAmount.text();
-    forms_.S.DataChanged = true;
+    forms_.tournament.SkinAmount = txtSkinAmount.text();
+    forms_.state.DataChanged = true;
     // The window opens at the name box next time.
     txtCourseName.setFocus();
     hide();
-    if (forms_.S.NewTournament == "yes") {
+    if (forms_.state.NewTournament == "yes") {
         FrmScoreSht& sheet = forms_.frmScoreSht;
         sheet.caption = "Add New Golfers";
         sheet.show();
         sheet.txtGlfName.setFocus();
-        forms_.S.EntryMode = "INPUT";
+        forms_.state.EntryMode = "INPUT";
     }
 }
 

@@ -32,7 +32,7 @@ void ReportCommands::run(reports::Kind kind, int index) {
     const bool courseCheckFails = kind == reports::Kind::BestBall && !boxes.holeHdcpComplete;
     if (!courseCheckFails) forms_.FRMGOLF.setStatusWorking(true);
 
-    const reports::Outcome outcome = reports::build(kind, forms_.T, boxes, index);
+    const reports::Outcome outcome = reports::build(kind, forms_.tournament, boxes, index);
     for (const std::string& caution : outcome.cautions) forms_.app.messageBox(caution, tui::MsgButtons::OK, "");
 
     if (outcome.refused()) {

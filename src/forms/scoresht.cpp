@@ -114,7 +114,7 @@ const std::array<FrmScoreSht::SheetRow, 24>& FrmScoreSht::navigationTable() {
     return table;
 }
 
-bool FrmScoreSht::editMode() const { return forms_.S.EntryMode == "EDIT"; }
+bool FrmScoreSht::editMode() const { return forms_.state.EntryMode == "EDIT"; }
 
 tui::OptionButton& FrmScoreSht::selectedSkin() { return OptSkin[0].value() ? OptSkin[0] : OptSkin[1]; }
 
@@ -272,7 +272,7 @@ void FrmScoreSht::cmdNext_Click() {
     if (!storeNewGolfer(false)) return;
     txtGlfName.setFocus();
     clearSheet();
-    forms_.S.DataChanged = true;
+    forms_.state.DataChanged = true;
 }
 
 void FrmScoreSht::cmdDone_Click() {
@@ -280,14 +280,14 @@ void FrmScoreSht::cmdDone_Click() {
     // checks first, and one that keeps the focus (a flight above 10) stops Done.
     if (!leaveBoxFor(*this, cmdDone)) return;
     if (editMode()) {
-        if (const int slot = findGolferSlot(forms_.T, txtGlfName.text()); slot > 0) storeBoxes(slot, false);
+        if (const int slot = findGolferSlot(forms_.tournament, txtGlfName.text()); slot > 0) storeBoxes(slot, false);
     } else if (!txtGlfName.text().empty()) {
         if (!storeNewGolfer(true)) return;
     }
     clearSheet();
     cmdNext.visible = true;
-    forms_.S.DataChanged = true;
-    forms_.S.NewTournament = "no";
+    forms_.state.DataChanged = true;
+    forms_.state.NewTournament = "no";
     txtGlfName.enabled = true;
     hide();
     if (editMode()) forms_.frmGolferLIst.show();
@@ -296,7 +296,7 @@ void FrmScoreSht::cmdDone_Click() {
 // ---- Storing ----
 
 bool FrmScoreSht::storeNewGolfer(bool onDone) {
-    core::Tournament& T = forms_.T;
+    core::Tournament& T = forms_.tournament;
     if (!T.hasFreeSlot()) {
         std::string message(FullMessage);
         if (onDone) message += FullOnDoneMessage;
@@ -310,7 +310,7 @@ bool FrmScoreSht::storeNewGolfer(bool onDone) {
 }
 
 void FrmScoreSht::storeBoxes(int n, bool withName) {
-    core::Tournament& T = forms_.T;
+    core::Tournament& T = forms_.tournament;
     const auto slot = static_cast<std::size_t>(n);
     int flight = numericValue(txtFlight.text());
     if (withName) {

@@ -58,7 +58,7 @@ void FrmStanding::cmdPrint_Click() {
     if (choice.cancelled) return;
     // All copies and the closing margin reset go out as one job, so a failed
     // job sends nothing at all.
-    const std::string job = buildPrintJob(forms_.T.TournamentName, caption, txtGrossScore.text(), choice.copies);
+    const std::string job = buildPrintJob(forms_.tournament.TournamentName, caption, txtGrossScore.text(), choice.copies);
     if (const auto failure = forms_.printer.send(job)) {
         forms_.app.messageBox(*failure + "\r\rCan't print standings.", tui::MsgButtons::OK, "");
     }
