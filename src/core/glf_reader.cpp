@@ -1,9 +1,5 @@
 // The .GLF reader: items in the order the writer writes them, each ended by a
 // comma, a line end (CR LF, LF or CR) or the end of the file.
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -14,12 +10,10 @@
 #include <string>
 
 #include "core/glf_file.h"
-#include "os/unique_fd.h"
+#include "core/read_file.h"
 
 namespace brambleton::core {
 namespace {
-
-using os::UniqueFd;
 
 struct ReadFailure {
     std::string text;
@@ -219,32 +213,6 @@ void readAll(ItemReader& in, Tournament& t, FileWindows& windows) {
         const int holeNumber = hole + 1;
         windows.setHiddenHoleBox(i, holeNumber == 0 ? std::string() : signedText(holeNumber));
     }
-}
-
-// At most limit bytes of the file into content, cut set when the file goes on
-// past them; returns 0 or the errno of the failure.
-int readFileStart(const std::string& path, std::size_t limit, std::string& content, bool& cut) {
-    cut = false;
-    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) return errno;
-    struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        content.reserve(std::min(static_cast<std::size_t>(st.st_size), limit));
-    }
-    char buf[16384];
-    // One byte more than the limit tells a file of exactly limit bytes from a longer one.
-    while (content.size() <= limit) {
-        const ssize_t n = ::read(fd.get(), buf, std::min(sizeof buf, limit + 1 - content.size()));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
-        }
-        if (n == 0) return 0;
-        content.append(buf, static_cast<std::size_t>(n));
-    }
-    content.resize(limit);
-    cut = true;
-    return 0;
 }
 
 // The busy state lasts exactly as long as the read, whichever way it ends.

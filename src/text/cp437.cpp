@@ -109,6 +109,11 @@ std::optional<char32_t> decodeOne(std::string_view& s) {
 
 char32_t cp437ToUnicode(unsigned char b) noexcept { return Glyphs[b]; }
 
+std::optional<char32_t> takeUtf8(std::string_view& utf8) noexcept {
+    if (utf8.empty()) return std::nullopt;
+    return decodeOne(utf8);
+}
+
 std::optional<unsigned char> unicodeToCp437(char32_t c) noexcept {
     const auto* it = std::lower_bound(Reverse.begin(), Reverse.end(), c,
                                       [](const ReverseEntry& e, char32_t key) { return e.unicode < key; });

@@ -25,6 +25,10 @@ std::string cp437ToUtf8(std::string_view bytes);
 // character that code page 437 cannot hold.
 std::optional<std::string> utf8ToCp437(std::string_view utf8);
 
+// One character from the front of utf8, consumed; nothing (and utf8 left as it
+// was) when it does not start with a well-formed UTF-8 sequence.
+std::optional<char32_t> takeUtf8(std::string_view& utf8) noexcept;
+
 // Appends the UTF-8 encoding of c to out.
 void appendUtf8(std::string& out, char32_t c);
 
