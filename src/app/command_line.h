@@ -2,6 +2,8 @@
 // The program's command line, parsed without side effects:
 //   brambleton [--printer DEST] [FILE]      the windows
 //   brambleton report KIND FILE [...]       one report on standard output
+//   brambleton import FILE ROSTER.csv [...] golfers in from a spreadsheet
+//   brambleton export FILE [...]            every golfer out to one
 //   brambleton --help | --version
 
 #include <optional>
@@ -15,6 +17,8 @@ namespace brambleton::app {
 inline constexpr std::string_view Usage =
     "Usage: brambleton [--printer DEST] [FILE]\n"
     "       brambleton report KIND FILE [--flight N]\n"
+    "       brambleton import FILE ROSTER.csv [--dry-run]\n"
+    "       brambleton export FILE [--output PATH]\n"
     "       brambleton --help | --version\n";
 
 inline constexpr std::string_view HelpText =
@@ -26,6 +30,13 @@ inline constexpr std::string_view HelpText =
     "  report KIND FILE write one report to standard output\n"
     "                   (KIND: low-gross, low-net, team-low-gross, team-low-net,\n"
     "                   best-ball, skins-fixed, skins-carryover)\n"
+    "  import FILE ROSTER.csv\n"
+    "                   add or update golfers from a CSV file (Name, Handicap,\n"
+    "                   Team, Flight, Skins, Hole 1 ... Hole 18, Total) and save FILE;\n"
+    "                   nothing changes when any row is wrong; --dry-run only\n"
+    "                   tells what would be imported\n"
+    "  export FILE      write every golfer as CSV to standard output, or with\n"
+    "                   --output PATH to PATH\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
 
@@ -34,11 +45,12 @@ inline constexpr std::string_view VersionText = "brambleton 2.0\n";
 inline constexpr int UsageStatus = 2;
 
 struct CommandLine {
-    enum class Action { Windows, Report, Help, Version, UsageError };
+    enum class Action { Windows, Report, Import, Export, Help, Version, UsageError };
     Action action = Action::Windows;
     std::optional<std::string> printer;             // --printer DEST
     std::optional<std::string> file;                // FILE
     std::vector<std::string_view> reportArgs;       // the words after "report"
+    std::vector<std::string_view> commandArgs;      // the words after "import" or "export"
     std::string error;                              // UsageError: what is wrong
 };
 

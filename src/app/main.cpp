@@ -1,4 +1,4 @@
-// brambleton: the windows, or one report on standard output.
+// brambleton: the windows, one report on standard output, or golfers in from and out to CSV.
 
 #include <iostream>
 #include <span>
@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/report_command.h"
+#include "app/roster_command.h"
 #include "app/windows_main.h"
 #include "core/tournament.h"
 
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
         return app::UsageStatus;
     case app::CommandLine::Action::Report:
         return app::runReportCommand(line.reportArgs, std::cout, std::cerr);
+    case app::CommandLine::Action::Import:
+        return app::runImportCommand(line.commandArgs, std::cout, std::cerr);
+    case app::CommandLine::Action::Export:
+        return app::runExportCommand(line.commandArgs, std::cout, std::cerr);
     case app::CommandLine::Action::Windows:
         break;
     }

@@ -16,7 +16,8 @@ Forms::Forms(tui::App& app_, core::Tournament& tournament_, core::RunningState& 
       frmCourseInfo(*this),
       frmCallaway(*this),
       fileCommands(*this),
-      reportCommands(*this) {
+      reportCommands(*this),
+      rosterCommands(*this) {
     app.setMainWindow(FRMGOLF);
 }
 

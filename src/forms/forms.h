@@ -17,6 +17,7 @@
 #include "forms/help.h"
 #include "forms/options.h"
 #include "forms/report_commands.h"
+#include "forms/roster_commands.h"
 #include "forms/scoresht.h"
 #include "forms/standing.h"
 #include "tui/tui.h"
@@ -49,6 +50,7 @@ public:
 
     FileCommands fileCommands;       // File menu: New, Open, Save, Exit, the unsaved-changes prompt
     ReportCommands reportCommands;   // Reports menu items
+    RosterCommands rosterCommands;   // File menu: Import Golfers, Export Golfers
 
     // Start-up: the tips, then the main window; with a file, it opens as
     // Open Existing File would open it.

@@ -75,6 +75,12 @@ void FrmGolf::buildMenus() {
     mnuFile.add(mnuFileOpen);
     mnuFile.add(mnuFileSaveAs);
     mnuFile.add(mnuFileExit);
+    setMenu(mnuFileImport, "mnuFileImport", "&Import Golfers...");
+    setMenu(mnuFileExport, "mnuFileExport", "&Export Golfers...");
+    mnuFileImport.onClick = [this] { mnuFileImport_Click(); };
+    mnuFileExport.onClick = [this] { mnuFileExport_Click(); };
+    mnuFile.add(mnuFileImport);
+    mnuFile.add(mnuFileExport);
 
     setMenu(mnuEdit, "mnuEdit", "&Edit");
     setMenu(mnuEditTournament, "mnuEditTournament", "&Tournament Setup");
@@ -208,6 +214,8 @@ void FrmGolf::mnuFileCreateNew_Click() { forms_.fileCommands.createNewFile(); }
 void FrmGolf::mnuFileOpen_Click() { forms_.fileCommands.openExistingFile(); }
 void FrmGolf::mnuFileSaveAs_Click() { forms_.fileCommands.save(); }
 void FrmGolf::mnuFileExit_Click() { forms_.fileCommands.exitProgram(); }
+void FrmGolf::mnuFileImport_Click() { forms_.rosterCommands.importGolfers(); }
+void FrmGolf::mnuFileExport_Click() { forms_.rosterCommands.exportGolfers(); }
 
 // ---- Edit ----
 

@@ -46,6 +46,7 @@ public:
     tui::Label Label1;   // banner
     tui::Label Label2;   // status line
     tui::MenuItem mnuFile, mnuFileCreateNew, mnuFileOpen, mnuFileSaveAs, mnuFileExit;
+    tui::MenuItem mnuFileImport, mnuFileExport;
     tui::MenuItem mnuEdit, mnuEditTournament, mnuEditCallaway, mnuEditCourse, mnuEditGolfersAdd, mnuEditGolfersEdit;
     tui::MenuItem mnuReports, mnuReportsLowNet, mnuReportsLowGross, mnuReportsSkins, mnuReportsSkinsFixedPot, mnuReportsSkinsCarryover, mnuReportsTeams, mnuReportsTeamsLowGross, mnuReportsTeamsLowNet, mnuReportsTeamsBestBall;
     std::array<tui::MenuItem, FlightItemCount> mnuReportsLowNetFlight, mnuReportsLowGrossFlight, mnuReportsSkinsFixedPotFlight, mnuReportsSkinsCarryoverFlight, mnuReportsTeamLowGrossFlight, mnuReportsTeamLowNetFlight, mnuReportsTeamBestBallFlight;
@@ -60,6 +61,8 @@ private:
     void mnuFileOpen_Click();
     void mnuFileSaveAs_Click();
     void mnuFileExit_Click();
+    void mnuFileImport_Click();
+    void mnuFileExport_Click();
     void mnuEditTournament_Click();
     void mnuEditCallaway_Click();
     void mnuEditCourse_Click();

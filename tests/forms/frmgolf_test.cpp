@@ -167,7 +167,8 @@ TEST_P(MenuRows, OpenMenuShowsItsItemsRowByRow) {
 INSTANTIATE_TEST_SUITE_P(
     AllMenus, MenuRows,
     ::testing::Values(
-        MenuCase{"File", {'f'}, 3, {"Create New File", "Open Existing File", "Save", "Exit"}},
+        MenuCase{"File", {'f'}, 3,
+                 {"Create New File", "Open Existing File", "Save", "Exit", "Import Golfers...", "Export Golfers..."}},
         MenuCase{"Edit", {'e'}, 3,
                  {"Tournament Setup", "Callaway Hidden Holes", "Course Handicap", "Add New Golfers",
                   "Edit Existing Golfers"}},

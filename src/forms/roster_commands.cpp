@@ -1,0 +1,78 @@
+#include "forms/roster_commands.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "core/glf_file.h"
+#include "core/read_file.h"
+#include "core/roster.h"
+#include "core/safe_file.h"
+#include "forms/forms.h"
+
+namespace brambleton::forms {
+namespace {
+
+constexpr std::string_view CsvFilter = "*.csv";
+constexpr std::string_view LineBreak = "\r\n";
+constexpr std::string_view ExportFailure = " Can't export golfers.";
+
+// The most of a CSV file that is read: far more than 200 golfers need.
+constexpr std::size_t MaxCsvBytes = std::size_t{16} * 1024 * 1024;
+
+}  // namespace
+
+std::string applyCsvExtension(std::string_view typed) {
+    if (typed.find('.') == std::string_view::npos) return std::string(typed) + ".csv";
+    return std::string(typed);
+}
+
+void RosterCommands::importGolfers() {
+    tui::FileDialogOptions options;
+    options.filter = CsvFilter;
+    const tui::FileDialogResult chosen = forms_.app.fileOpen(options);
+    if (chosen.cancelled) return;
+    std::string bytes;
+    bool cut = false;
+    const int error = core::readFileStart(chosen.path(), MaxCsvBytes, bytes, cut);
+    if (error != 0 || cut) {
+        const std::string failure = cut ? "The file is too large." : std::strerror(error);
+        forms_.app.messageBox(core::readFailureMessage(failure), tui::MsgButtons::OK, "");
+        return;
+    }
+    importBytes(bytes);
+}
+
+void RosterCommands::importBytes(std::string_view bytes) {
+    core::Tournament& T = forms_.tournament;
+    const core::RosterImport plan = core::planRosterImport(T, bytes);
+    if (plan.refused()) {
+        forms_.app.messageBox(core::joinLines(core::refusalLines(plan.problems), LineBreak), tui::MsgButtons::OK, "");
+        return;
+    }
+    core::applyRosterImport(plan, T);
+    // The golfer list follows as when the score sheet stores golfers, and the
+    // imported field is a tournament to edit and report on.
+    for (const core::RosterGolfer& g : plan.golfers) {
+        if (g.added) forms_.frmGolferLIst.NameList.addItem(g.name);
+    }
+    forms_.state.DataChanged = true;
+    forms_.FRMGOLF.hideBanner();
+    forms_.FRMGOLF.showEditAndReports();
+    forms_.tournamentChanged();
+    forms_.app.messageBox(core::joinLines(core::summaryLines(plan.summary), LineBreak), tui::MsgButtons::OK, "");
+}
+
+void RosterCommands::exportGolfers() {
+    tui::FileDialogOptions options;
+    options.fileName = std::filesystem::path(forms_.state.FileName).stem().string() + ".csv";
+    options.directory = forms_.state.FilePath;
+    options.filter = CsvFilter;
+    const tui::FileDialogResult chosen = forms_.app.fileSave(options);
+    if (chosen.cancelled) return;
+    const std::string path = core::fullPath(chosen.directory, applyCsvExtension(chosen.fileName));
+    if (const core::FileResult written = core::replaceFile(path, core::exportRoster(forms_.tournament)); !written.ok) {
+        forms_.app.messageBox(written.error + std::string(ExportFailure), tui::MsgButtons::OK, "");
+    }
+}
+
+}  // namespace brambleton::forms
