@@ -1,0 +1,228 @@
+// The roster import and export: small CSV files against a small tournament,
+// and the round trip of a full one.
+
+#include "core/roster.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/file_boxes.h"
+#include "core/glf_file.h"
+#include "../support/big_tournament.h"
+
+namespace brambleton::core {
+namespace {
+
+// Four slots: Amy Adams, a deleted golfer, and two golfers named Bob Baker.
+Tournament baseTournament() {
+    Tournament t;
+    t.TournamentName = "Spring Open";
+    const auto golfer = [&t](const char* name, std::int16_t hdcp, std::int16_t team, std::int16_t flight,
+                             std::int16_t skins, std::int16_t score) {
+        const auto g = static_cast<std::size_t>(++t.GolferCount);
+        t.GolferName[g] = name;
+        t.GolferHdcp[g] = hdcp;
+        t.GolferTeam[g] = team;
+        t.GolferFlight[g] = flight;
+        t.SkinsPlayer[g] = skins;
+        t.HoleScore[g].fill(score);
+    };
+    golfer("Amy Adams", 10, 1, 2, 0, 4);
+    golfer("deleted", 5, DeletedTeam, 1, 1, 0);
+    golfer("Bob Baker", 20, 2, 1, 1, 0);
+    golfer("Bob Baker", 8, 3, 1, 1, 0);
+    return t;
+}
+
+// A slot as one line: name|handicap|team|flight|skins|scores up to the last
+// one that is not 0.
+std::string record(const Tournament& t, int g) {
+    const auto s = static_cast<std::size_t>(g);
+    std::string scores;
+    std::size_t last = HoleCount;
+    while (last > 0 && t.HoleScore[s][last - 1] == 0) --last;
+    for (std::size_t h = 0; h < last; ++h) scores += (h ? "," : "") + std::to_string(t.HoleScore[s][h]);
+    return t.GolferName[s] + "|" + std::to_string(t.GolferHdcp[s]) + "|" + std::to_string(t.GolferTeam[s]) + "|" +
+           std::to_string(t.GolferFlight[s]) + "|" + std::to_string(t.SkinsPlayer[s]) + "|" + scores;
+}
+
+std::vector<std::string> records(const Tournament& t, int from) {
+    std::vector<std::string> out;
+    for (int g = from; g <= t.GolferCount; ++g) out.push_back(record(t, g));
+    return out;
+}
+
+const std::string AmyAsBefore = "Amy Adams|10|1|2|0|4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4";
+
+struct ImportCase {
+    const char* name;
+    std::string csv;
+    std::vector<std::string> summary;   // empty: the import is refused
+    std::vector<std::string> slots;     // accepted: slot 1 and slots 5 on; refused: the problems
+};
+
+TEST(RosterImport, SmallFiles) {
+    const std::vector<ImportCase> cases = {
+        {"quotes, commas and line ends inside fields",
+         "Name,Handicap,Notes\r\n\"Smith, John\",12,\"likes\r\ntea\"\r\n\"Al \"\"Ace\"\" Jones\",3,x\r\n",
+         {"2 golfers added, 0 updated", "2 double quotes in names became apostrophes.", "Columns ignored: Notes."},
+         {AmyAsBefore, "Smith, John|12|0|1|1|", "Al 'Ace' Jones|3|0|1|1|"}},
+        {"a semicolon file with a decimal comma", "Name;Hdcp;Team\r\nCarl Cole;12,4;5\r\n",
+         {"1 golfers added, 0 updated", "1 handicap was rounded to a whole number."},
+         {AmyAsBefore, "Carl Cole|12|5|1|1|"}},
+        {"a tab file", "Name\tHCP\tFlight\tPlays Skins\nDee Dunn\t7\t3\tYES\n", {"1 golfers added, 0 updated"},
+         {AmyAsBefore, "Dee Dunn|7|0|3|0|"}},
+        {"a byte-order mark", "\xEF\xBB\xBFGolfer,Team\r\nM\xC3\xBCller,4\r\n", {"1 golfers added, 0 updated"},
+         {AmyAsBefore, "M\x81ller|0|4|1|1|"}},
+        {"Windows-1252", "Name,Team\r\nM\xFCller,4\r\n", {"1 golfers added, 0 updated"},
+         {AmyAsBefore, "M\x81ller|0|4|1|1|"}},
+        {"First Name + Last Name", "First Name,Last Name,Handicap\r\n Eve , Evans ,3\r\nCher,,4\r\n",
+         {"2 golfers added, 0 updated"}, {AmyAsBefore, "Eve Evans|3|0|1|1|", "Cher|4|0|1|1|"}},
+        {"decimal handicaps", "Name,Handicap\nA1,12.4\nA2,12.5\nA3,0.0\nA4,998.4\n",
+         {"4 golfers added, 0 updated", "3 handicaps were rounded to a whole number."},
+         {AmyAsBefore, "A1|12|0|1|1|", "A2|13|0|1|1|", "A3|0|0|1|1|", "A4|998|0|1|1|"}},
+        {"999 asks for a Callaway handicap", "Name,Handicap\nCal,999\n", {"1 golfers added, 0 updated"},
+         {AmyAsBefore, "Cal|999|0|1|1|"}},
+        {"blank cells, and a blank row skipped",
+         "Name,Handicap,Team,Flight,Skins,Hole 1,Hole 2,Total\n  Bo Blank  ,,,,,,,\n,,,,,,,\n  ,\n",
+         {"1 golfers added, 0 updated"}, {AmyAsBefore, "Bo Blank|0|0|1|1|"}},
+        {"an update changes only the columns the file has", "name,HANDICAP\n amy adams ,15\n",
+         {"0 golfers added, 1 updated"}, {"Amy Adams|15|1|2|0|4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4"}},
+        {"hole columns replace all 18 scores", "Name,H1,Hole 3,Total\nAmy Adams,5,,99\n",
+         {"0 golfers added, 1 updated"}, {"Amy Adams|10|1|2|0|5"}},
+        {"a total alone goes into hole 1", "Name,Gross,Flight\nAmy Adams,85,0\n", {"0 golfers added, 1 updated"},
+         {"Amy Adams|10|1|0|0|85"}},
+        {"a deleted golfer's name is not matched", "Name\nDeleted\n", {"1 golfers added, 0 updated"},
+         {AmyAsBefore, "Deleted|0|0|1|1|"}},
+        {"repeated names are added and named",
+         "Name,Handicap\nZed,1\nzed,2\nBob Baker,3\nAmy Adams,4\nAMY ADAMS,5\n",
+         {"5 golfers added, 0 updated",
+          "Added as new golfers, since the name is in the file more than once or matches several golfers: Zed, Bob "
+          "Baker, Amy Adams."},
+         {AmyAsBefore, "Zed|1|0|1|1|", "zed|2|0|1|1|", "Bob Baker|3|0|1|1|", "Amy Adams|4|0|1|1|",
+          "AMY ADAMS|5|0|1|1|"}},
+        {"a name with a character outside code page 437", "Name\n\xE5\xAD\x97 Li\n", {},
+         {"line 2: the name \"? Li\" holds a character (U+5B57) that code page 437 cannot hold"}},
+        {"a missing Name column", "Golfer Name,Handicap\nAmy,3\n", {},
+         {"line 1: there is no Name column (Name, Golfer, or First Name and Last Name)"}},
+        {"an empty file", "", {}, {"line 1: there is no Name column (Name, Golfer, or First Name and Last Name)"}},
+        {"bad values, at the lines where their rows start",
+         "Name,Team,Handicap,Flight,Skins,Hole 1,Hole 2\n"
+         "\"Al\",\"two\nlines\",998.5,11,maybe,1000,100\n"
+         "\"\",3\n"
+         "deleted Dan\n"
+         "Thirty-one characters long name\n"
+         "Ted,199,-1\n"
+         "Tab\tbed\n"
+         "\"unclosed",
+         {},
+         {"line 2: Handicap \"998.5\" rounds to 999 or more; 999, which asks for a Callaway handicap, is given as a "
+          "whole number",
+          "line 2: Team \"two?lines\" is not a whole number from -32768 to 32767",
+          "line 2: Flight \"11\" is not a whole number from 0 to 10", "line 2: Skins \"maybe\" is not Yes or No",
+          "line 2: Hole 1 \"1000\" is not a whole number from 0 to 999",
+          "line 2: Hole 2 \"100\" is not a whole number from 0 to 99", "line 4: the golfer has no name",
+          "line 5: the name \"deleted Dan\" starts with \"deleted\", which marks a deleted golfer",
+          "line 6: the name \"Thirty-one characters lo...\" is longer than 30 characters",
+          "line 7: Handicap \"-1\" is not a number from 0 to 999", "line 7: Team 199 marks deleted golfers",
+          "line 8: the name \"Tab?bed\" holds a line end, tab or other control character",
+          "line 9: a quoted cell is not closed before the end of the file"}},
+        {"a column given twice", "Name,Hdcp,Handicap\nAmy,1,2\n", {},
+         {"line 1: the column \"Handicap\" is given twice"}},
+    };
+    for (const ImportCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tournament t = baseTournament();
+        const RosterImport plan = planRosterImport(t, c.csv);
+        if (c.summary.empty()) {
+            EXPECT_EQ(plan.problems, c.slots);
+            const std::string before = formatTournament(t);
+            applyRosterImport(plan, t);
+            EXPECT_EQ(formatTournament(t), before) << "a refused import changed the tournament";
+            continue;
+        }
+        ASSERT_EQ(plan.problems, std::vector<std::string>{});
+        EXPECT_EQ(summaryLines(plan.summary), c.summary);
+        applyRosterImport(plan, t);
+        std::vector<std::string> slots{record(t, 1)};
+        const std::vector<std::string> added = records(t, 5);
+        slots.insert(slots.end(), added.begin(), added.end());
+        EXPECT_EQ(slots, c.slots);
+        EXPECT_EQ(record(t, 3), "Bob Baker|20|2|1|1|") << "a golfer of a repeated name was changed";
+    }
+}
+
+TEST(RosterImport, TheTwoHundredAndFirstGolferRefusesTheWholeFile) {
+    Tournament t = baseTournament();
+    t.GolferCount = 198;
+    const RosterImport fits = planRosterImport(t, "Name\nA\nB\n");
+    EXPECT_FALSE(fits.refused());
+    const RosterImport plan = planRosterImport(t, "Name\nA\n\nB\nC\nD\n");
+    EXPECT_EQ(plan.problems, std::vector<std::string>{
+                                 "line 5: the tournament holds at most 200 golfers, deleted ones included: 2 more "
+                                 "golfers fit"});
+    const std::string before = formatTournament(t);
+    applyRosterImport(plan, t);
+    EXPECT_EQ(formatTournament(t), before);
+}
+
+TEST(RosterImport, ARefusalShowsTheFirstTenProblems) {
+    std::string csv = "Name,Team\n";
+    for (int i = 0; i < 12; ++i) csv += "G" + std::to_string(i) + ",x\n";
+    const RosterImport plan = planRosterImport(Tournament{}, csv);
+    ASSERT_EQ(plan.problems.size(), 12U);
+    const std::vector<std::string> lines = refusalLines(plan.problems);
+    ASSERT_EQ(lines.size(), 12U);
+    EXPECT_EQ(lines.front(), "Nothing was imported; the file has these problems:");
+    EXPECT_EQ(lines[1], "line 2: Team \"x\" is not a whole number from -32768 to 32767");
+    EXPECT_EQ(lines[10], "line 11: Team \"x\" is not a whole number from -32768 to 32767");
+    EXPECT_EQ(lines.back(), "... and 2 more problems.");
+}
+
+TEST(RosterExport, WritesEveryGolferThatIsNotDeleted) {
+    Tournament t = baseTournament();
+    t.GolferName[3] = "Bob \x81 Baker  ";
+    const std::string holes = "Hole 1,Hole 2,Hole 3,Hole 4,Hole 5,Hole 6,Hole 7,Hole 8,Hole 9,Hole 10,Hole 11,"
+                              "Hole 12,Hole 13,Hole 14,Hole 15,Hole 16,Hole 17,Hole 18";
+    EXPECT_EQ(exportRoster(t), "\xEF\xBB\xBFName,Handicap,Team,Flight,Skins," + holes + ",Total\r\n"
+                               "Amy Adams,10,1,2,Yes,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,72\r\n"
+                               "Bob \xC3\xBC Baker,20,2,1,No,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+                               "Bob Baker,8,3,1,No,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+}
+
+// An export of a full tournament imported into an empty one gives the same
+// golfer records, in the same order.
+TEST(RosterExport, RoundTripOfTwoHundredGolfers) {
+    Tournament full = fixtures::makeBigTournament();
+    full.GolferName[3] = "O'Neill, \x94sten";   // a comma and an accented letter
+    Tournament empty;
+    const RosterImport plan = planRosterImport(empty, exportRoster(full));
+    ASSERT_FALSE(plan.refused()) << plan.problems.front();
+    applyRosterImport(plan, empty);
+
+    const auto golferRecords = [](const Tournament& t) {
+        const std::string file = formatTournament(t);
+        std::vector<std::string> lines;
+        std::size_t start = 0;
+        for (std::size_t end; (end = file.find("\r\n", start)) != std::string::npos; start = end + 2) {
+            lines.push_back(file.substr(start, end - start));
+        }
+        // Golfer records and their scores: after the 29 lines of header, flights and
+        // hole handicaps, before the 3 hidden holes.
+        std::vector<std::string> golfers(lines.begin() + 29, lines.end() - 3);
+        std::vector<std::string> kept;
+        for (std::size_t i = 0; i < golfers.size(); i += 19) {
+            if (golfers[i].starts_with("\"deleted\"")) continue;
+            kept.insert(kept.end(), golfers.begin() + static_cast<std::ptrdiff_t>(i),
+                        golfers.begin() + static_cast<std::ptrdiff_t>(i + 19));
+        }
+        return kept;
+    };
+    EXPECT_EQ(empty.GolferCount, 192);
+    EXPECT_EQ(golferRecords(empty), golferRecords(full));
+}
+
+}  // namespace
+}  // namespace brambleton::core
