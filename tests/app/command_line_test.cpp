@@ -62,6 +62,15 @@ TEST(CommandLine, ReportHandsOnTheRestUntouched) {
     EXPECT_EQ(parse({"--printer", "x", "report"}).file, "report");
 }
 
+TEST(CommandLine, ImportAndExportHandOnTheRestUntouched) {
+    const CommandLine in = parse({"import", "OPEN.GLF", "field.csv", "--dry-run"});
+    EXPECT_EQ(in.action, Action::Import);
+    EXPECT_EQ(in.commandArgs, (std::vector<std::string_view>{"OPEN.GLF", "field.csv", "--dry-run"}));
+    const CommandLine out = parse({"export", "OPEN.GLF", "--output", "f.csv"});
+    EXPECT_EQ(out.action, Action::Export);
+    EXPECT_EQ(out.commandArgs, (std::vector<std::string_view>{"OPEN.GLF", "--output", "f.csv"}));
+}
+
 TEST(CommandLine, UsageErrors) {
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
         {{"--bogus"}, "unknown option --bogus"},
