@@ -230,6 +230,11 @@ public:
         int quotes = 0;
         std::string_view rest = utf8;
         while (!rest.empty()) {
+            if (const char ascii = rest.front(); ascii >= 0x20 && ascii < 0x7F && ascii != '"') {
+                out += ascii;   // the common case, without decoding
+                rest.remove_prefix(1);
+                continue;
+            }
             const std::optional<char32_t> c = text::takeUtf8(rest);
             if (!c) {   // cannot happen: the reader hands over valid UTF-8
                 rest.remove_prefix(1);
@@ -430,6 +435,7 @@ RosterImport planRosterImport(const Tournament& t, std::string_view csvBytes) {
     if (!hasName(layout)) {
         problems.emplace_back(1, lineText(1) + "there is no Name column (Name, Golfer, or First Name and Last Name)");
     } else {
+        plan.golfers.reserve(table.rows.size() - 1);
         for (std::size_t r = 1; r < table.rows.size(); ++r) {
             const text::CsvRow& row = table.rows[r];
             if (allBlank(row)) continue;

@@ -18,7 +18,11 @@ constexpr std::array<char32_t, 32> Cp1252High = {
 
 bool isUtf8(std::string_view s) {
     while (!s.empty()) {
-        if (!takeUtf8(s)) return false;
+        if (static_cast<unsigned char>(s.front()) < 0x80) {   // the common case, without decoding
+            s.remove_prefix(1);
+        } else if (!takeUtf8(s)) {
+            return false;
+        }
     }
     return true;
 }
@@ -131,7 +135,7 @@ private:
         rowOpen_ = true;
     }
     void endField() {
-        table_.rows.back().cells.push_back(std::move(field_));
+        table_.rows.back().cells.emplace_back(std::move(field_));
         field_.clear();
         fieldQuoted_ = false;
     }
