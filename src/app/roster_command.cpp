@@ -9,7 +9,6 @@
 #include "app/command_line.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
-#include "core/read_file.h"
 #include "core/roster.h"
 #include "core/safe_file.h"
 #include "text/cp437.h"
@@ -19,9 +18,6 @@ namespace {
 
 constexpr int RefusedStatus = 1;
 constexpr int FileFailureStatus = 2;
-
-// The most of a CSV file that is read: far more than 200 golfers need.
-constexpr std::size_t MaxCsvBytes = std::size_t{16} * 1024 * 1024;
 
 constexpr std::string_view ImportUsage = "Usage: brambleton import TOURNAMENT.GLF ROSTER.csv [--dry-run]\n";
 constexpr std::string_view ExportUsage = "Usage: brambleton export TOURNAMENT.GLF [--output PATH]\n";
@@ -106,9 +102,8 @@ int runImportCommand(std::span<const std::string_view> args, std::ostream& out, 
     if (!readTournament(glf, t, boxes, err)) return FileFailureStatus;
 
     std::string bytes;
-    bool cut = false;
-    if (const int e = core::readFileStart(csv, MaxCsvBytes, bytes, cut); e != 0 || cut) {
-        err << "brambleton import: can't read " << csv << ": " << (cut ? "the file is too large" : std::strerror(e)) << '\n';
+    if (const core::FileResult read = core::readRosterFile(csv, bytes); !read.ok) {
+        err << "brambleton import: can't read " << csv << ": " << read.error << '\n';
         return FileFailureStatus;
     }
 

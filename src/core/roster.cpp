@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <unordered_map>
 #include <utility>
 
+#include "core/read_file.h"
 #include "text/cp437.h"
 #include "text/csv.h"
 #include "text/csv_reader.h"
@@ -421,6 +423,13 @@ std::string joined(const std::vector<std::string>& items) {
 }
 
 }  // namespace
+
+FileResult readRosterFile(const std::string& path, std::string& bytes) {
+    bool cut = false;
+    if (const int error = readFileStart(path, MaxRosterBytes, bytes, cut); error != 0) return {false, std::strerror(error)};
+    if (cut) return {false, "The file is too large for a list of golfers."};
+    return {};
+}
 
 RosterImport planRosterImport(const Tournament& t, std::string_view csvBytes) {
     RosterImport plan;

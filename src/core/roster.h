@@ -7,12 +7,14 @@
 // not refused cannot fail.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/file_result.h"
 #include "core/tournament.h"
 
 namespace brambleton::core {
@@ -46,6 +48,13 @@ struct RosterImport {
 
     [[nodiscard]] bool refused() const noexcept { return !problems.empty(); }
 };
+
+// The most of a CSV file that is read: far more than 200 golfers need.
+inline constexpr std::size_t MaxRosterBytes = std::size_t{16} * 1024 * 1024;
+
+// Reads a CSV file's bytes; fails with the operating system's text, or when
+// the file is larger than MaxRosterBytes.
+FileResult readRosterFile(const std::string& path, std::string& bytes);
 
 // Checks the whole CSV file (its bytes as read) against t and plans the import.
 // t is not changed. All texts of the result are code page 437.

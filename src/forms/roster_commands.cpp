@@ -1,10 +1,8 @@
 #include "forms/roster_commands.h"
 
-#include <cstring>
 #include <filesystem>
 
 #include "core/glf_file.h"
-#include "core/read_file.h"
 #include "core/roster.h"
 #include "core/safe_file.h"
 #include "forms/forms.h"
@@ -15,9 +13,6 @@ namespace {
 constexpr std::string_view CsvFilter = "*.csv";
 constexpr std::string_view LineBreak = "\r\n";
 constexpr std::string_view ExportFailure = " Can't export golfers.";
-
-// The most of a CSV file that is read: far more than 200 golfers need.
-constexpr std::size_t MaxCsvBytes = std::size_t{16} * 1024 * 1024;
 
 }  // namespace
 
@@ -32,11 +27,8 @@ void RosterCommands::importGolfers() {
     const tui::FileDialogResult chosen = forms_.app.fileOpen(options);
     if (chosen.cancelled) return;
     std::string bytes;
-    bool cut = false;
-    const int error = core::readFileStart(chosen.path(), MaxCsvBytes, bytes, cut);
-    if (error != 0 || cut) {
-        const std::string failure = cut ? "The file is too large." : std::strerror(error);
-        forms_.app.messageBox(core::readFailureMessage(failure), tui::MsgButtons::OK, "");
+    if (const core::FileResult read = core::readRosterFile(chosen.path(), bytes); !read.ok) {
+        forms_.app.messageBox(core::readFailureMessage(read.error), tui::MsgButtons::OK, "");
         return;
     }
     importBytes(bytes);
