@@ -47,7 +47,8 @@ void RosterCommands::importBytes(std::string_view bytes) {
     for (const core::RosterGolfer& g : plan.golfers) {
         if (g.added) forms_.frmGolferLIst.NameList.addItem(g.name);
     }
-    forms_.state.DataChanged = true;
+    // A file of headings alone changes nothing, and leaves nothing to save.
+    if (plan.summary.added + plan.summary.updated > 0) forms_.state.DataChanged = true;
     forms_.FRMGOLF.hideBanner();
     forms_.FRMGOLF.showEditAndReports();
     forms_.tournamentChanged();

@@ -107,6 +107,13 @@ TEST_F(RosterCommandsTest, AnImportIntoTheStartUpTournamentMakesItATournament) {
     EXPECT_TRUE(forms.FRMGOLF.mnuFileSaveAs.enabled);
 }
 
+TEST_F(RosterCommandsTest, AFileOfHeadingsAloneLeavesNothingToSave) {
+    term.press(tui::key::Enter);   // OK on the summary
+    forms.rosterCommands.importBytes("Name,Handicap\r\n,\r\n");
+    EXPECT_EQ(T.GolferCount, 2);
+    EXPECT_FALSE(S.DataChanged);
+}
+
 TEST_F(RosterCommandsTest, ExportWritesEveryGolferToTheNameTyped) {
     term.alt('f');
     term.type("e");
