@@ -25,46 +25,6 @@ constexpr NumericEntrySettings ScoreEntry{.maxLength = 2, .selectionExempt = fal
 constexpr int HighestFlight = 10;
 constexpr int ScoreRow0 = 6;   // navigation table row of txtScore(0)
 
-constexpr std::string_view NameHelp = "Enter the golfers name in this box";
-
-constexpr std::string_view HdcpHelpCaption = "Golfer's Handicap";
-constexpr std::string_view HdcpHelp =
-    "1.Enter the golfer's handicap.    OR\r\n"
-    "2.Leave it blank for no          handicap.\r\n"
-    "   OR\r\n"
-    "3.Type in 999 and the computer   will generate a handicap for\r\n"
-    "  this golfer based on their     gross score using the          Callaway system.\r\n";
-
-constexpr std::string_view TeamHelpCaption = "Team Number";
-constexpr std::string_view TeamHelp =
-    "1.The scores of all golfers      with the same team number      will be added together or      "
-    "used in a 'Best Ball'          calculation.\r\n"
-    "\r\n"
-    "            OR\r\n"
-    "\r\n"
-    "2.Leave it blank if no team      play is involved.";
-
-constexpr std::string_view FlightHelpCaption = "Flight (PgDn for more)";
-constexpr std::string_view FlightHelp =
-    "Enter a number corresponding to a flight description that you provided in the "
-    "'Tournament - Setup' screen.\r\n"
-    "\r\n"
-    "The flight box can be left blank if your tournament has only one flight.\r\n"
-    "\r\n"
-    "Flights 1 - 10 are only available in the reports menu if a description is entered in the "
-    "'Tournament - Setup' screen.\r\n"
-    "\r\n";
-
-constexpr std::string_view ScoreHelpCaption = "Score (PgDn for more)";
-constexpr std::string_view ScoreHelp =
-    "For simplicity, you may enter the total score in box #1 unless:\r\n"
-    "1.You have entered a handicap    of 999 for this golfer         requesting a computer          "
-    "generated handicap.\r\n"
-    "2.'Teams-Best Ball' scoring is    being used.\r\n"
-    "   OR\r\n"
-    "3. You wish to generate a         skins report.\r\n"
-    "In which case each individual hole score must be entered.\r\n";
-
 std::int16_t toSlot(int value) { return static_cast<std::int16_t>(value); }
 
 }  // namespace
@@ -212,9 +172,12 @@ void FrmScoreSht::wireBoxes() {
     teamGroup.attach(txtTeamNo, TeamEntry, {.navigate = navigator(2), .onLeave = {}});
     flightGroup.attach(txtFlight, FlightEntry,
                        {.navigate = navigator(3), .onLeave = [this] { return txtFlight_LostFocus(); }});
-    wireF1Help(txtGlfHdcp, forms_, std::string(HdcpHelpCaption), std::string(HdcpHelp));
-    wireF1Help(txtTeamNo, forms_, std::string(TeamHelpCaption), std::string(TeamHelp));
-    wireF1Help(txtFlight, forms_, std::string(FlightHelpCaption), std::string(FlightHelp));
+    wireF1Help(txtGlfHdcp, forms_, std::string(scoreSheetText::HdcpHelpCaption),
+               std::string(scoreSheetText::HdcpHelp));
+    wireF1Help(txtTeamNo, forms_, std::string(scoreSheetText::TeamHelpCaption),
+               std::string(scoreSheetText::TeamHelp));
+    wireF1Help(txtFlight, forms_, std::string(scoreSheetText::FlightHelpCaption),
+               std::string(scoreSheetText::FlightHelp));
 
     // The option group keeps the toolkit's arrow keys; Enter leads to box 1.
     attachNavigation(OptSkin[0], navigator(4));
@@ -227,14 +190,15 @@ void FrmScoreSht::wireBoxes() {
                                txtScore_LostFocus();
                                return Leave::Go;
                            }});
-        wireF1Help(txtScore[k], forms_, std::string(ScoreHelpCaption), std::string(ScoreHelp));
+        wireF1Help(txtScore[k], forms_, std::string(scoreSheetText::ScoreHelpCaption),
+                   std::string(scoreSheetText::ScoreHelp));
     }
 }
 
 // ---- Handlers ----
 
 // F1 in the name box shows a message box rather than the help window.
-void FrmScoreSht::txtGlfName_Help() { forms_.app.messageBox(NameHelp, tui::MsgButtons::OK, ""); }
+void FrmScoreSht::txtGlfName_Help() { forms_.app.messageBox(scoreSheetText::NameHelp, tui::MsgButtons::OK, ""); }
 
 Leave FrmScoreSht::txtFlight_LostFocus() {
     if (numericValue(txtFlight.text()) <= HighestFlight) return Leave::Go;
