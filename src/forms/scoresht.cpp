@@ -47,6 +47,8 @@ const std::array<FrmScoreSht::SheetRow, 24>& FrmScoreSht::navigationTable() {
         return SheetRow{k == 17 ? Step{D::NextOrDone} : score(k + 1), score(k - 1), k == 17 ? beep : score(k + 1),
                       score(k - 9), beep};
     };
+    // The table keeps its columns.
+    // clang-format off
     static const std::array<SheetRow, 24> table{{
         //  Enter            Left                Right            Up     Down
         {Step{D::Hdcp},   pass,               pass,            pass,  score(0)},       // txtGlfName
@@ -60,6 +62,7 @@ const std::array<FrmScoreSht::SheetRow, 24>& FrmScoreSht::navigationTable() {
         backNine(9), backNine(10), backNine(11), backNine(12), backNine(13),
         backNine(14), backNine(15), backNine(16), backNine(17),
     }};
+    // clang-format on
     return table;
 }
 
