@@ -13,12 +13,15 @@ namespace {
 constexpr int DoneButton = 4;   // cmdDone's place in the focus order, after the three boxes
 
 // Boxes are numbered 1 to 3 for txtHHole(0) to txtHHole(2).
+// The table keeps its columns.
+// clang-format off
 constexpr std::array<NavRow, 3> moves = {{
     //          Enter       Left     Right    Up       Down
     /* box 1 */ {2,          NavBeep, 2,       NavPass, NavPass},
     /* box 2 */ {3,          1,       3,       NavPass, NavPass},
     /* box 3 */ {DoneButton, 2,       NavBeep, NavPass, NavPass},
 }};
+// clang-format on
 
 constexpr std::array<int, 3> boxColumns = {2, 10, 18};
 

@@ -13,6 +13,8 @@ namespace {
 constexpr int DoneButton = 19;   // cmdDone's place in the focus order, after the 18 boxes
 
 // Boxes are numbered 1 to 18 for txtHdcp(0) to txtHdcp(17): two rows of nine.
+// The table keeps its columns.
+// clang-format off
 constexpr std::array<NavRow, 18> moves = {{
     //           Enter       Left     Right    Up       Down
     /* box 1  */ {2,          NavBeep, 2,       NavBeep, 10},
@@ -34,6 +36,7 @@ constexpr std::array<NavRow, 18> moves = {{
     /* box 17 */ {18,         16,      18,      8,       NavBeep},
     /* box 18 */ {DoneButton, 17,      NavBeep, 9,       NavBeep},
 }};
+// clang-format on
 
 constexpr std::array<int, 9> boxColumns = {2, 9, 16, 23, 30, 37, 44, 51, 58};
 

@@ -7,11 +7,6 @@
 namespace brambleton::forms {
 namespace {
 
-void setMenu(tui::MenuItem& item, std::string_view name, std::string_view caption) {
-    item.name = std::string(name);
-    item.caption = std::string(caption);
-}
-
 std::string bannerText() {
     std::string text = "\r\n";
     text += helpText::ProductName;
@@ -60,56 +55,46 @@ FrmGolf::FrmGolf(Forms& forms) : tui::Window(forms.app), forms_(forms) {
     buildMenus();
 }
 
+// Names and captions one item and links it last under its parent (the bar or
+// a menu); `click`, when given, is the handler the item runs when chosen.
+template <typename Parent>
+void FrmGolf::addItem(Parent& parent, tui::MenuItem& item, std::string_view itemName, std::string_view itemCaption,
+                      Click click) {
+    item.name = std::string(itemName);
+    item.caption = std::string(itemCaption);
+    if (click != nullptr) item.onClick = [this, click] { (this->*click)(); };
+    parent.add(item);
+}
+
 void FrmGolf::buildMenus() {
-    setMenu(mnuFile, "mnuFile", "&File");
-    setMenu(mnuFileCreateNew, "mnuFileCreateNew", "Create &New File");
-    setMenu(mnuFileOpen, "mnuFileOpen", "&Open Existing File");
-    setMenu(mnuFileSaveAs, "mnuFileSaveAs", "&Save");
-    setMenu(mnuFileExit, "mnuFileExit", "E&xit");
-    mnuFileCreateNew.onClick = [this] { mnuFileCreateNew_Click(); };
-    mnuFileOpen.onClick = [this] { mnuFileOpen_Click(); };
-    mnuFileSaveAs.onClick = [this] { mnuFileSaveAs_Click(); };
-    mnuFileExit.onClick = [this] { mnuFileExit_Click(); };
+    addItem(menuBar_, mnuFile, "mnuFile", "&File");
+    addItem(mnuFile, mnuFileCreateNew, "mnuFileCreateNew", "Create &New File", &FrmGolf::mnuFileCreateNew_Click);
+    addItem(mnuFile, mnuFileOpen, "mnuFileOpen", "&Open Existing File", &FrmGolf::mnuFileOpen_Click);
+    addItem(mnuFile, mnuFileSaveAs, "mnuFileSaveAs", "&Save", &FrmGolf::mnuFileSaveAs_Click);
+    addItem(mnuFile, mnuFileExit, "mnuFileExit", "E&xit", &FrmGolf::mnuFileExit_Click);
     mnuFileSaveAs.enabled = false;
-    mnuFile.add(mnuFileCreateNew);
-    mnuFile.add(mnuFileOpen);
-    mnuFile.add(mnuFileSaveAs);
-    mnuFile.add(mnuFileExit);
-    setMenu(mnuFileImport, "mnuFileImport", "&Import Golfers...");
-    setMenu(mnuFileExport, "mnuFileExport", "&Export Golfers...");
-    mnuFileImport.onClick = [this] { mnuFileImport_Click(); };
-    mnuFileExport.onClick = [this] { mnuFileExport_Click(); };
-    mnuFile.add(mnuFileImport);
-    mnuFile.add(mnuFileExport);
+    addItem(mnuFile, mnuFileImport, "mnuFileImport", "&Import Golfers...", &FrmGolf::mnuFileImport_Click);
+    addItem(mnuFile, mnuFileExport, "mnuFileExport", "&Export Golfers...", &FrmGolf::mnuFileExport_Click);
 
-    setMenu(mnuEdit, "mnuEdit", "&Edit");
-    setMenu(mnuEditTournament, "mnuEditTournament", "&Tournament Setup");
-    setMenu(mnuEditCallaway, "mnuEditCallaway", "Callaway &Hidden Holes");
-    setMenu(mnuEditCourse, "mnuEditCourse", "&Course Handicap");
-    setMenu(mnuEditGolfersAdd, "mnuEditGolfersAdd", "&Add New Golfers");
-    setMenu(mnuEditGolfersEdit, "mnuEditGolfersEdit", "&Edit Existing Golfers");
-    mnuEditTournament.onClick = [this] { mnuEditTournament_Click(); };
-    mnuEditCallaway.onClick = [this] { mnuEditCallaway_Click(); };
-    mnuEditCourse.onClick = [this] { mnuEditCourse_Click(); };
-    mnuEditGolfersAdd.onClick = [this] { mnuEditGolfersAdd_Click(); };
-    mnuEditGolfersEdit.onClick = [this] { mnuEditGolfersEdit_Click(); };
+    addItem(menuBar_, mnuEdit, "mnuEdit", "&Edit");
+    addItem(mnuEdit, mnuEditTournament, "mnuEditTournament", "&Tournament Setup", &FrmGolf::mnuEditTournament_Click);
+    addItem(mnuEdit, mnuEditCallaway, "mnuEditCallaway", "Callaway &Hidden Holes", &FrmGolf::mnuEditCallaway_Click);
+    addItem(mnuEdit, mnuEditCourse, "mnuEditCourse", "&Course Handicap", &FrmGolf::mnuEditCourse_Click);
+    addItem(mnuEdit, mnuEditGolfersAdd, "mnuEditGolfersAdd", "&Add New Golfers", &FrmGolf::mnuEditGolfersAdd_Click);
+    addItem(mnuEdit, mnuEditGolfersEdit, "mnuEditGolfersEdit", "&Edit Existing Golfers",
+            &FrmGolf::mnuEditGolfersEdit_Click);
     mnuEdit.visible = false;
-    mnuEdit.add(mnuEditTournament);
-    mnuEdit.add(mnuEditCallaway);
-    mnuEdit.add(mnuEditCourse);
-    mnuEdit.add(mnuEditGolfersAdd);
-    mnuEdit.add(mnuEditGolfersEdit);
 
-    setMenu(mnuReports, "mnuReports", "&Reports");
-    setMenu(mnuReportsLowNet, "mnuReportsLowNet", "Low &Net...");
-    setMenu(mnuReportsLowGross, "mnuReportsLowGross", "Low &Gross...");
-    setMenu(mnuReportsSkins, "mnuReportsSkins", "&Skins...");
-    setMenu(mnuReportsSkinsFixedPot, "mnuReportsSkinsFixedPot", "&Fixed Pot...");
-    setMenu(mnuReportsSkinsCarryover, "mnuReportsSkinsCarryover", "&Carryover...");
-    setMenu(mnuReportsTeams, "mnuReportsTeams", "&Teams...");
-    setMenu(mnuReportsTeamsLowGross, "mnuReportsTeamsLowGross", "Low &Gross");
-    setMenu(mnuReportsTeamsLowNet, "mnuReportsTeamsLowNet", "Low &Net");
-    setMenu(mnuReportsTeamsBestBall, "mnuReportsTeamsBestBall", "&Best Ball");
+    addItem(menuBar_, mnuReports, "mnuReports", "&Reports");
+    addItem(mnuReports, mnuReportsLowNet, "mnuReportsLowNet", "Low &Net...");
+    addItem(mnuReports, mnuReportsLowGross, "mnuReportsLowGross", "Low &Gross...");
+    addItem(mnuReports, mnuReportsSkins, "mnuReportsSkins", "&Skins...");
+    addItem(mnuReportsSkins, mnuReportsSkinsFixedPot, "mnuReportsSkinsFixedPot", "&Fixed Pot...");
+    addItem(mnuReportsSkins, mnuReportsSkinsCarryover, "mnuReportsSkinsCarryover", "&Carryover...");
+    addItem(mnuReports, mnuReportsTeams, "mnuReportsTeams", "&Teams...");
+    addItem(mnuReportsTeams, mnuReportsTeamsLowGross, "mnuReportsTeamsLowGross", "Low &Gross");
+    addItem(mnuReportsTeams, mnuReportsTeamsLowNet, "mnuReportsTeamsLowNet", "Low &Net");
+    addItem(mnuReportsTeams, mnuReportsTeamsBestBall, "mnuReportsTeamsBestBall", "&Best Ball");
     mnuReports.visible = false;
     buildFlightItems(mnuReportsLowNet, mnuReportsLowNetFlight, "mnuReportsLowNetFlight", reports::Kind::LowNet);
     buildFlightItems(mnuReportsLowGross, mnuReportsLowGrossFlight, "mnuReportsLowGrossFlight",
@@ -124,34 +109,12 @@ void FrmGolf::buildMenus() {
                      reports::Kind::TeamLowNet);
     buildFlightItems(mnuReportsTeamsBestBall, mnuReportsTeamBestBallFlight, "mnuReportsTeamBestBallFlight",
                      reports::Kind::BestBall);
-    mnuReportsSkins.add(mnuReportsSkinsFixedPot);
-    mnuReportsSkins.add(mnuReportsSkinsCarryover);
-    mnuReportsTeams.add(mnuReportsTeamsLowGross);
-    mnuReportsTeams.add(mnuReportsTeamsLowNet);
-    mnuReportsTeams.add(mnuReportsTeamsBestBall);
-    mnuReports.add(mnuReportsLowNet);
-    mnuReports.add(mnuReportsLowGross);
-    mnuReports.add(mnuReportsSkins);
-    mnuReports.add(mnuReportsTeams);
 
-    setMenu(mnuHelp, "mnuHelp", "&Help");
-    setMenu(mnuHelpFile, "mnuHelpFile", "&File");
-    setMenu(mnuHelpEdit, "mnuHelpEdit", "&Edit");
-    setMenu(mnuHelpReports, "mnuHelpReports", "&Reports");
-    setMenu(mnuHelpAbout, "mnuHelpAbout", "&About");
-    mnuHelpFile.onClick = [this] { mnuHelpFile_Click(); };
-    mnuHelpEdit.onClick = [this] { mnuHelpEdit_Click(); };
-    mnuHelpReports.onClick = [this] { mnuHelpReports_Click(); };
-    mnuHelpAbout.onClick = [this] { mnuHelpAbout_Click(); };
-    mnuHelp.add(mnuHelpFile);
-    mnuHelp.add(mnuHelpEdit);
-    mnuHelp.add(mnuHelpReports);
-    mnuHelp.add(mnuHelpAbout);
-
-    menuBar_.add(mnuFile);
-    menuBar_.add(mnuEdit);
-    menuBar_.add(mnuReports);
-    menuBar_.add(mnuHelp);
+    addItem(menuBar_, mnuHelp, "mnuHelp", "&Help");
+    addItem(mnuHelp, mnuHelpFile, "mnuHelpFile", "&File", &FrmGolf::mnuHelpFile_Click);
+    addItem(mnuHelp, mnuHelpEdit, "mnuHelpEdit", "&Edit", &FrmGolf::mnuHelpEdit_Click);
+    addItem(mnuHelp, mnuHelpReports, "mnuHelpReports", "&Reports", &FrmGolf::mnuHelpReports_Click);
+    addItem(mnuHelp, mnuHelpAbout, "mnuHelpAbout", "&About", &FrmGolf::mnuHelpAbout_Click);
 }
 
 // Elements 0..9 start as "Flight 1".."Flight 10", hidden while no flight is

@@ -42,7 +42,6 @@ public:
     // The seven flight arrays, in the order of the Reports menu.
     [[nodiscard]] std::array<std::array<tui::MenuItem, FlightItemCount>*, 7> flightArrays();
 
-    tui::MenuBar menuBar_;
     tui::Label Label1;   // banner
     tui::Label Label2;   // status line
     tui::MenuItem mnuFile, mnuFileCreateNew, mnuFileOpen, mnuFileSaveAs, mnuFileExit;
@@ -53,7 +52,13 @@ public:
     tui::MenuItem mnuHelp, mnuHelpFile, mnuHelpEdit, mnuHelpReports, mnuHelpAbout;
 
 private:
+    tui::MenuBar menuBar_;
+
+    using Click = void (FrmGolf::*)();
     void buildMenus();
+    template <typename Parent>
+    void addItem(Parent& parent, tui::MenuItem& item, std::string_view itemName, std::string_view itemCaption,
+                 Click click = nullptr);
     void buildFlightItems(tui::MenuItem& parent, std::array<tui::MenuItem, FlightItemCount>& items,
                           std::string_view name, reports::Kind kind);
 

@@ -20,23 +20,17 @@ FrmGolferList::FrmGolferList(Forms& forms) : tui::Window(forms.app), forms_(form
     caption = "Golfer List";
     rect = {3, 16, 16, 46};
 
-    NameList.name = "NameList";
-    NameList.rect = {2, 6, 11, 24};
+    place(NameList, "NameList", {2, 6, 11, 24});
     NameList.sorted = true;
     NameList.onDblClick = [this] { cmdEdit_Click(); };
     add(NameList);
 
-    const auto button = [this](tui::CommandButton& b, std::string_view name, std::string_view text, tui::Rect r,
-                               void (FrmGolferList::*handler)()) {
-        b.name = std::string(name);
-        b.caption = std::string(text);
-        b.rect = r;
-        b.onClick = [this, handler] { (this->*handler)(); };
-        add(b);
-    };
-    button(cmdEdit, "cmdEdit", "&Edit", {3, 32, 3, 10}, &FrmGolferList::cmdEdit_Click);
-    button(cmdDelete, "cmdDelete", "&Delete", {6, 32, 3, 10}, &FrmGolferList::cmdDelete_Click);
-    button(cmdCancel, "cmdCancel", "&Cancel", {9, 32, 3, 10}, &FrmGolferList::cmdCancel_Click);
+    add(place(cmdEdit, "cmdEdit", {3, 32, 3, 10}, "&Edit"));
+    add(place(cmdDelete, "cmdDelete", {6, 32, 3, 10}, "&Delete"));
+    add(place(cmdCancel, "cmdCancel", {9, 32, 3, 10}, "&Cancel"));
+    cmdEdit.onClick = [this] { cmdEdit_Click(); };
+    cmdDelete.onClick = [this] { cmdDelete_Click(); };
+    cmdCancel.onClick = [this] { cmdCancel_Click(); };
 
     defaultButton = &cmdEdit;
     cancelButton = &cmdCancel;

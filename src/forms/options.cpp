@@ -47,18 +47,6 @@ constexpr std::array<const char*, 10> flightNumberNames = {"lblHdcpA", "lblHdcpB
                                                            "lblHdcpE", "lblHdcpF", "lblHdcpG", "lblHdcpH",
                                                            "lblHdcpI", "lblHdcpJ"};
 
-void placeLabel(tui::Label& label, const char* name, tui::Rect rect, std::string_view caption) {
-    label.name = name;
-    label.rect = rect;
-    label.caption = caption;
-}
-
-void placeBox(tui::TextBox& box, std::string name, tui::Rect rect) {
-    box.name = std::move(name);
-    box.rect = rect;
-    box.border = false;
-}
-
 }  // namespace
 
 std::string formatSkinAmount(std::string_view text) {
@@ -73,26 +61,25 @@ FrmOptions::FrmOptions(Forms& forms) : tui::Window(forms.app), forms_(forms) {
     caption = std::string(optionsText::Caption);
     rect = {1, 13, 23, 51};
 
-    placeLabel(Label5, "Label5", {0, 1, 1, 19}, "Press [F1] for HELP");
-    placeLabel(Label1, "Label1", {2, 18, 1, 15}, "Tournament Name");
-    placeLabel(Label4, "Label4", {5, 2, 1, 7}, "Flight");
-    placeLabel(Label10, "Label10", {5, 17, 1, 18}, "Flight Description");
+    place(Label5, "Label5", {0, 1, 1, 19}, "Press [F1] for HELP");
+    place(Label1, "Label1", {2, 18, 1, 15}, "Tournament Name");
+    place(Label4, "Label4", {5, 2, 1, 7}, "Flight");
+    place(Label10, "Label10", {5, 17, 1, 18}, "Flight Description");
     for (std::size_t i = 0; i < lblHdcp.size(); ++i) {
         const int row = 7 + static_cast<int>(i);
-        placeLabel(lblHdcp[i], flightNumberNames[i], i < 9 ? tui::Rect{row, 4, 1, 1} : tui::Rect{row, 3, 1, 2},
-                   flightNumberLabels[i]);
+        place(lblHdcp[i], flightNumberNames[i], i < 9 ? tui::Rect{row, 4, 1, 1} : tui::Rect{row, 3, 1, 2},
+              flightNumberLabels[i]);
     }
-    placeLabel(Label3, "Label3", {18, 3, 1, 13}, "Skin Amount:$");
-    placeLabel(Label2, "Label2", {20, 2, 1, 46}, "Use Alt + Highlighted letter to choose command");
+    place(Label3, "Label3", {18, 3, 1, 13}, "Skin Amount:$");
+    place(Label2, "Label2", {20, 2, 1, 46}, "Use Alt + Highlighted letter to choose command");
 
-    placeBox(txtCourseName, "txtCourseName", {3, 11, 1, 33});
+    place(txtCourseName, "txtCourseName", {3, 11, 1, 33}).border = false;
     for (std::size_t i = 0; i < txtDescFlt.size(); ++i) {
-        placeBox(txtDescFlt[i], "txtDescFlt(" + std::to_string(i) + ")", {7 + static_cast<int>(i), 11, 1, 33});
+        place(txtDescFlt[i], "txtDescFlt(" + std::to_string(i) + ")", {7 + static_cast<int>(i), 11, 1, 33}).border =
+            false;
     }
-    placeBox(txtSkinAmount, "txtSkinAmount", {18, 16, 1, 12});
-    cmdExit.name = "cmdExit";
-    cmdExit.rect = {17, 33, 3, 10};
-    cmdExit.caption = "&Done";
+    place(txtSkinAmount, "txtSkinAmount", {18, 16, 1, 12}).border = false;
+    place(cmdExit, "cmdExit", {17, 33, 3, 10}, "&Done");
     cancelButton = &cmdExit;
 
     add(Label5);

@@ -25,57 +25,6 @@ constexpr NumericEntrySettings ScoreEntry{.maxLength = 2, .selectionExempt = fal
 constexpr int HighestFlight = 10;
 constexpr int ScoreRow0 = 6;   // navigation table row of txtScore(0)
 
-constexpr std::string_view NameHelp = "Enter the golfers name in this box";
-
-constexpr std::string_view HdcpHelpCaption = "Golfer's Handicap";
-constexpr std::string_view HdcpHelp =
-    "1.Enter the golfer's handicap.    OR\r\n"
-    "2.Leave it blank for no          handicap.\r\n"
-    "   OR\r\n"
-    "3.Type in 999 and the computer   will generate a handicap for\r\n"
-    "  this golfer based on their     gross score using the          Callaway system.\r\n";
-
-constexpr std::string_view TeamHelpCaption = "Team Number";
-constexpr std::string_view TeamHelp =
-    "1.The scores of all golfers      with the same team number      will be added together or      "
-    "used in a 'Best Ball'          calculation.\r\n"
-    "\r\n"
-    "            OR\r\n"
-    "\r\n"
-    "2.Leave it blank if no team      play is involved.";
-
-constexpr std::string_view FlightHelpCaption = "Flight (PgDn for more)";
-constexpr std::string_view FlightHelp =
-    "Enter a number corresponding to a flight description that you provided in the "
-    "'Tournament - Setup' screen.\r\n"
-    "\r\n"
-    "The flight box can be left blank if your tournament has only one flight.\r\n"
-    "\r\n"
-    "Flights 1 - 10 are only available in the reports menu if a description is entered in the "
-    "'Tournament - Setup' screen.\r\n"
-    "\r\n";
-
-constexpr std::string_view ScoreHelpCaption = "Score (PgDn for more)";
-constexpr std::string_view ScoreHelp =
-    "For simplicity, you may enter the total score in box #1 unless:\r\n"
-    "1.You have entered a handicap    of 999 for this golfer         requesting a computer          "
-    "generated handicap.\r\n"
-    "2.'Teams-Best Ball' scoring is    being used.\r\n"
-    "   OR\r\n"
-    "3. You wish to generate a         skins report.\r\n"
-    "In which case each individual hole score must be entered.\r\n";
-
-void place(tui::Control& control, std::string_view name, tui::Rect rect) {
-    control.name = std::string(name);
-    control.rect = rect;
-}
-
-void label(tui::Label& l, std::string_view name, tui::Rect rect, std::string_view caption) {
-    place(l, name, rect);
-    l.caption = std::string(caption);
-    l.useMnemonic = false;
-}
-
 std::int16_t toSlot(int value) { return static_cast<std::int16_t>(value); }
 
 }  // namespace
@@ -98,6 +47,8 @@ const std::array<FrmScoreSht::SheetRow, 24>& FrmScoreSht::navigationTable() {
         return SheetRow{k == 17 ? Step{D::NextOrDone} : score(k + 1), score(k - 1), k == 17 ? beep : score(k + 1),
                       score(k - 9), beep};
     };
+    // The table keeps its columns.
+    // clang-format off
     static const std::array<SheetRow, 24> table{{
         //  Enter            Left                Right            Up     Down
         {Step{D::Hdcp},   pass,               pass,            pass,  score(0)},       // txtGlfName
@@ -111,6 +62,7 @@ const std::array<FrmScoreSht::SheetRow, 24>& FrmScoreSht::navigationTable() {
         backNine(9), backNine(10), backNine(11), backNine(12), backNine(13),
         backNine(14), backNine(15), backNine(16), backNine(17),
     }};
+    // clang-format on
     return table;
 }
 
@@ -147,12 +99,12 @@ FrmScoreSht::FrmScoreSht(Forms& forms) : tui::Window(forms.app), forms_(forms) {
 // The controls in the order of the window's table; the focusable ones in
 // focus order. Rects are {row, column, height, width}.
 void FrmScoreSht::layOut() {
-    label(Label8, "Label8", {1, 1, 1, 19}, "Press [F1] for HELP");
-    label(Label2, "Label2", {3, 38, 2, 9}, "Golfer's Handicap");
-    label(Label9, "Label9", {3, 48, 2, 6}, "Team Number");
-    label(Label7, "Label7", {3, 57, 2, 7}, "Flight (1-10)");
-    label(Label12, "Label12", {3, 68, 1, 6}, "Skins");
-    label(Label1, "Label1", {4, 4, 1, 16}, "Golfer's Name");
+    place(Label8, "Label8", {1, 1, 1, 19}, "Press [F1] for HELP");
+    place(Label2, "Label2", {3, 38, 2, 9}, "Golfer's Handicap");
+    place(Label9, "Label9", {3, 48, 2, 6}, "Team Number");
+    place(Label7, "Label7", {3, 57, 2, 7}, "Flight (1-10)");
+    place(Label12, "Label12", {3, 68, 1, 6}, "Skins");
+    place(Label1, "Label1", {4, 4, 1, 16}, "Golfer's Name");
     for (tui::Label* l : {&Label8, &Label2, &Label9, &Label7, &Label12, &Label1}) add(*l);
 
     place(txtGlfName, "txtGlfName", {5, 4, 3, 33});
@@ -165,15 +117,13 @@ void FrmScoreSht::layOut() {
     add(Frame1);
     // The option buttons sit inside the frame's border, which leaves them
     // 8 columns.
-    place(OptSkin[0], "OptSkin(0)", {0, 0, 1, 8});
-    place(OptSkin[1], "OptSkin(1)", {1, 0, 1, 8});
-    OptSkin[0].caption = "Yes";
-    OptSkin[1].caption = "No";
+    place(OptSkin[0], "OptSkin(0)", {0, 0, 1, 8}, "Yes");
+    place(OptSkin[1], "OptSkin(1)", {1, 0, 1, 8}, "No");
     addAll(OptSkin, Frame1);
     OptSkin[1].setValue(true);
 
-    label(Label10, "Label10", {9, 5, 2, 11}, "Hole #1 or Total \\/");
-    label(Label4, "Label4", {10, 15, 1, 48}, "  2     3     4     5     6     7     8     9");
+    place(Label10, "Label10", {9, 5, 2, 11}, "Hole #1 or Total \\/");
+    place(Label4, "Label4", {10, 15, 1, 48}, "  2     3     4     5     6     7     8     9");
     add(Label10);
     add(Label4);
     for (std::size_t k = 0; k < txtScore.size(); ++k) {
@@ -181,8 +131,8 @@ void FrmScoreSht::layOut() {
         const int row = hole < 9 ? 11 : 14;
         place(txtScore[k], "txtScore(" + std::to_string(hole) + ")", {row, 9 + 6 * (hole % 9), 3, 6});
         if (hole == 9) {
-            label(Label6, "Label6", {12, 67, 1, 6}, "TOTAL");
-            label(Label3, "Label3", {13, 1, 2, 8}, "Hole Scores");
+            place(Label6, "Label6", {12, 67, 1, 6}, "TOTAL");
+            place(Label3, "Label3", {13, 1, 2, 8}, "Hole Scores");
             place(lblTotal, "lblTotal", {13, 66, 3, 7});
             lblTotal.border = true;
             lblTotal.alignment = tui::Alignment::Center;
@@ -193,21 +143,25 @@ void FrmScoreSht::layOut() {
         }
         add(txtScore[k]);
     }
-    label(Label5, "Label5", {17, 10, 1, 53}, " 10    11    12    13    14    15    16    17    18");
+    place(Label5, "Label5", {17, 10, 1, 53}, " 10    11    12    13    14    15    16    17    18");
     add(Label5);
 
-    place(cmdNext, "cmdNext", {19, 22, 3, 13});
-    cmdNext.caption = "&Next Golfer";
-    place(cmdDone, "cmdDone", {19, 42, 3, 12});
-    cmdDone.caption = "&Done";
+    place(cmdNext, "cmdNext", {19, 22, 3, 13}, "&Next Golfer");
+    place(cmdDone, "cmdDone", {19, 42, 3, 12}, "&Done");
     add(cmdNext);
     add(cmdDone);
     cancelButton = &cmdDone;
     cmdNext.onClick = [this] { cmdNext_Click(); };
     cmdDone.onClick = [this] { cmdDone_Click(); };
 
-    label(Label11, "Label11", {22, 11, 1, 52}, "Press Alt + Highlighted letter to select a command");
+    place(Label11, "Label11", {22, 11, 1, 52}, "Press Alt + Highlighted letter to select a command");
     add(Label11);
+
+    // The captions are plain text: none of them marks an access letter.
+    for (tui::Label* l : {&Label8, &Label2, &Label9, &Label7, &Label12, &Label1, &Label10, &Label4, &Label6, &Label3,
+                          &Label5, &Label11}) {
+        l->useMnemonic = false;
+    }
 }
 
 void FrmScoreSht::wireBoxes() {
@@ -221,9 +175,12 @@ void FrmScoreSht::wireBoxes() {
     teamGroup.attach(txtTeamNo, TeamEntry, {.navigate = navigator(2), .onLeave = {}});
     flightGroup.attach(txtFlight, FlightEntry,
                        {.navigate = navigator(3), .onLeave = [this] { return txtFlight_LostFocus(); }});
-    wireF1Help(txtGlfHdcp, forms_, std::string(HdcpHelpCaption), std::string(HdcpHelp));
-    wireF1Help(txtTeamNo, forms_, std::string(TeamHelpCaption), std::string(TeamHelp));
-    wireF1Help(txtFlight, forms_, std::string(FlightHelpCaption), std::string(FlightHelp));
+    wireF1Help(txtGlfHdcp, forms_, std::string(scoreSheetText::HdcpHelpCaption),
+               std::string(scoreSheetText::HdcpHelp));
+    wireF1Help(txtTeamNo, forms_, std::string(scoreSheetText::TeamHelpCaption),
+               std::string(scoreSheetText::TeamHelp));
+    wireF1Help(txtFlight, forms_, std::string(scoreSheetText::FlightHelpCaption),
+               std::string(scoreSheetText::FlightHelp));
 
     // The option group keeps the toolkit's arrow keys; Enter leads to box 1.
     attachNavigation(OptSkin[0], navigator(4));
@@ -236,14 +193,15 @@ void FrmScoreSht::wireBoxes() {
                                txtScore_LostFocus();
                                return Leave::Go;
                            }});
-        wireF1Help(txtScore[k], forms_, std::string(ScoreHelpCaption), std::string(ScoreHelp));
+        wireF1Help(txtScore[k], forms_, std::string(scoreSheetText::ScoreHelpCaption),
+                   std::string(scoreSheetText::ScoreHelp));
     }
 }
 
 // ---- Handlers ----
 
 // F1 in the name box shows a message box rather than the help window.
-void FrmScoreSht::txtGlfName_Help() { forms_.app.messageBox(NameHelp, tui::MsgButtons::OK, ""); }
+void FrmScoreSht::txtGlfName_Help() { forms_.app.messageBox(scoreSheetText::NameHelp, tui::MsgButtons::OK, ""); }
 
 Leave FrmScoreSht::txtFlight_LostFocus() {
     if (numericValue(txtFlight.text()) <= HighestFlight) return Leave::Go;

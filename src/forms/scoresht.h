@@ -18,6 +18,52 @@
 
 namespace brambleton::forms {
 
+// The F1 help of the boxes: a message box for the name, the help window for
+// the others (caption and text).
+namespace scoreSheetText {
+
+inline constexpr std::string_view NameHelp = "Enter the golfers name in this box";
+
+inline constexpr std::string_view HdcpHelpCaption = "Golfer's Handicap";
+inline constexpr std::string_view HdcpHelp =
+    "1.Enter the golfer's handicap.    OR\r\n"
+    "2.Leave it blank for no          handicap.\r\n"
+    "   OR\r\n"
+    "3.Type in 999 and the computer   will generate a handicap for\r\n"
+    "  this golfer based on their     gross score using the          Callaway system.\r\n";
+
+inline constexpr std::string_view TeamHelpCaption = "Team Number";
+inline constexpr std::string_view TeamHelp =
+    "1.The scores of all golfers      with the same team number      will be added together or      "
+    "used in a 'Best Ball'          calculation.\r\n"
+    "\r\n"
+    "            OR\r\n"
+    "\r\n"
+    "2.Leave it blank if no team      play is involved.";
+
+inline constexpr std::string_view FlightHelpCaption = "Flight (PgDn for more)";
+inline constexpr std::string_view FlightHelp =
+    "Enter a number corresponding to a flight description that you provided in the "
+    "'Tournament - Setup' screen.\r\n"
+    "\r\n"
+    "The flight box can be left blank if your tournament has only one flight.\r\n"
+    "\r\n"
+    "Flights 1 - 10 are only available in the reports menu if a description is entered in the "
+    "'Tournament - Setup' screen.\r\n"
+    "\r\n";
+
+inline constexpr std::string_view ScoreHelpCaption = "Score (PgDn for more)";
+inline constexpr std::string_view ScoreHelp =
+    "For simplicity, you may enter the total score in box #1 unless:\r\n"
+    "1.You have entered a handicap    of 999 for this golfer         requesting a computer          "
+    "generated handicap.\r\n"
+    "2.'Teams-Best Ball' scoring is    being used.\r\n"
+    "   OR\r\n"
+    "3. You wish to generate a         skins report.\r\n"
+    "In which case each individual hole score must be entered.\r\n";
+
+}  // namespace scoreSheetText
+
 class Forms;
 
 class FrmScoreSht final : public tui::Window {

@@ -6,7 +6,7 @@
 //   focus arrives    the whole text is selected (selection from 0, selectLength
 //                    long, clamped to the text), so typing replaces the entry.
 //   key press        1. Enter (13) is left alone: the window's navigation
-//                       (attachNavigation in forms/numeric_entry.h) discards it.
+//                       (attachNavigation in forms/navigation.h) discards it.
 //                    2. The text already holds maxLength characters or more:
 //                       any character but Backspace (8) and 127 is refused with
 //                       a beep unless part of the text is selected.

@@ -31,6 +31,7 @@
 #include <string_view>
 #include <vector>
 
+#include "tui/dialogs.h"
 #include "tui/terminal.h"
 
 namespace brambleton::tui {
@@ -39,37 +40,6 @@ class Control;
 class MenuItem;
 class Window;
 class MenuController;
-
-enum class MsgButtons { OK, OKCancel, YesNoCancel };
-enum class MsgResult { OK, Cancel, Yes, No };
-
-// File names and directories are in the file system's encoding (UTF-8); the
-// dialog shows them in code page 437.
-struct FileDialogOptions {
-    std::string fileName;    // initial name box text (FileSave shows it in capitals);
-                             // empty: the name box shows the filter
-    std::string directory;   // start directory; empty or missing = current directory
-    std::string filter;      // pattern(s) like "*.glf" (";" separates several)
-    std::string title;       // empty = "Open" / "Save As"
-};
-
-struct FileDialogResult {
-    bool cancelled = true;
-    std::string fileName;    // as typed or picked, without directory (UTF-8)
-    std::string directory;   // the directory of the file (UTF-8, no trailing '/')
-    // directory + "/" + fileName
-    [[nodiscard]] std::string path() const;
-};
-
-struct PrintDialogResult {
-    bool cancelled = true;
-    int copies = 1;   // 1..99
-};
-
-// The copies of the print dialog from the text of its copies box: a number
-// above 99 gives 99, 1 or more is rounded to the nearest whole number, anything
-// below 1 (an empty box or no number included) gives 1.
-int printCopies(std::string_view text);
 
 class App {
 public:

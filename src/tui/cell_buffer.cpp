@@ -1,5 +1,5 @@
 #include "text/cp437.h"
-#include "tui/terminal.h"
+#include "tui/cell_buffer.h"
 
 namespace brambleton::tui {
 

@@ -7,6 +7,7 @@
 #include "tui/app.h"
 #include "tui/controls.h"
 #include "tui/draw.h"
+#include "tui/place.h"
 #include "tui/window.h"
 
 namespace brambleton::tui {
@@ -60,21 +61,6 @@ public:
     explicit DialogWindow(App& app) : Window(app) { raisesFocusEvents = false; }
 };
 
-void place(Control& control, std::string_view name, Rect rect) {
-    control.name = std::string(name);
-    control.rect = rect;
-}
-
-void place(CommandButton& button, std::string_view name, std::string_view caption, Rect rect) {
-    place(static_cast<Control&>(button), name, rect);
-    button.caption = std::string(caption);
-}
-
-void place(Label& label, std::string_view name, std::string_view caption, Rect rect) {
-    place(static_cast<Control&>(label), name, rect);
-    label.caption = std::string(caption);
-}
-
 struct ButtonSpec {
     const char* caption;
     MsgResult result;
@@ -103,7 +89,7 @@ MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string
     box.caption = std::string(boxTitle.empty() ? std::string_view(title) : boxTitle);
     box.rect = centred(textRows + 7, inner + 4);
     Label message;
-    place(message, "message", joinLines(lines), {1, 1, textRows, inner});
+    place(message, "message", {1, 1, textRows, inner}, joinLines(lines));
     message.useMnemonic = false;
     box.add(message);
     std::vector<CommandButton> controls(specs.size());
@@ -111,8 +97,9 @@ MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string
     const int left = 1 + (inner - buttonsWidth) / 2;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         CommandButton& b = controls[i];
-        place(b, specs[i].caption, specs[i].caption,
-              {textRows + 2, left + static_cast<int>(i) * (ButtonWidth + ButtonGap), ButtonHeight, ButtonWidth});
+        place(b, specs[i].caption,
+              {textRows + 2, left + static_cast<int>(i) * (ButtonWidth + ButtonGap), ButtonHeight, ButtonWidth},
+              specs[i].caption);
         const MsgResult r = specs[i].result;
         b.onClick = [&result, &box, r] {
             result = r;
@@ -145,14 +132,14 @@ PrintDialogResult App::printDialog() {
     dialog.caption = "Print";
     dialog.rect = centred(9, 30);
     Label label;
-    place(label, "lblCopies", "&Copies:", {1, 2, 1, 8});
+    place(label, "lblCopies", {1, 2, 1, 8}, "&Copies:");
     TextBox copies;
     place(copies, "txtCopies", {0, 11, 3, 8});
     copies.setText("1");
     CommandButton ok;
-    place(ok, "cmdOK", "OK", {4, 2, 3, 10});
+    place(ok, "cmdOK", {4, 2, 3, 10}, "OK");
     CommandButton cancel;
-    place(cancel, "cmdCancel", "Cancel", {4, 16, 3, 10});
+    place(cancel, "cmdCancel", {4, 16, 3, 10}, "Cancel");
     dialog.add(label);
     dialog.add(copies);
     dialog.add(ok);
@@ -186,11 +173,11 @@ void App::aboutBox(std::string_view text) {
     about.caption = "About";
     about.rect = centred(rows + 8, inner + 2);
     Label label;
-    place(label, "lblAbout", joinLines(lines), {1, (inner - textWidth) / 2, rows, textWidth});
+    place(label, "lblAbout", {1, (inner - textWidth) / 2, rows, textWidth}, joinLines(lines));
     label.useMnemonic = false;
     label.alignment = Alignment::Center;
     CommandButton ok;
-    place(ok, "cmdOK", "OK", {rows + 2, (inner - ButtonWidth) / 2, ButtonHeight, ButtonWidth});
+    place(ok, "cmdOK", {rows + 2, (inner - ButtonWidth) / 2, ButtonHeight, ButtonWidth}, "OK");
     ok.onClick = [&about] { about.hide(); };
     about.add(label);
     about.add(ok);

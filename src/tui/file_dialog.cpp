@@ -10,6 +10,7 @@
 #include "tui/app.h"
 #include "tui/controls.h"
 #include "tui/file_pattern.h"
+#include "tui/place.h"
 #include "tui/window.h"
 
 namespace brambleton::tui {
@@ -56,17 +57,17 @@ public:
         if (!fs::is_directory(start, ec)) start = fs::current_path(ec);
         dir_ = fs::absolute(start, ec).lexically_normal();
 
-        place(lblName, "lblName", "File &name:", {0, 1, 1, 20});
-        place(txtName, "txtName", {1, 1, 3, 31});
-        place(lblDirCaption, "lblDirCaption", "Directory:", {0, 34, 1, 20});
-        place(lblDir, "lblDir", "", {1, 34, 2, 27});
+        add(place(lblName, "lblName", {0, 1, 1, 20}, "File &name:"));
+        add(place(txtName, "txtName", {1, 1, 3, 31}));
+        add(place(lblDirCaption, "lblDirCaption", {0, 34, 1, 20}, "Directory:"));
+        add(place(lblDir, "lblDir", {1, 34, 2, 27}, ""));
         lblDir.useMnemonic = false;
-        place(lblFiles, "lblFiles", "&Files:", {4, 1, 1, 20});
-        place(lstFiles, "lstFiles", {5, 1, 12, 31});
-        place(lblDirs, "lblDirs", "&Directories:", {4, 34, 1, 20});
-        place(lstDirs, "lstDirs", {5, 34, 12, 27});
-        place(cmdOK, "cmdOK", "OK", {17, 16, 3, 12});
-        place(cmdCancel, "cmdCancel", "Cancel", {17, 34, 3, 12});
+        add(place(lblFiles, "lblFiles", {4, 1, 1, 20}, "&Files:"));
+        add(place(lstFiles, "lstFiles", {5, 1, 12, 31}));
+        add(place(lblDirs, "lblDirs", {4, 34, 1, 20}, "&Directories:"));
+        add(place(lstDirs, "lstDirs", {5, 34, 12, 27}));
+        add(place(cmdOK, "cmdOK", {17, 16, 3, 12}, "OK"));
+        add(place(cmdCancel, "cmdCancel", {17, 34, 3, 12}, "Cancel"));
         defaultButton = &cmdOK;
         cancelButton = &cmdCancel;
 
@@ -88,22 +89,6 @@ public:
     FileDialogResult result;
 
 private:
-    void place(Label& l, const char* n, const char* text, Rect r) {
-        l.name = n;
-        l.caption = text;
-        l.rect = r;
-        add(l);
-    }
-    void place(Control& c, const char* n, Rect r) {
-        c.name = n;
-        c.rect = r;
-        add(c);
-    }
-    void place(CommandButton& b, const char* n, const char* text, Rect r) {
-        b.caption = text;
-        place(b, n, r);
-    }
-
     void selectAll() {
         txtName.setSelStart(0);
         txtName.setSelLength(static_cast<int>(txtName.text().size()));

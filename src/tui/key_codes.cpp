@@ -1,6 +1,6 @@
 #include <array>
 
-#include "tui/terminal.h"
+#include "tui/events.h"
 
 namespace brambleton::tui {
 namespace {

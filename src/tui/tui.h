@@ -4,5 +4,6 @@
 #include "tui/control.h"
 #include "tui/controls.h"
 #include "tui/menu.h"
+#include "tui/place.h"
 #include "tui/terminal.h"
 #include "tui/window.h"

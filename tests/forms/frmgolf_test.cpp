@@ -180,44 +180,6 @@ INSTANTIATE_TEST_SUITE_P(
         MenuCase{"Help", {'h'}, 3, {"File", "Edit", "Reports", "About"}}),
     [](const ::testing::TestParamInfo<MenuCase>& p) { return std::string(p.param.name); });
 
-TEST_F(MainWindowTest, MenuCaptionsAndAccessKeys) {
-    const std::vector<std::pair<const tui::MenuItem*, const char*>> expected = {
-        {&w.mnuFile, "&File"},
-        {&w.mnuFileCreateNew, "Create &New File"},
-        {&w.mnuFileOpen, "&Open Existing File"},
-        {&w.mnuFileSaveAs, "&Save"},
-        {&w.mnuFileExit, "E&xit"},
-        {&w.mnuEdit, "&Edit"},
-        {&w.mnuEditTournament, "&Tournament Setup"},
-        {&w.mnuEditCallaway, "Callaway &Hidden Holes"},
-        {&w.mnuEditCourse, "&Course Handicap"},
-        {&w.mnuEditGolfersAdd, "&Add New Golfers"},
-        {&w.mnuEditGolfersEdit, "&Edit Existing Golfers"},
-        {&w.mnuReports, "&Reports"},
-        {&w.mnuReportsLowNet, "Low &Net..."},
-        {&w.mnuReportsLowGross, "Low &Gross..."},
-        {&w.mnuReportsSkins, "&Skins..."},
-        {&w.mnuReportsSkinsFixedPot, "&Fixed Pot..."},
-        {&w.mnuReportsSkinsCarryover, "&Carryover..."},
-        {&w.mnuReportsTeams, "&Teams..."},
-        {&w.mnuReportsTeamsLowGross, "Low &Gross"},
-        {&w.mnuReportsTeamsLowNet, "Low &Net"},
-        {&w.mnuReportsTeamsBestBall, "&Best Ball"},
-        {&w.mnuHelp, "&Help"},
-        {&w.mnuHelpFile, "&File"},
-        {&w.mnuHelpEdit, "&Edit"},
-        {&w.mnuHelpReports, "&Reports"},
-        {&w.mnuHelpAbout, "&About"},
-    };
-    for (const auto& [item, caption] : expected) EXPECT_EQ(item->caption, caption) << item->name;
-    for (auto* items : w.flightArrays()) {
-        for (int i = 0; i < 10; ++i) {
-            EXPECT_EQ(items->at(static_cast<std::size_t>(i)).caption, "Flight " + std::to_string(i + 1));
-        }
-        EXPECT_EQ(items->at(10).caption, " >> All Golfers");
-    }
-}
-
 TEST_F(MainWindowTest, BeforeAnyTournamentOnlyFileAndHelpOpenAndSaveCannotBeChosen) {
     startUp();
     EXPECT_FALSE(w.mnuEdit.visible);

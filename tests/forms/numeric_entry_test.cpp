@@ -5,11 +5,11 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
 #include "forms/numeric_entry.h"
 #include "forms/text_entry.h"
+#include "support/key_script.h"
 #include "tui/memory_terminal.h"
 #include "tui/tui.h"
 
@@ -64,15 +64,17 @@ struct Fixture {
 };
 
 // Keys typed into box 0, which starts with `start` and gets the focus from
-// box 3 (so the focus arrives as it does after Tab or an arrow key).
+// box 3 (so the focus arrives as it does after Tab or an arrow key); pasted
+// keys come as one bracketed paste.
 struct EntryCase {
     const char* name;
     NumericEntrySettings settings;
     const char* start;
-    std::function<void(tui::MemoryTerminal&)> keys;
+    const char* keys;
     const char* whileFocused;   // box 0's text before it is left
     const char* afterLeaving;   // after Tab
     int beeps;
+    bool pasted = false;
 };
 
 class NumericEntry : public ::testing::TestWithParam<EntryCase> {};
@@ -84,7 +86,11 @@ TEST_P(NumericEntry, KeysGiveTextAndBeeps) {
     f.window.boxes[3].setFocus();
     f.window.boxes[0].setText(c.start);
     f.window.boxes[0].setFocus();
-    c.keys(f.term);
+    if (c.pasted) {
+        f.term.paste(c.keys);
+    } else {
+        tui::testing::script(f.term, c.keys);
+    }
     f.run();
     EXPECT_EQ(f.window.boxes[0].text(), c.whileFocused);
     EXPECT_EQ(f.term.beeps(), c.beeps);
@@ -93,49 +99,26 @@ TEST_P(NumericEntry, KeysGiveTextAndBeeps) {
     EXPECT_EQ(f.window.boxes[0].text(), c.afterLeaving);
 }
 
-void selectAll(tui::MemoryTerminal& keys) { keys.press(tui::key::Home, true); }
-
+// <S-Home> selects the whole text.
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumericEntry,
     ::testing::Values(
-        EntryCase{"FirstDigitReplaces", HoleScore, " 12", [](auto& keys) { keys.type("7"); }, "7", "  7", 0},
-        EntryCase{"FirstBackspaceEmpties", HoleScore, " 12", [](auto& keys) { keys.press(tui::key::Backspace); }, "",
-                  "   ", 0},
-        EntryCase{"RefusedFirstKeyStillEmpties", HoleScore, " 12", [](auto& keys) { keys.type("a"); }, "", "   ", 1},
-        EntryCase{"LettersAndBlanksRefused", Handicap, "", [](auto& keys) { keys.type("1a 2-"); }, "12", " 12", 3},
-        EntryCase{"SecondKeyAppends", Handicap, " 12", [](auto& keys) { keys.type("45"); }, "45", " 45", 0},
-        EntryCase{"BackspaceAfterDigits", Handicap, "", [](auto& keys) {
-                      keys.type("12");
-                      keys.press(tui::key::Backspace);
-                  }, "1", "  1", 0},
-        EntryCase{"ThirdDigitRefusedInTwoCharacterBox", HoleScore, "", [](auto& keys) { keys.type("123"); }, "12",
-                  " 12", 1},
-        EntryCase{"ThirdDigitRefusedEvenWithSelection", HoleScore, "", [](auto& keys) {
-                      keys.type("12");
-                      selectAll(keys);
-                      keys.type("3");
-                  }, "12", " 12", 1},
-        EntryCase{"BackspaceAtTheLimit", HoleScore, "", [](auto& keys) {
-                      keys.type("12");
-                      keys.press(tui::key::Backspace);
-                  }, "1", "  1", 0},
-        EntryCase{"FourthDigitRefusedInHandicapBox", Handicap, "", [](auto& keys) { keys.type("9999"); }, "999",
-                  "999", 1},
-        EntryCase{"FourthDigitReplacesSelectedText", Handicap, "", [](auto& keys) {
-                      keys.type("999");
-                      selectAll(keys);
-                      keys.type("8");
-                  }, "8", "  8", 0},
-        EntryCase{"ArrowKeysNeverEmpty", Handicap, " 12", [](auto& keys) { keys.press(tui::key::Up); }, " 12", " 12", 0},
-        EntryCase{"ArrowThenDigitStillReplaces", Handicap, " 12", [](auto& keys) {
-                      keys.press(tui::key::Up);
-                      keys.type("3");
-                  }, "3", "  3", 0},
-        EntryCase{"TwoCharacterJustify", HiddenHole, "", [](auto& keys) { keys.type("5"); }, "5", " 5", 0},
-        EntryCase{"TwoCharacterJustifyOfEmptyBox", HiddenHole, "7", [](auto& keys) { keys.press(tui::key::Backspace); },
-                  "", "  ", 0},
-        EntryCase{"PastedTextFollowsTheRules", HoleScore, " 12", [](auto& keys) { keys.paste("4x56"); }, "45", " 45",
-                  2}),
+        EntryCase{"FirstDigitReplaces", HoleScore, " 12", "7", "7", "  7", 0},
+        EntryCase{"FirstBackspaceEmpties", HoleScore, " 12", "<BS>", "", "   ", 0},
+        EntryCase{"RefusedFirstKeyStillEmpties", HoleScore, " 12", "a", "", "   ", 1},
+        EntryCase{"LettersAndBlanksRefused", Handicap, "", "1a 2-", "12", " 12", 3},
+        EntryCase{"SecondKeyAppends", Handicap, " 12", "45", "45", " 45", 0},
+        EntryCase{"BackspaceAfterDigits", Handicap, "", "12<BS>", "1", "  1", 0},
+        EntryCase{"ThirdDigitRefusedInTwoCharacterBox", HoleScore, "", "123", "12", " 12", 1},
+        EntryCase{"ThirdDigitRefusedEvenWithSelection", HoleScore, "", "12<S-Home>3", "12", " 12", 1},
+        EntryCase{"BackspaceAtTheLimit", HoleScore, "", "12<BS>", "1", "  1", 0},
+        EntryCase{"FourthDigitRefusedInHandicapBox", Handicap, "", "9999", "999", "999", 1},
+        EntryCase{"FourthDigitReplacesSelectedText", Handicap, "", "999<S-Home>8", "8", "  8", 0},
+        EntryCase{"ArrowKeysNeverEmpty", Handicap, " 12", "<Up>", " 12", " 12", 0},
+        EntryCase{"ArrowThenDigitStillReplaces", Handicap, " 12", "<Up>3", "3", "  3", 0},
+        EntryCase{"TwoCharacterJustify", HiddenHole, "", "5", "5", " 5", 0},
+        EntryCase{"TwoCharacterJustifyOfEmptyBox", HiddenHole, "7", "<BS>", "", "  ", 0},
+        EntryCase{"PastedTextFollowsTheRules", HoleScore, " 12", "4x56", "45", " 45", 2, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NumericEntryNavigation, EnterIsDiscardedAndMovesTheFocus) {
@@ -243,7 +226,7 @@ public:
 struct TextCase {
     const char* name;
     std::string start;
-    std::function<void(tui::MemoryTerminal&)> keys;
+    const char* keys;
     std::string text;
     int beeps;
 };
@@ -259,39 +242,25 @@ TEST_P(TextEntry, KeysGiveTextAndBeeps) {
     w.other.setFocus();
     w.name.setText(c.start);
     w.name.setFocus();
-    c.keys(term);
+    tui::testing::script(term, c.keys);
     tui::runScript(app, term);
     EXPECT_EQ(w.name.text(), c.text);
     EXPECT_EQ(term.beeps(), c.beeps);
 }
-
-void toEnd(tui::MemoryTerminal& keys) { keys.press(tui::key::End); }
 
 const std::string Thirty(30, 'a');
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextEntry,
     ::testing::Values(
-        TextCase{"FocusSelectsAllSoTypingReplaces", "Old Name", [](auto& keys) { keys.type("Ann"); }, "Ann", 0},
-        TextCase{"ThirtyFirstCharacterRefused", Thirty, [](auto& keys) {
-                     toEnd(keys);
-                     keys.type("b");
-                 }, Thirty, 1},
-        TextCase{"AtTheLimitSelectionLetsItThrough", Thirty, [](auto& keys) { keys.type("b"); }, "b", 0},
-        TextCase{"AtTheLimitBackspacePasses", Thirty, [](auto& keys) {
-                     toEnd(keys);
-                     keys.press(tui::key::Backspace);
-                 }, std::string(29, 'a'), 0},
-        TextCase{"DoubleQuoteRefused", "", [](auto& keys) { keys.type("Al \"Ace\" Bo"); }, "Al Ace Bo", 2},
-        TextCase{"AccentedLetterIsOneCharacter", std::string(29, 'a'), [](auto& keys) {
-                     toEnd(keys);
-                     keys.type("éé");
-                 }, std::string(29, 'a') + "\x82", 1},
-        TextCase{"CharacterOutsideCodePage437Refused", "", [](auto& keys) { keys.type("A€B"); }, "AB", 1},
-        TextCase{"EnterIsLeftToTheNavigation", "Bo", [](auto& keys) {
-                     toEnd(keys);
-                     keys.type("\r");
-                 }, "Bo", 0}),
+        TextCase{"FocusSelectsAllSoTypingReplaces", "Old Name", "Ann", "Ann", 0},
+        TextCase{"ThirtyFirstCharacterRefused", Thirty, "<End>b", Thirty, 1},
+        TextCase{"AtTheLimitSelectionLetsItThrough", Thirty, "b", "b", 0},
+        TextCase{"AtTheLimitBackspacePasses", Thirty, "<End><BS>", std::string(29, 'a'), 0},
+        TextCase{"DoubleQuoteRefused", "", "Al \"Ace\" Bo", "Al Ace Bo", 2},
+        TextCase{"AccentedLetterIsOneCharacter", std::string(29, 'a'), "<End>éé", std::string(29, 'a') + "\x82", 1},
+        TextCase{"CharacterOutsideCodePage437Refused", "", "A€B", "AB", 1},
+        TextCase{"EnterIsLeftToTheNavigation", "Bo", "<End>\r", "Bo", 0}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TextEntryFocus, SelectionStartsAtZeroAndCoversTheText) {

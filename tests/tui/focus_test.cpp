@@ -255,14 +255,8 @@ TEST(Modal, ModalInsideModalRestoresEachPreviousWindowAndFocus) {
     outer.add(closeOuter);
     outer.cancelButton = &closeOuter;
     closeOuter.onClick = [&] { outer.hide(); };
-    Window inner(h.app);
-    inner.rect = {6, 6, 5, 20};
-    CommandButton closeInner;
-    closeInner.caption = "OK";
-    closeInner.rect = {0, 0, 1, 8};
-    inner.add(closeInner);
-    inner.cancelButton = &closeInner;
-    closeInner.onClick = [&] { inner.hide(); };
+    testing::ModalWithOk modalInner(h.app, {6, 6, 5, 20});
+    Window& inner = modalInner.window;
     std::vector<std::string> seen;
     openInner.onClick = [&] {
         inner.showModal();
@@ -316,14 +310,8 @@ namespace {
 TEST(Modal, SetFocusBehindAModalWindowOnlyRemembersTheControl) {
     testing::Harness h;
     h.win.show();
-    Window modal(h.app);
-    modal.rect = {5, 5, 5, 20};
-    CommandButton ok;
-    ok.caption = "OK";
-    ok.rect = {0, 0, 1, 6};
-    modal.add(ok);
-    modal.cancelButton = &ok;
-    ok.onClick = [&] { modal.hide(); };
+    testing::ModalWithOk withOk(h.app, {5, 5, 5, 20});
+    Window& modal = withOk.window;
     h.term.then([&] {
         h.second.setFocus();
         EXPECT_EQ(h.app.activeWindow(), &modal);

@@ -5,17 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "support/key_script.h"
 #include "tui/app.h"
 #include "tui/controls.h"
 #include "tui/memory_terminal.h"
+#include "tui/place.h"
 #include "tui/window.h"
 
 namespace brambleton::tui::testing {
-
-// Queues keys written as text with <Name> tokens: <Left> <Right> <Up> <Down>
-// <Home> <End> <PgUp> <PgDn> <BS> <Del> <Enter> <Esc> <Tab>, a "S-" prefix for
-// Shift (<S-Left>, <S-Tab>), <F1>..<F12>, <A-x> for Alt + x.
-void script(MemoryTerminal& term, std::string_view keys);
 
 // count cells of a row of the last frame, as UTF-8.
 std::string cells(const MemoryTerminal& term, int row, int col, int count);
@@ -59,6 +56,19 @@ struct Harness {
         Control* c = app.focusedControl();
         return c == nullptr ? "" : c->name;
     }
+};
+
+// A modal window at `where` whose one control is an OK button that closes it;
+// Esc presses the button too.
+struct ModalWithOk {
+    ModalWithOk(App& app, Rect where) : window(app) {
+        window.rect = where;
+        window.add(place(ok, "ok", {0, 0, 1, 6}, "OK"));
+        window.cancelButton = &ok;
+        ok.onClick = [this] { window.hide(); };
+    }
+    Window window;
+    CommandButton ok;
 };
 
 }  // namespace brambleton::tui::testing

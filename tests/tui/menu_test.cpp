@@ -138,16 +138,9 @@ TEST(Menu, AltLetterFromAModelessWindowReachesTheMainMenuUnlessAControlHasIt) {
     h.run("<A-f>o");
     EXPECT_EQ(h.chosen, (std::vector<std::string>{"&Open"}));
     // A modal window keeps the main menu out of reach.
-    Window modal(h.app);
-    modal.rect = {5, 10, 5, 20};
-    CommandButton close;
-    close.caption = "OK";
-    close.rect = {0, 0, 1, 6};
-    close.onClick = [&] { modal.hide(); };
-    modal.add(close);
-    modal.cancelButton = &close;
+    testing::ModalWithOk modal(h.app, {5, 10, 5, 20});
     script(h.term, "<A-f><F10><Esc>");
-    modal.showModal();
+    modal.window.showModal();
     EXPECT_EQ(h.chosen.size(), 1u);
     EXPECT_EQ(h.term.pending(), 0u);
 }

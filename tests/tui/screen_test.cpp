@@ -124,17 +124,10 @@ TEST(Screen, ClickRaisesAModelessWindowButAModalWindowKeepsTheInput) {
     w.term.click(2, 5);
     runScript(w.app, w.term);
     EXPECT_EQ(w.app.activeWindow(), &w.win);
-    Window modal(w.app);
-    modal.rect = {5, 45, 5, 20};
-    CommandButton ok;
-    ok.caption = "OK";
-    ok.rect = {0, 0, 1, 6};
-    modal.add(ok);
-    modal.cancelButton = &ok;
-    ok.onClick = [&] { modal.hide(); };
+    testing::ModalWithOk modal(w.app, {5, 45, 5, 20});
     w.term.click(13, 5);   // on the other window: refused with a beep
     script(w.term, "<Esc>");
-    modal.showModal();
+    modal.window.showModal();
     EXPECT_EQ(w.term.beeps(), 1);
     EXPECT_EQ(w.app.activeWindow(), &w.win);
 }
