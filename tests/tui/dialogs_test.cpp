@@ -11,6 +11,7 @@ namespace brambleton::tui {
 namespace {
 
 using testing::Harness;
+using testing::cells;
 using testing::script;
 
 struct MsgCase {
@@ -48,6 +49,38 @@ INSTANTIATE_TEST_SUITE_P(
                       MsgCase{MsgButtons::YesNoCancel, "<Tab><Space>", MsgResult::No},
                       MsgCase{MsgButtons::YesNoCancel, "<Esc>", MsgResult::Cancel},
                       MsgCase{MsgButtons::YesNoCancel, "<S-Tab><Enter>", MsgResult::Cancel}));
+
+// The double border marks the button that Enter presses: the first one until
+// another button takes the focus, then the focused one.
+struct DefaultMarkCase {
+    const char* keys;      // typed before the box is looked at
+    int markedButton;      // 0 Yes, 1 No, 2 Cancel
+};
+
+class MessageBoxDefaultMark : public ::testing::TestWithParam<DefaultMarkCase> {};
+
+TEST_P(MessageBoxDefaultMark, FollowsTheFocus) {
+    const DefaultMarkCase& c = GetParam();
+    Harness h;
+    h.win.show();
+    script(h.term, c.keys);
+    h.term.then([&] {
+        // The box is centred: three buttons of 10 columns with gaps of 2.
+        const std::string top = cells(h.term, 12, 23, 34);
+        for (int b = 0; b < 3; ++b) {
+            const std::string corner = cells(h.term, 12, 23 + b * 12, 1);
+            EXPECT_EQ(corner, b == c.markedButton ? "╔" : "┌") << c.keys << " button " << b << ": " << top;
+        }
+    });
+    script(h.term, "<Enter>");
+    const MsgResult expected[] = {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
+    EXPECT_EQ(h.app.messageBox("Save SPRING.GLF?", MsgButtons::YesNoCancel), expected[c.markedButton]) << c.keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MessageBoxDefaultMark,
+                         ::testing::Values(DefaultMarkCase{"", 0}, DefaultMarkCase{"<Tab>", 1},
+                                           DefaultMarkCase{"<Tab><Tab>", 2}, DefaultMarkCase{"<S-Tab>", 2},
+                                           DefaultMarkCase{"<Tab><Tab><Tab>", 0}));
 
 TEST(MessageBox, LinesStartAtCrAndLongTextWrapsAt76Columns) {
     Harness h;
