@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/glf_file.h"
 #include "os/unique_fd.h"
@@ -222,29 +223,32 @@ void readAll(ItemReader& in, Tournament& t, FileWindows& windows) {
 }
 
 // At most limit bytes of the file into content, cut set when the file goes on
-// past them; returns 0 or the errno of the failure.
-int readFileStart(const std::string& path, std::size_t limit, std::string& content, bool& cut) {
+// past them; returns the failure's text, empty on success. The file is opened
+// without blocking and must be a regular file: a FIFO or a device named as a
+// tournament would otherwise hold the program in open() or read() for good.
+std::string readFileStart(const std::string& path, std::size_t limit, std::string& content, bool& cut) {
     cut = false;
-    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!fd.valid()) return errno;
+    const UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!fd.valid()) return std::strerror(errno);
     struct stat st {};
-    if (::fstat(fd.get(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0) {
-        content.reserve(std::min(static_cast<std::size_t>(st.st_size), limit));
-    }
+    if (::fstat(fd.get(), &st) != 0) return std::strerror(errno);
+    if (S_ISDIR(st.st_mode)) return std::strerror(EISDIR);
+    if (!S_ISREG(st.st_mode)) return "Not a regular file";
+    if (st.st_size > 0) content.reserve(std::min(static_cast<std::size_t>(st.st_size), limit));
     char buf[16384];
     // One byte more than the limit tells a file of exactly limit bytes from a longer one.
     while (content.size() <= limit) {
         const ssize_t n = ::read(fd.get(), buf, std::min(sizeof buf, limit + 1 - content.size()));
         if (n < 0) {
             if (errno == EINTR) continue;
-            return errno;
+            return std::strerror(errno);
         }
-        if (n == 0) return 0;
+        if (n == 0) return {};
         content.append(buf, static_cast<std::size_t>(n));
     }
     content.resize(limit);
     cut = true;
-    return 0;
+    return {};
 }
 
 // The busy state lasts exactly as long as the read, whichever way it ends.
@@ -286,7 +290,7 @@ FileResult readTournamentFile(const std::string& path, Tournament& t, FileWindow
     const BusyWhileReading busy(windows);
     std::string content;
     bool cut = false;
-    if (const int err = readFileStart(path, maxBytes, content, cut)) return {false, std::strerror(err)};
+    if (std::string err = readFileStart(path, maxBytes, content, cut); !err.empty()) return {false, std::move(err)};
     return parse(content, cut, t, windows);
 }
 

@@ -167,8 +167,14 @@ Printer::~Printer() = default;
 FilePrinter::FilePrinter(std::string path) : path_(std::move(path)) {}
 
 std::optional<std::string> FilePrinter::send(std::string_view bytes) {
-    UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+    // Opened without blocking: a FIFO that nobody reads fails at once (ENXIO)
+    // instead of holding the windows until a reader comes. The writes then
+    // block as usual, so a slow device still takes the whole job.
+    UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
     if (!fd.valid()) {
+        return systemError(errno);
+    }
+    if (const int flags = ::fcntl(fd.get(), F_GETFL); flags < 0 || ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK) != 0) {
         return systemError(errno);
     }
     while (!bytes.empty()) {

@@ -77,10 +77,14 @@ TEST(FilePrinter, FailuresGiveTheSystemsText) {
         fs::path path;
         int error;
     };
+    // A FIFO that nobody reads fails at once rather than waiting for a reader.
+    const fs::path fifo = dir.path() / "printer.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const Case cases[] = {
         {dir.path() / "missing" / "printer.out", ENOENT},
         {dir.path(), EISDIR},
         {"/dev/full", ENOSPC},
+        {fifo, ENXIO},
     };
     for (const auto& c : cases) {
         FilePrinter printer(c.path.string());

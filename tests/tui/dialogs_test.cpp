@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -213,6 +214,21 @@ TEST_F(FileDialogs, OpenListsMatchingFilesWithoutRegardToCaseAndPicksOne) {
     EXPECT_FALSE(r.cancelled);
     EXPECT_EQ(r.fileName, "b.glf");
     EXPECT_EQ(r.directory, dir_.string());
+}
+
+TEST_F(FileDialogs, ListsOnlyRegularFilesAndDirectories) {
+    ASSERT_EQ(::mkfifo((dir_ / "PIPE.GLF").c_str(), 0600), 0);
+    fs::create_symlink("A.GLF", dir_ / "LINKED.GLF");
+    fs::create_symlink("nowhere.glf", dir_ / "DANGLING.GLF");
+    h_.term.then([&] {
+        const std::string s = screen();
+        EXPECT_NE(s.find("A.GLF"), std::string::npos) << s;
+        EXPECT_NE(s.find("LINKED.GLF"), std::string::npos) << s;   // a link to a regular file is one
+        EXPECT_EQ(s.find("PIPE.GLF"), std::string::npos) << s;
+        EXPECT_EQ(s.find("DANGLING.GLF"), std::string::npos) << s;
+    });
+    script(h_.term, "<Esc>");
+    EXPECT_TRUE(h_.app.fileOpen(options()).cancelled);
 }
 
 TEST_F(FileDialogs, AWildcardNameOnlyChangesThePattern) {
