@@ -164,11 +164,12 @@ TEST_F(SafeSave, FaultAfterTheRenameIsReported) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"T.GLF"});
 }
 
-TEST_F(SafeSave, KillDuringTheWriteKeepsTheOldFile) {
+// Saves NewContent over target in a child process that is killed at `step`.
+void saveKilledAt(const fs::path& target, SaveStep step) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        (void)detail::replaceFile(target.string(), NewContent, [](SaveStep now) {
-            if (now == SaveStep::Sync) ::raise(SIGKILL);
+        (void)detail::replaceFile(target.string(), NewContent, [step](SaveStep now) {
+            if (now == step) ::raise(SIGKILL);
             return 0;
         });
         ::_exit(0);
@@ -176,6 +177,10 @@ TEST_F(SafeSave, KillDuringTheWriteKeepsTheOldFile) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+TEST_F(SafeSave, KillDuringTheWriteKeepsTheOldFile) {
+    saveKilledAt(target, SaveStep::Sync);
     EXPECT_EQ(readBytes(target), OldContent);
 }
 
@@ -189,17 +194,8 @@ void setAge(const fs::path& p, int seconds) {
 
 TEST_F(SafeSave, KilledSavesLeaveTemporariesThatTheNextSaveRemoves) {
     // A save killed before its rename leaves its temporary behind.
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        (void)detail::replaceFile(target.string(), NewContent, [](SaveStep now) {
-            if (now == SaveStep::Rename) ::raise(SIGKILL);
-            return 0;
-        });
-        ::_exit(0);
-    }
-    int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    std::vector<std::string> left = dir.names();
+    saveKilledAt(target, SaveStep::Rename);
+    const std::vector<std::string> left = dir.names();
     ASSERT_EQ(left.size(), 2u);
     const fs::path killed = dir / left.front();
     ASSERT_TRUE(detail::isTemporaryName(killed.filename().string(), "T.GLF")) << killed;

@@ -7,14 +7,7 @@
 source "$(dirname "$0")/lib.sh" "$@"
 
 writer_pid=
-stop_writer() {
-    if [ -n "$writer_pid" ]; then
-        kill "$writer_pid" 2>/dev/null
-        wait "$writer_pid" 2>/dev/null
-        writer_pid=
-    fi
-}
-trap 'stop_writer; e2e_cleanup' EXIT
+trap 'stop_background "$writer_pid"; e2e_cleanup' EXIT
 
 mkfifo "$E2E_DIR/PIPE.GLF"
 
@@ -34,7 +27,8 @@ for entry in TERM:143 HUP:129; do
     kill "-${entry%%:*}" "$(program_pid)"
     expect_eq "exit status after SIG${entry%%:*}" "${entry#*:}" "$(exit_status)"
     expect_terminal_restored
-    stop_writer
+    stop_background "$writer_pid"
+    writer_pid=
 done
 
 # ---- A printer FIFO without a reader: the print fails, the windows go on ----

@@ -14,13 +14,7 @@ done
 
 xvfb_pid=
 xterm_pid=
-stop_x() {
-    [ -n "$xterm_pid" ] && kill "$xterm_pid" 2>/dev/null && wait "$xterm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    xterm_pid=
-    xvfb_pid=
-}
-trap 'stop_x; e2e_cleanup' EXIT
+trap 'stop_background "$xterm_pid" "$xvfb_pid"; e2e_cleanup' EXIT
 
 # A display number nobody uses: Xvfb picks it and tells it on a descriptor.
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3> "$E2E_DIR/display" > "$E2E_DIR/xvfb.log" 2>&1 &
