@@ -41,6 +41,15 @@ kill -HUP "$(program_pid)"
 expect_eq "exit status after SIGHUP" 129 "$(exit_status)"
 expect_eq "title after SIGHUP" "$old_title" "$(pane_title)"
 rm -f "$E2E_DIR"/SPRING-recovered*.GLF
+# ---- and after a crash (sanitizer builds leave the crash handler out) ----
+if ! grep -qa __asan_init "$BIN"; then
+    open_tournament "$E2E_DIR/SPRING.GLF"
+    wait_title "Brambleton - SPRING.GLF"
+    kill -SEGV "$(program_pid)"
+    expect_eq "exit status after SIGSEGV" 139 "$(exit_status)"
+    expect_eq "title after a crash" "$old_title" "$(pane_title)"
+    expect_terminal_restored
+fi
 
 # ---- A paste whose end never comes ----
 open_tournament "$E2E_DIR/SPRING.GLF"
