@@ -49,11 +49,7 @@ int runWindows(const WindowsOptions& options, core::Tournament& T, core::Running
         err << "brambleton: internal error: " << failure << '\n';
         status = InternalErrorStatus;
     }
-    if (!kept.error.empty()) {
-        err << "brambleton: unsaved changes could not be kept in " << kept.path << ": " << kept.error << '\n';
-    } else if (!kept.path.empty()) {
-        err << "brambleton: unsaved changes were kept in " << kept.path << '\n';
-    }
+    if (const std::string said = keptChangesMessage(kept); !said.empty()) err << said << '\n';
     return status;
 }
 

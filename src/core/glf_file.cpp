@@ -104,11 +104,24 @@ std::string formatTournament(const Tournament& t) {
     return out;
 }
 
-FileResult writeTournamentFile(const std::string& path, Tournament& t, const FileWindows& windows) {
-    // The file carries what the setup window shows.
+namespace {
+
+// The file carries what the setup window shows.
+void takeSetupBoxes(Tournament& t, const FileWindows& windows) {
     t.SkinAmount = windows.skinAmountBox();
     for (int f = 0; f < FlightCount; ++f) t.FlightDesc[static_cast<std::size_t>(f)] = windows.flightDescBox(f);
+}
+
+}  // namespace
+
+FileResult writeTournamentFile(const std::string& path, Tournament& t, const FileWindows& windows) {
+    takeSetupBoxes(t, windows);
     return replaceFile(path, formatTournament(t));
+}
+
+FileResult writeNewTournamentFile(const std::string& path, Tournament& t, const FileWindows& windows) {
+    takeSetupBoxes(t, windows);
+    return createFile(path, formatTournament(t));
 }
 
 }  // namespace brambleton::core

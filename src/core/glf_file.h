@@ -69,6 +69,10 @@ std::string formatTournament(const Tournament& t);
 // DataChanged is the caller's business: clear it only when the result is ok.
 FileResult writeTournamentFile(const std::string& path, Tournament& t, const FileWindows& windows);
 
+// The same, for a new file that never replaces another: an existing path
+// fails with "File exists" (see createFile in safe_file.h).
+FileResult writeNewTournamentFile(const std::string& path, Tournament& t, const FileWindows& windows);
+
 // Message-box texts for a failed read and a failed write.
 std::string readFailureMessage(std::string_view failure);   // "Can't open specified file.\r\r" + failure
 std::string writeFailureMessage(std::string_view failure);  // failure + " Can't save current file."

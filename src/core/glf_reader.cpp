@@ -8,6 +8,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/glf_file.h"
 #include "core/read_file.h"
@@ -254,7 +255,7 @@ FileResult readTournamentFile(const std::string& path, Tournament& t, FileWindow
     const BusyWhileReading busy(windows);
     std::string content;
     bool cut = false;
-    if (const int err = readFileStart(path, maxBytes, content, cut)) return {false, std::strerror(err)};
+    if (std::string err = readFileStart(path, maxBytes, content, cut); !err.empty()) return {false, std::move(err)};
     return parse(content, cut, t, windows);
 }
 

@@ -426,7 +426,7 @@ std::string joined(const std::vector<std::string>& items) {
 
 FileResult readRosterFile(const std::string& path, std::string& bytes) {
     bool cut = false;
-    if (const int error = readFileStart(path, MaxRosterBytes, bytes, cut); error != 0) return {false, std::strerror(error)};
+    if (std::string error = readFileStart(path, MaxRosterBytes, bytes, cut); !error.empty()) return {false, std::move(error)};
     if (cut) return {false, "The file is too large for a list of golfers."};
     return {};
 }

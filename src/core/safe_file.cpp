@@ -3,12 +3,14 @@
 #include "core/glf_file.h"
 #include "os/unique_fd.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -124,10 +126,69 @@ int syncDirectory(const std::string& dir) noexcept {
     return err == EINVAL ? 0 : err;  // EINVAL: the file system cannot sync a directory
 }
 
+bool isAlphanumeric(char c) noexcept {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+}
+
+bool before(const timespec& a, const timespec& b) noexcept {
+    return a.tv_sec < b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec < b.tv_nsec);
+}
+
+// Removes what saves of name killed before their rename left in dir: our own
+// regular files of the temporary's naming, last changed before `started` (so
+// a save running beside this one keeps its temporary). Nothing here may fail
+// the save that has just succeeded.
+void removeLeftovers(const std::string& dir, const std::string& name, const timespec& started) noexcept {
+    const UniqueFd dirFd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!dirFd.valid()) return;
+    const int listFd = ::dup(dirFd.get());
+    if (listFd < 0) return;
+    struct CloseDir {
+        void operator()(DIR* d) const noexcept { ::closedir(d); }
+    };
+    const std::unique_ptr<DIR, CloseDir> list(::fdopendir(listFd));
+    if (!list) {
+        ::close(listFd);
+        return;
+    }
+    const uid_t me = ::geteuid();
+    while (const dirent* entry = ::readdir(list.get())) {
+        if (!detail::isTemporaryName(entry->d_name, name)) continue;
+        struct stat st {};
+        if (::fstatat(dirFd.get(), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (!S_ISREG(st.st_mode) || st.st_uid != me || !before(st.st_mtim, started)) continue;
+        ::unlinkat(dirFd.get(), entry->d_name, 0);
+    }
+}
+
+// Puts the finished temporary in place of (or, for a new file, at) target.
+// A new file never replaces one that appeared meanwhile: renameat2 with
+// RENAME_NOREPLACE, or a hard link where the file system lacks it (the
+// temporary is then removed by its owner).
+int putInPlace(TempFile& temp, const std::string& target, bool replace) noexcept {
+    if (replace) {
+        if (::rename(temp.path().c_str(), target.c_str()) != 0) return errno;
+        temp.keep();
+        return 0;
+    }
+    if (::renameat2(AT_FDCWD, temp.path().c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) {
+        temp.keep();
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+    return ::link(temp.path().c_str(), target.c_str()) == 0 ? 0 : errno;
+}
+
+FileResult save(const std::string& path, std::string_view content, const detail::SaveStepHook& hook, bool replace);
+
 }  // namespace
 
 FileResult replaceFile(const std::string& path, std::string_view content) {
     return detail::replaceFile(path, content, {});
+}
+
+FileResult createFile(const std::string& path, std::string_view content) {
+    return detail::createFile(path, content, {});
 }
 
 namespace detail {
@@ -145,7 +206,30 @@ int writeAll(int fd, std::string_view data) noexcept {
     return 0;
 }
 
+bool isTemporaryName(std::string_view entry, std::string_view name) noexcept {
+    constexpr std::size_t suffix = 6;  // the XXXXXX that mkostemp fills in
+    if (entry.size() != name.size() + 2 + suffix || entry.front() != '.') return false;
+    if (entry.substr(1, name.size()) != name || entry[name.size() + 1] != '.') return false;
+    for (const char c : entry.substr(name.size() + 2)) {
+        if (!isAlphanumeric(c)) return false;
+    }
+    return true;
+}
+
 FileResult replaceFile(const std::string& path, std::string_view content, const SaveStepHook& hook) {
+    return save(path, content, hook, true);
+}
+
+FileResult createFile(const std::string& path, std::string_view content, const SaveStepHook& hook) {
+    return save(path, content, hook, false);
+}
+
+}  // namespace detail
+
+namespace {
+
+FileResult save(const std::string& path, std::string_view content, const detail::SaveStepHook& hook, bool replace) {
+    using detail::SaveStep;
     const auto injected = [&hook](SaveStep step) { return hook ? hook(step) : 0; };
 
     if (const int e = injected(SaveStep::ResolvePath)) return failure(e);
@@ -155,6 +239,10 @@ FileResult replaceFile(const std::string& path, std::string_view content, const 
     if (const int e = injected(SaveStep::CheckTarget)) return failure(e);
     mode_t mode = 0;
     struct stat st {};
+    // A new file takes no name that is in use, not even a link's to nowhere.
+    if (!replace && (::lstat(path.c_str(), &st) == 0 || ::lstat(target.path.c_str(), &st) == 0)) {
+        return failure(EEXIST);
+    }
     if (::stat(target.path.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode)) return failure(EISDIR);
         if (!S_ISREG(st.st_mode)) return {false, "Not a regular file"};
@@ -173,9 +261,12 @@ FileResult replaceFile(const std::string& path, std::string_view content, const 
     const int fd = ::mkostemp(tempPath.data(), O_CLOEXEC);
     if (fd < 0) return failure(errno);
     TempFile temp(std::move(tempPath), fd);
+    // The moment this save began, as the file system tells time.
+    struct stat started {};
+    if (::fstat(temp.fd(), &started) != 0) return failure(errno);
 
     if (const int e = injected(SaveStep::Write)) return failure(e);
-    if (const int e = writeAll(temp.fd(), content)) return failure(e);
+    if (const int e = detail::writeAll(temp.fd(), content)) return failure(e);
 
     if (const int e = injected(SaveStep::Chmod)) return failure(e);
     if (::fchmod(temp.fd(), mode) != 0) return failure(errno);
@@ -187,8 +278,8 @@ FileResult replaceFile(const std::string& path, std::string_view content, const 
     if (const int e = temp.close()) return failure(e);
 
     if (const int e = injected(SaveStep::Rename)) return failure(e);
-    if (::rename(temp.path().c_str(), target.path.c_str()) != 0) return failure(errno);
-    temp.keep();
+    if (const int e = putInPlace(temp, target.path, replace)) return failure(e);
+    removeLeftovers(dir, name, started.st_mtim);
 
     // The new file is in place; a failure here means the rename may not yet be on disk.
     if (const int e = injected(SaveStep::SyncDir)) return failure(e);
@@ -196,5 +287,5 @@ FileResult replaceFile(const std::string& path, std::string_view content, const 
     return {};
 }
 
-}  // namespace detail
+}  // namespace
 }  // namespace brambleton::core

@@ -18,6 +18,15 @@ namespace brambleton::core {
 // the error is the operating system's text for what failed.
 FileResult replaceFile(const std::string& path, std::string_view content);
 
+// Writes a new file at path the same safe way, but never in place of another:
+// when path already exists (a link included, even one pointing nowhere) it
+// fails with "File exists" and changes nothing.
+FileResult createFile(const std::string& path, std::string_view content);
+
+// Both also tidy up after saves that were killed before their rename: once the
+// new file is in place, temporaries of the same target (".NAME.XXXXXX", ours,
+// regular files) older than the running save are removed from the directory.
+
 namespace detail {
 
 // The steps of replaceFile, in order.
@@ -38,6 +47,11 @@ enum class SaveStep {
 using SaveStepHook = std::function<int(SaveStep)>;
 
 FileResult replaceFile(const std::string& path, std::string_view content, const SaveStepHook& hook);
+FileResult createFile(const std::string& path, std::string_view content, const SaveStepHook& hook);
+
+// Whether a directory entry is named as a temporary of replaceFile for the
+// file called name (".NAME." and six letters or digits).
+[[nodiscard]] bool isTemporaryName(std::string_view entry, std::string_view name) noexcept;
 
 // Writes all of data to fd, retrying short writes and interruptions.
 // Returns 0, or the errno of the failure (ENOSPC when the device takes no more).

@@ -1,5 +1,7 @@
 #include "forms/forms.h"
 
+#include "forms/terminal_title.h"
+
 namespace brambleton::forms {
 
 Forms::Forms(tui::App& app_, core::Tournament& tournament_, core::RunningState& state_, os::Printer& printer_)
@@ -19,6 +21,7 @@ Forms::Forms(tui::App& app_, core::Tournament& tournament_, core::RunningState& 
       reportCommands(*this),
       rosterCommands(*this) {
     app.setMainWindow(FRMGOLF);
+    app.terminalTitle = [this] { return terminalTitle(state); };
 }
 
 void Forms::startUp(const std::optional<std::string>& file) {

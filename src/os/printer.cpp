@@ -167,19 +167,31 @@ Printer::~Printer() = default;
 FilePrinter::FilePrinter(std::string path) : path_(std::move(path)) {}
 
 std::optional<std::string> FilePrinter::send(std::string_view bytes) {
-    UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY, 0666));
+    // Opened and written without blocking: a FIFO that nobody reads fails at
+    // once (ENXIO) instead of holding the windows until a reader comes. A
+    // destination that takes the bytes slowly is waited for in poll(), which
+    // a signal always interrupts (EINTR, never restarted): a signal asking the
+    // program to end is never lost in an endless wait. A FIFO whose reader
+    // goes away mid-job gives EPIPE instead of a SIGPIPE that would end the
+    // program.
+    UniqueFd fd(::open(path_.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666));
     if (!fd.valid()) {
         return systemError(errno);
     }
+    const SigpipeHeld sigpipeHeld;
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
+        if (n >= 0) {
+            bytes.remove_prefix(static_cast<std::size_t>(n));
+            continue;
+        }
+        if (errno != EAGAIN && errno != EINTR) {
             return systemError(errno);
         }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
+        pollfd ready{fd.get(), POLLOUT, 0};
+        if (::poll(&ready, 1, -1) < 0) {
+            return systemError(errno);
+        }
     }
     if (const int error = fd.close(); error != 0) {
         return systemError(error);

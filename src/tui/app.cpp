@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "text/cp437.h"
 #include "tui/controls.h"
@@ -176,6 +177,12 @@ void App::render() {
         }
     }
     terminal_.present(screen_, row, col);
+    if (terminalTitle) {
+        if (std::string now = terminalTitle(); now != shownTitle_) {
+            terminal_.setTitle(now);
+            shownTitle_ = std::move(now);
+        }
+    }
 }
 
 void App::dispatch(const InputEvent& event) {

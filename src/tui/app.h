@@ -25,6 +25,7 @@
 // convention, US layout: letters their capital code, digits '0'..'9', '.' 190,
 // '(' is Shift + '9'), so punctuation never looks like an arrow key.
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -68,6 +69,9 @@ public:
     [[nodiscard]] bool busy() const { return busy_; }
     // Used as the caption of a message box with an empty title.
     std::string title;
+    // The terminal window's title (UTF-8), asked for at every frame and sent
+    // to the terminal only when it has changed. Unset: no title is set.
+    std::function<std::string()> terminalTitle;
 
     // Message box: CR LF or CR starts a line; words wrap at 76 columns, runs of
     // blanks kept. The first button is the default; Esc is Cancel (OK when it
@@ -115,6 +119,7 @@ private:
     Window* main_ = nullptr;
     bool quit_ = false;
     bool busy_ = false;
+    std::optional<std::string> shownTitle_;
     std::unique_ptr<MenuController> menu_;
 };
 

@@ -15,7 +15,14 @@ void CommandButton::draw(CellBuffer& screen, const DrawState& state) const {
     const bool on = isEnabled();
     const Style style = !on ? Style::Disabled : state.focused ? Style::ButtonFocus : Style::Button;
     draw::fill(screen, r, style);
-    const bool isDefault = isAdded() && window().defaultButton == this;
+    // The double border marks the button that Enter presses: the focused
+    // button, else the window's default button.
+    bool isDefault = false;
+    if (isAdded()) {
+        const auto* focusedButton = dynamic_cast<const CommandButton*>(window().activeControl());
+        isDefault = focusedButton != nullptr && focusedButton->isEnabled() ? focusedButton == this
+                                                                           : window().defaultButton == this;
+    }
     int row = r.row + r.height / 2;
     Rect inner = r;
     if (r.height >= 3 && r.width >= 3) {

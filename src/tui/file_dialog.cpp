@@ -106,8 +106,10 @@ private:
             const std::string name = it->path().filename().string();
             if (name.empty() || name[0] == '.') continue;
             std::error_code typeError;
+            // Only regular files: a FIFO or a device picked from the list
+            // could not be read as a tournament anyway.
             if (it->is_directory(typeError)) dirs.push_back(name);
-            else if (matchesPattern(filter_, name)) files.push_back(name);
+            else if (it->is_regular_file(typeError) && matchesPattern(filter_, name)) files.push_back(name);
         }
         std::sort(files.begin(), files.end(), lessNoCase);
         std::sort(dirs.begin(), dirs.end(), lessNoCase);

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "tui/terminal.h"
 
@@ -30,6 +31,7 @@ public:
     void present(const CellBuffer& screen, int cursorRow, int cursorCol) override;
     void beep() override { ++beeps_; }
     void setBusy(bool busy) override { busy_ = busy; }
+    void setTitle(std::string_view utf8) override { titles_.emplace_back(utf8); }
 
     // ---- Scripting ----
     void push(const InputEvent& event);
@@ -57,6 +59,8 @@ public:
     void resetBeeps() { beeps_ = 0; }
     [[nodiscard]] bool busy() const { return busy_; }
     [[nodiscard]] int presents() const { return presents_; }
+    // Every title set, in order (the last is the one shown).
+    [[nodiscard]] const std::vector<std::string>& titles() const { return titles_; }
 
     // ---- The last presented frame ----
     [[nodiscard]] const CellBuffer& screen() const { return screen_; }
@@ -79,6 +83,7 @@ private:
     int beeps_ = 0;
     int presents_ = 0;
     bool busy_ = false;
+    std::vector<std::string> titles_;
 };
 
 // Steps the app until the script is used up (a modal window still open at

@@ -257,8 +257,8 @@ void MenuController::drawBar(CellBuffer& screen, const Window& window) const {
         const bool lit = window_ == &window && slot.index == top_;
         const Style style = !item.enabled ? Style::Disabled : lit ? Style::MenuSelected : Style::MenuBar;
         draw::Caption text = draw::parseCaption(" " + item.caption + " ");
-        draw::putCaption(screen, row, slot.col, text, style,
-                         item.enabled && !lit ? Style::MenuAccess : style, slot.width);
+        // The lit item keeps its access letter: it still answers to it.
+        draw::putCaption(screen, row, slot.col, text, style, item.enabled ? Style::MenuAccess : style, slot.width);
     }
 }
 
@@ -284,7 +284,7 @@ void MenuController::drawOpen(CellBuffer& screen) const {
             draw::fill(screen, {row, r.col + 1, 1, r.width - 2}, style);
             if (item.checked) screen.put(row, r.col + 1, U"√", style);
             draw::putCaption(screen, row, r.col + 2, draw::parseCaption(item.caption), style,
-                             item.enabled && !lit ? Style::MenuAccess : style, r.width - 4);
+                             item.enabled ? Style::MenuAccess : style, r.width - 4);
             if (item.hasChildren()) screen.put(row, r.col + r.width - 3, U"►", style);
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
 // The narrow interface between the toolkit and a terminal: size, one input
-// event at a time, present a cell buffer, beep, busy. Backends: ncurses for the
+// event at a time, present a cell buffer, beep, busy, the window title. Backends: ncurses for the
 // real program, in-memory for tests.
 
 #include <optional>
@@ -22,6 +22,9 @@ public:
     virtual void present(const CellBuffer& screen, int cursorRow, int cursorCol) = 0;
     virtual void beep() = 0;
     virtual void setBusy(bool busy) = 0;
+    // The title of the terminal's own window (UTF-8), outside the 80 x 25
+    // screen; the old title comes back when the terminal is given back.
+    virtual void setTitle(std::string_view utf8) = 0;
 };
 
 }  // namespace brambleton::tui

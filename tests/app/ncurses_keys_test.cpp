@@ -3,6 +3,8 @@
 
 #include <optional>
 #include <set>
+#include <string_view>
+#include <vector>
 
 #include "tui/ncurses/ncurses_keys.h"
 
@@ -166,6 +168,68 @@ TEST(NcursesKeys, SecondPressOnTheSameCellSoonIsADoubleClick) {
     for (const auto& p : presses) {
         EXPECT_EQ(tracker.press(p.row, p.col, t + p.at), p.expected) << p.at.count();
     }
+}
+
+// A bracketed paste ends at its end marker, a second after it began, or past
+// 64 KB; whatever comes after is typed again.
+TEST(PasteGuard, APasteEndsAtItsMarkerAfterASecondOrPast64KB) {
+    using Clock = PasteGuard::Clock;
+    using std::chrono::milliseconds;
+    const Clock::time_point t0{};
+    struct Step {
+        milliseconds at;
+        std::size_t bytes;
+        bool pasted;
+    };
+    struct Case {
+        const char* what;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"a quick paste", {{milliseconds(0), 1, true}, {milliseconds(5), 3, true}, {milliseconds(999), 1, true}}},
+        {"no end within a second", {{milliseconds(10), 1, true}, {milliseconds(1001), 1, false}, {milliseconds(1002), 1, false}}},
+        {"exactly 64 KB", {{milliseconds(1), PasteGuard::byteLimit - 1, true}, {milliseconds(2), 1, true}}},
+        {"past 64 KB", {{milliseconds(1), PasteGuard::byteLimit, true}, {milliseconds(2), 1, false}, {milliseconds(3), 1, false}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PasteGuard guard;
+        guard.begin(t0);
+        for (const Step& step : c.steps) {
+            EXPECT_EQ(guard.take(step.bytes, t0 + step.at), step.pasted) << step.at.count() << " ms";
+            EXPECT_EQ(guard.active(), step.pasted);
+        }
+    }
+    PasteGuard guard;
+    EXPECT_FALSE(guard.take(1, t0));   // no paste begun
+    guard.begin(t0);
+    guard.end();
+    EXPECT_FALSE(guard.take(1, t0));
+    guard.begin(t0 + milliseconds(5000));   // a new paste starts its own clock
+    EXPECT_TRUE(guard.take(1, t0 + milliseconds(5500)));
+}
+
+TEST(PasteGuard, Utf8LengthOfACharacter) {
+    EXPECT_EQ(utf8Length(U'a'), 1u);
+    EXPECT_EQ(utf8Length(U'é'), 2u);
+    EXPECT_EQ(utf8Length(U'─'), 3u);
+    EXPECT_EQ(utf8Length(U'\U0001F600'), 4u);
+}
+
+TEST(SafeTitle, ControlsAndInvalidBytesBecomeQuestionMarks) {
+    struct Case {
+        std::string_view in;
+        std::string_view out;
+    };
+    const Case cases[] = {
+        {"Brambleton - SPRING.GLF *", "Brambleton - SPRING.GLF *"},
+        {"Brambleton - \xC3\xA9T\xC3\xA9.GLF", "Brambleton - \xC3\xA9T\xC3\xA9.GLF"},   // accents kept
+        {"A\x1B]0;evil\x07" "B", "A?]0;evil?B"},          // ESC and BEL cannot end the escape
+        {"A\xC2\x9C" "B\x7F", "A?B?"},                    // C1 string terminator, DEL
+        {"A\xFF\xC3", "A??"},                              // invalid and cut-off bytes
+        {"\xC0\xAF\xED\xA0\x80", "?????"},              // overlong form, surrogate
+    };
+    for (const Case& c : cases) EXPECT_EQ(safeTitle(c.in), c.out) << c.in;
 }
 
 }  // namespace

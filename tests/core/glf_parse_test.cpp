@@ -1,6 +1,8 @@
 // The reader: its effects on the windows and their order, what a failure
 // leaves behind, the line ends and blanks it accepts and the damage it refuses.
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -8,6 +10,7 @@
 
 #include "core/glf_file.h"
 #include "core_test_support.h"
+#include "os/unique_fd.h"
 
 namespace brambleton::core::test {
 namespace {
@@ -150,15 +153,38 @@ TEST(GlfRead, FileThatCannotBeOpened) {
     EXPECT_EQ(readTournamentFile(dir.path().string(), t, w).error, "Is a directory");
 }
 
-// A file far larger than any tournament (a sparse terabyte, an endless device)
-// is read only up to a size limit: the read fails with a message instead of
+// Only regular files are read. A FIFO without a writer, or with one that never
+// writes, and a device are refused at once instead of blocking the program.
+TEST(GlfRead, WhatIsNotARegularFileIsRefusedWithoutBlocking) {
+    TempDir dir;
+    const std::string fifo = (dir / "PIPE.GLF").string();
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string fifoWithWriter = (dir / "WRITER.GLF").string();
+    ASSERT_EQ(::mkfifo(fifoWithWriter.c_str(), 0600), 0);
+    const os::UniqueFd reader(::open(fifoWithWriter.c_str(), O_RDONLY | O_NONBLOCK));
+    const os::UniqueFd writer(::open(fifoWithWriter.c_str(), O_WRONLY | O_NONBLOCK));
+    ASSERT_TRUE(writer.valid());
+    for (const std::string& path : {fifo, fifoWithWriter, std::string("/dev/zero"), std::string("/dev/null")}) {
+        SCOPED_TRACE(path);
+        Tournament t = stale();
+        RecordingWindows w;
+        const FileResult r = readTournamentFile(path, t, w);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, "Not a regular file");
+        EXPECT_EQ(t.GolferCount, 3);
+        EXPECT_EQ(w.joined(), "clearGolferList\nsetBusy on\nsetBusy off\n");
+    }
+}
+
+// A file far larger than any tournament (a sparse terabyte; an endless device
+// is not a regular file and refused) is read only up to a size limit: the read fails with a message instead of
 // exhausting memory.
 TEST(GlfRead, HugeFilesFailWithoutExhaustingMemory) {
     TempDir dir;
     const std::string sparse = (dir / "HUGE.GLF").string();
     writeBytes(sparse, "");
     if (::truncate(sparse.c_str(), off_t{1} << 40) != 0) GTEST_SKIP() << "no sparse terabyte file here";
-    for (const std::string& path : {sparse, std::string("/dev/zero")}) {
+    for (const std::string& path : {sparse}) {
         SCOPED_TRACE(path);
         Tournament t = stale();
         RecordingWindows w;

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
+#include <ctime>
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -162,11 +164,12 @@ TEST_F(SafeSave, FaultAfterTheRenameIsReported) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"T.GLF"});
 }
 
-TEST_F(SafeSave, KillDuringTheWriteKeepsTheOldFile) {
+// Saves NewContent over target in a child process that is killed at `step`.
+void saveKilledAt(const fs::path& target, SaveStep step) {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        (void)detail::replaceFile(target.string(), NewContent, [](SaveStep now) {
-            if (now == SaveStep::Sync) ::raise(SIGKILL);
+        (void)detail::replaceFile(target.string(), NewContent, [step](SaveStep now) {
+            if (now == step) ::raise(SIGKILL);
             return 0;
         });
         ::_exit(0);
@@ -174,7 +177,93 @@ TEST_F(SafeSave, KillDuringTheWriteKeepsTheOldFile) {
     int status = 0;
     ASSERT_EQ(::waitpid(pid, &status, 0), pid);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+}
+
+TEST_F(SafeSave, KillDuringTheWriteKeepsTheOldFile) {
+    saveKilledAt(target, SaveStep::Sync);
     EXPECT_EQ(readBytes(target), OldContent);
+}
+
+// Sets a file's modification time to `seconds` from now.
+void setAge(const fs::path& p, int seconds) {
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const std::array<timespec, 2> times = {timespec{now.tv_sec + seconds, 0}, timespec{now.tv_sec + seconds, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, p.c_str(), times.data(), AT_SYMLINK_NOFOLLOW), 0) << p;
+}
+
+TEST_F(SafeSave, KilledSavesLeaveTemporariesThatTheNextSaveRemoves) {
+    // A save killed before its rename leaves its temporary behind.
+    saveKilledAt(target, SaveStep::Rename);
+    const std::vector<std::string> left = dir.names();
+    ASSERT_EQ(left.size(), 2u);
+    const fs::path killed = dir / left.front();
+    ASSERT_TRUE(detail::isTemporaryName(killed.filename().string(), "T.GLF")) << killed;
+    setAge(killed, -60);
+
+    // Beside it: what is not a leftover of this file's saves, or is newer
+    // than the save that looks (a save running beside it), stays.
+    struct Kept {
+        const char* name;
+        int age;
+    };
+    const Kept kept[] = {
+        {".T.GLF.aB3dE9", 60},      // changed after the save began
+        {".T.GLF.aB3dE", -60},      // five letters
+        {".T.GLF.aB3-E9", -60},     // not a letter or digit
+        {".OTHER.GLF.aB3dE9", -60}, // another file's
+        {"T.GLF.aB3dE9", -60},      // not hidden
+    };
+    for (const Kept& k : kept) {
+        writeBytes(dir / k.name, "x");
+        setAge(dir / k.name, k.age);
+    }
+    fs::create_directory(dir / ".T.GLF.Dir123");
+    setAge(dir / ".T.GLF.Dir123", -60);
+
+    const FileResult r = replaceFile(target.string(), NewContent);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_FALSE(fs::exists(killed));
+    EXPECT_EQ(readBytes(target), NewContent);
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{".OTHER.GLF.aB3dE9", ".T.GLF.Dir123", ".T.GLF.aB3-E9",
+                                                     ".T.GLF.aB3dE", ".T.GLF.aB3dE9", "T.GLF", "T.GLF.aB3dE9"}));
+}
+
+TEST(SafeSaveNames, TemporaryNamesOfAFile) {
+    EXPECT_TRUE(detail::isTemporaryName(".T.GLF.Ab12Cd", "T.GLF"));
+    EXPECT_TRUE(detail::isTemporaryName("..x.000000", ".x"));
+    for (const char* other : {".T.GLF.Ab12C", ".T.GLF.Ab12Cde", ".T.GLFxAb12Cd", "xT.GLF.Ab12Cd", ".T.GLF.Ab 2Cd",
+                              ".t.glf.Ab12Cd", ""}) {
+        EXPECT_FALSE(detail::isTemporaryName(other, "T.GLF")) << other;
+    }
+}
+
+TEST_F(SafeSave, CreateFileNeverReplacesAnotherFile) {
+    fs::create_symlink("NOWHERE.GLF", dir / "DANGLING.GLF");
+    for (const fs::path& taken : {target, dir / "DANGLING.GLF"}) {
+        SCOPED_TRACE(taken.string());
+        const FileResult r = createFile(taken.string(), NewContent);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, "File exists");
+    }
+    EXPECT_EQ(readBytes(target), OldContent);
+    EXPECT_FALSE(fs::exists(dir / "NOWHERE.GLF"));
+
+    // A file that appears while the new one is written is not replaced either.
+    const fs::path fresh = dir / "NEW.GLF";
+    const FileResult raced = detail::createFile(fresh.string(), NewContent, [&](SaveStep now) {
+        if (now == SaveStep::Rename) writeBytes(fresh, OldContent);
+        return 0;
+    });
+    EXPECT_FALSE(raced.ok);
+    EXPECT_EQ(raced.error, "File exists");
+    EXPECT_EQ(readBytes(fresh), OldContent);
+    fs::remove(fresh);
+
+    const FileResult made = createFile(fresh.string(), NewContent);
+    ASSERT_TRUE(made.ok) << made.error;
+    EXPECT_EQ(readBytes(fresh), NewContent);
+    EXPECT_EQ(dir.names(), (std::vector<std::string>{"DANGLING.GLF", "NEW.GLF", "T.GLF"}));
 }
 
 TEST(SafeSaveDevice, WritingToAFullDeviceFails) {

@@ -165,6 +165,17 @@ paste() {
     e2e_tmux paste-buffer -p -d -b e2e -t "$E2E_TARGET"
 }
 
+# stop_background PID... : ends processes the test started in the background
+# and waits for them (empty PIDs are skipped).
+stop_background() {
+    local pid
+    for pid in "$@"; do
+        [ -n "$pid" ] || continue
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    done
+}
+
 # screen : the 25 rows of the pane as text.
 screen() {
     e2e_tmux capture-pane -p -t "$E2E_TARGET"

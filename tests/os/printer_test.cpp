@@ -2,10 +2,14 @@
 // input (a stand-in `lp` on PATH records what it was given).
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/time.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +18,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "os/printer.h"
 
@@ -77,14 +82,57 @@ TEST(FilePrinter, FailuresGiveTheSystemsText) {
         fs::path path;
         int error;
     };
+    // A FIFO that nobody reads fails at once rather than waiting for a reader.
+    const fs::path fifo = dir.path() / "printer.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     const Case cases[] = {
         {dir.path() / "missing" / "printer.out", ENOENT},
         {dir.path(), EISDIR},
         {"/dev/full", ENOSPC},
+        {fifo, ENXIO},
     };
     for (const auto& c : cases) {
         FilePrinter printer(c.path.string());
         EXPECT_EQ(printer.send(job), std::optional<std::string>(std::strerror(c.error))) << c.path;
+    }
+}
+
+extern "C" void noteSignal(int /*sig*/) {}
+
+// A FIFO whose reader stops reading holds a large job up: the reader going
+// away fails the job (never a SIGPIPE), and so does a signal arriving while
+// the job waits, even one whose handler asks for restarted calls.
+TEST(FilePrinter, AFifoThatStopsReadingFailsTheJob) {
+    TempDir dir;
+    const fs::path fifo = dir.path() / "printer.fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string big(std::size_t{1} << 20, 'x');
+    FilePrinter printer(fifo.string());
+    {
+        int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        std::thread goes([&reader] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            ::close(reader);
+        });
+        EXPECT_EQ(printer.send(big), std::optional<std::string>(std::strerror(EPIPE)));
+        goes.join();
+    }
+    {
+        const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(reader, 0);
+        struct sigaction action {};
+        struct sigaction previous {};
+        action.sa_handler = noteSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(SIGALRM, &action, &previous);
+        itimerval once{};
+        once.it_value.tv_usec = 200 * 1000;
+        ::setitimer(ITIMER_REAL, &once, nullptr);
+        EXPECT_EQ(printer.send(big), std::optional<std::string>(std::strerror(EINTR)));
+        ::sigaction(SIGALRM, &previous, nullptr);
+        ::close(reader);
     }
 }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,6 +12,7 @@ namespace brambleton::tui {
 namespace {
 
 using testing::Harness;
+using testing::cells;
 using testing::script;
 
 struct MsgCase {
@@ -48,6 +50,38 @@ INSTANTIATE_TEST_SUITE_P(
                       MsgCase{MsgButtons::YesNoCancel, "<Tab><Space>", MsgResult::No},
                       MsgCase{MsgButtons::YesNoCancel, "<Esc>", MsgResult::Cancel},
                       MsgCase{MsgButtons::YesNoCancel, "<S-Tab><Enter>", MsgResult::Cancel}));
+
+// The double border marks the button that Enter presses: the first one until
+// another button takes the focus, then the focused one.
+struct DefaultMarkCase {
+    const char* keys;      // typed before the box is looked at
+    int markedButton;      // 0 Yes, 1 No, 2 Cancel
+};
+
+class MessageBoxDefaultMark : public ::testing::TestWithParam<DefaultMarkCase> {};
+
+TEST_P(MessageBoxDefaultMark, FollowsTheFocus) {
+    const DefaultMarkCase& c = GetParam();
+    Harness h;
+    h.win.show();
+    script(h.term, c.keys);
+    h.term.then([&] {
+        // The box is centred: three buttons of 10 columns with gaps of 2.
+        const std::string top = cells(h.term, 12, 23, 34);
+        for (int b = 0; b < 3; ++b) {
+            const std::string corner = cells(h.term, 12, 23 + b * 12, 1);
+            EXPECT_EQ(corner, b == c.markedButton ? "╔" : "┌") << c.keys << " button " << b << ": " << top;
+        }
+    });
+    script(h.term, "<Enter>");
+    const MsgResult expected[] = {MsgResult::Yes, MsgResult::No, MsgResult::Cancel};
+    EXPECT_EQ(h.app.messageBox("Save SPRING.GLF?", MsgButtons::YesNoCancel), expected[c.markedButton]) << c.keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, MessageBoxDefaultMark,
+                         ::testing::Values(DefaultMarkCase{"", 0}, DefaultMarkCase{"<Tab>", 1},
+                                           DefaultMarkCase{"<Tab><Tab>", 2}, DefaultMarkCase{"<S-Tab>", 2},
+                                           DefaultMarkCase{"<Tab><Tab><Tab>", 0}));
 
 TEST(MessageBox, LinesStartAtCrAndLongTextWrapsAt76Columns) {
     Harness h;
@@ -180,6 +214,21 @@ TEST_F(FileDialogs, OpenListsMatchingFilesWithoutRegardToCaseAndPicksOne) {
     EXPECT_FALSE(r.cancelled);
     EXPECT_EQ(r.fileName, "b.glf");
     EXPECT_EQ(r.directory, dir_.string());
+}
+
+TEST_F(FileDialogs, ListsOnlyRegularFilesAndDirectories) {
+    ASSERT_EQ(::mkfifo((dir_ / "PIPE.GLF").c_str(), 0600), 0);
+    fs::create_symlink("A.GLF", dir_ / "LINKED.GLF");
+    fs::create_symlink("nowhere.glf", dir_ / "DANGLING.GLF");
+    h_.term.then([&] {
+        const std::string s = screen();
+        EXPECT_NE(s.find("A.GLF"), std::string::npos) << s;
+        EXPECT_NE(s.find("LINKED.GLF"), std::string::npos) << s;   // a link to a regular file is one
+        EXPECT_EQ(s.find("PIPE.GLF"), std::string::npos) << s;
+        EXPECT_EQ(s.find("DANGLING.GLF"), std::string::npos) << s;
+    });
+    script(h_.term, "<Esc>");
+    EXPECT_TRUE(h_.app.fileOpen(options()).cancelled);
 }
 
 TEST_F(FileDialogs, AWildcardNameOnlyChangesThePattern) {

@@ -176,6 +176,28 @@ TEST(Menu, TheMainMenuUsedFromAModelessWindowLeavesThatWindowOnTop) {
     EXPECT_EQ(h.term.row(1).find(" File  Help"), std::string::npos);
 }
 
+TEST(Menu, TheHighlightedItemKeepsItsAccessLetter) {
+    MenuHarness h;
+    h.mnuReports.visible = true;
+    struct Case {
+        const char* keys;
+        int row, col;   // the access letter of the highlighted item (Low Net stays lit beside its submenu)
+    };
+    for (const Case c : {Case{"<A-f>", 3, 3}, Case{"<Down>", 4, 3}, Case{"<Esc><A-r>n", 3, 13}}) {
+        SCOPED_TRACE(c.keys);
+        h.run(c.keys);
+        EXPECT_EQ(h.term.styleAt(c.row, c.col), Style::MenuAccess);
+        EXPECT_EQ(h.term.styleAt(c.row, c.col + 1), Style::MenuSelected);
+    }
+    // The lit top menu on the bar too.
+    h.run("<Esc><Esc><Esc><F10>");
+    EXPECT_EQ(h.term.styleAt(1, 2), Style::MenuAccess);
+    EXPECT_EQ(h.term.styleAt(1, 3), Style::MenuSelected);
+    // A disabled item shows none.
+    h.run("<Esc><A-f>");
+    EXPECT_EQ(h.term.styleAt(5, 3), Style::Disabled);
+}
+
 TEST(Menu, MouseOpensAMenuAndChoosesAnItem) {
     MenuHarness h;
     h.term.click(1, 3);   // "File" on the bar

@@ -147,4 +147,50 @@ MouseEvent::Action ClickTracker::press(int row, int col, Clock::time_point when)
     return MouseEvent::Action::Press;
 }
 
+void PasteGuard::begin(Clock::time_point now) {
+    active_ = true;
+    start_ = now;
+    bytes_ = 0;
+}
+
+bool PasteGuard::take(std::size_t bytes, Clock::time_point now) {
+    if (!active_) return false;
+    bytes_ += bytes;
+    if (now - start_ > timeLimit || bytes_ > byteLimit) active_ = false;
+    return active_;
+}
+
+std::size_t utf8Length(char32_t ch) {
+    if (ch < 0x80) return 1;
+    if (ch < 0x800) return 2;
+    if (ch < 0x10000) return 3;
+    return ch <= 0x10FFFF ? 4 : 1;
+}
+
+std::string safeTitle(std::string_view utf8) {
+    std::string out;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        char32_t cp = length == 1 ? b : length == 2 ? (b & 0x1Fu) : length == 3 ? (b & 0x0Fu) : (b & 0x07u);
+        bool valid = length > 0 && i + length <= utf8.size();
+        for (std::size_t k = 1; valid && k < length; ++k) {
+            const auto c = static_cast<unsigned char>(utf8[i + k]);
+            valid = (c & 0xC0) == 0x80;
+            cp = (cp << 6) | (c & 0x3Fu);
+        }
+        // Overlong forms, surrogates and code points past Unicode are invalid too.
+        valid = valid && utf8Length(cp) == length && !(cp >= 0xD800 && cp <= 0xDFFF);
+        const bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
+        if (!valid || control) {
+            out += '?';
+            i += valid ? length : 1;
+            continue;
+        }
+        out.append(utf8.substr(i, length));
+        i += length;
+    }
+    return out;
+}
+
 }  // namespace brambleton::tui

@@ -9,8 +9,10 @@
 // handlers that watch for arrows or Delete are not set off by typing.
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "tui/terminal.h"
@@ -78,5 +80,37 @@ private:
     int row_ = -1;
     int col_ = -1;
 };
+
+// How long a bracketed paste may run. A paste whose end marker never comes
+// (a terminal cut off mid-paste, a stray start marker) would otherwise take
+// every later key as pasted text, Esc and Alt + letter included. The paste
+// ends when its end marker arrives, when a second has passed since its start
+// marker, or when it has brought more than 64 KB; keys after that are keys.
+class PasteGuard {
+public:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds timeLimit{1000};
+    static constexpr std::size_t byteLimit = std::size_t{64} * 1024;
+
+    void begin(Clock::time_point now);
+    void end() { active_ = false; }
+    [[nodiscard]] bool active() const { return active_; }
+    // Input of the given length (UTF-8 bytes) arriving now. True when it is
+    // part of the paste; false when there is no paste or it has just ended.
+    bool take(std::size_t bytes, Clock::time_point now);
+
+private:
+    bool active_ = false;
+    Clock::time_point start_{};
+    std::size_t bytes_ = 0;
+};
+
+// The UTF-8 length of a character (1 for anything invalid).
+[[nodiscard]] std::size_t utf8Length(char32_t ch);
+
+// The terminal title as the window-title escape may carry it: UTF-8 with
+// control characters (C0, DEL, C1) and invalid bytes made "?", so that a file
+// name can never end the escape early or smuggle another one in.
+[[nodiscard]] std::string safeTitle(std::string_view utf8);
 
 }  // namespace brambleton::tui

@@ -1,7 +1,8 @@
 #pragma once
 // The real terminal, through ncurses. One instance at a time: constructing it
-// takes the terminal over (full screen, raw keys, mouse, bracketed paste),
-// destroying it gives the terminal back as it was. The terminal is also given
+// takes the terminal over (full screen, raw keys, mouse, bracketed paste, Alt
+// sending ESC + key, the window title), destroying it gives the terminal back
+// as it was. The terminal is also given
 // back when the program is ended by SIGINT, SIGTERM or SIGHUP (read() then
 // returns nothing, and the program ends through its destructors) and when it
 // crashes (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL; not in sanitizer builds,
@@ -10,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 #include "tui/terminal.h"
 
@@ -44,6 +46,8 @@ public:
     void present(const CellBuffer& screen, int cursorRow, int cursorCol) override;
     void beep() override;
     void setBusy(bool busy) override;
+    // The window-title escape; control characters in the title become "?".
+    void setTitle(std::string_view utf8) override;
 
     // The signal (SIGINT, SIGTERM, SIGHUP) that asked the program to end, or 0.
     [[nodiscard]] int endingSignal() const;

@@ -1,0 +1,54 @@
+#pragma once
+// The signals of the ncurses backend: SIGINT, SIGTERM and SIGHUP ask the
+// program to end (noted, so that a blocking read returns and the program ends
+// through its destructors); a crash (SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL)
+// gives the terminal back before the signal's own action runs. No ncurses
+// header here: the handlers may only use async-signal-safe calls.
+
+#include <termios.h>
+
+#include <array>
+#include <csignal>
+#include <string_view>
+#include <vector>
+
+namespace brambleton::tui {
+
+// The signal (SIGINT, SIGTERM, SIGHUP) that asked the program to end, or 0.
+[[nodiscard]] int receivedQuitSignal();
+
+// Catches SIGINT, SIGTERM and SIGHUP while installed, without SA_RESTART, so
+// that a blocking read returns EINTR and the event loop sees receivedQuitSignal().
+class QuitSignals {
+public:
+    static constexpr std::array signals = {SIGINT, SIGTERM, SIGHUP};
+    void install();
+    void restore();
+
+private:
+    std::array<struct sigaction, signals.size()> previous_{};
+    bool installed_ = false;
+};
+
+// What a crash handler does to give the terminal back: write bytes prepared
+// after start-up (they undo every mode the backend set), restore the terminal
+// modes saved before start-up, then re-raise the signal.
+class CrashRestore {
+public:
+    static constexpr std::array signals = {SIGSEGV, SIGABRT, SIGBUS, SIGFPE, SIGILL};
+    // The terminal modes of standard input, taken before ncurses changes them.
+    void saveModes();
+    // The bytes the handler writes (cut at 512 bytes).
+    void setBytes(std::string_view bytes);
+    void install();
+    // Removes the handlers and forgets the bytes.
+    void remove();
+
+private:
+    std::array<struct sigaction, signals.size()> previous_{};
+    bool installed_ = false;
+    std::vector<char> altStack_;
+    stack_t previousAltStack_{};
+};
+
+}  // namespace brambleton::tui
