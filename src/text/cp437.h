@@ -25,6 +25,12 @@ std::string cp437ToUtf8(std::string_view bytes);
 // character that code page 437 cannot hold.
 std::optional<std::string> utf8ToCp437(std::string_view utf8);
 
+// The letter byte b sorts as, for orders that ignore case and accents: ASCII
+// letters in capitals, the accented letters of code page 437 as their base
+// letter in capitals ("é" and "É" as "E", "ñ" as "N", "æ" as "A", "ß" as "S");
+// every other byte as itself.
+unsigned char sortLetter(unsigned char b) noexcept;
+
 // Appends the UTF-8 encoding of c to out.
 void appendUtf8(std::string& out, char32_t c);
 

@@ -40,7 +40,10 @@ class MenuItem;
 class Window;
 class MenuController;
 
-enum class MsgButtons { OK, OKCancel, YesNoCancel };
+enum class MsgButtons { OK, OKCancel, YesNoCancel, YesNo };
+// Which button of a message box is the default (Enter) and has the focus
+// first: the second one for a question whose safe answer is No.
+enum class MsgDefault { First, Second };
 enum class MsgResult { OK, Cancel, Yes, No };
 
 // File names and directories are in the file system's encoding (UTF-8); the
@@ -100,10 +103,11 @@ public:
     std::string title;
 
     // Message box: CR LF or CR starts a line; words wrap at 76 columns, runs of
-    // blanks kept. The first button is the default; Esc is Cancel (OK when it
-    // is the only button). Text and title are code page 437.
+    // blanks kept. The first button is the default unless defaultButton says
+    // the second; Esc is Cancel (OK when it is the only button, No for Yes and
+    // No). Text and title are code page 437.
     MsgResult messageBox(std::string_view text, MsgButtons buttons = MsgButtons::OK,
-                         std::string_view title = {});
+                         std::string_view title = {}, MsgDefault defaultButton = MsgDefault::First);
 
     // Common dialogs (modal).
     FileDialogResult fileOpen(const FileDialogOptions& options);

@@ -29,13 +29,6 @@ std::string trimmed(std::string s) {
     return s;
 }
 
-std::string upperAscii(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-}
-
 std::string dirString(const fs::path& p) {
     std::string s = p.lexically_normal().string();
     while (s.size() > 1 && s.back() == '/') s.pop_back();
@@ -80,7 +73,7 @@ public:
         cmdCancel.onClick = [this] { hide(); };
 
         const std::string name = options.fileName.empty() ? filter_ : options.fileName;
-        txtName.setText(toBytes(save ? upperAscii(name) : name));
+        txtName.setText(toBytes(save ? offeredSaveName(name) : name));
         refresh();
         selectName();
     }

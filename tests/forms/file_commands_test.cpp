@@ -163,7 +163,7 @@ TEST_F(FileCommandsTest, CancellingTheOpenDialogReadsNothingAndHidesOnlyTheBanne
 }
 
 // A read that fails shows its message and brings up a new dialog; cancelling
-// that one leaves the failed file named and nothing to save.
+// that one leaves nothing to save and no file named.
 TEST_F(FileCommandsTest, AFailedReadShowsTheMessageAndTheDialogAgain) {
     const fs::path bad = dir / "cut.GLF";
     fs::copy_file(fixture("reports_truncated.GLF"), bad);
@@ -181,10 +181,49 @@ TEST_F(FileCommandsTest, AFailedReadShowsTheMessageAndTheDialogAgain) {
     ASSERT_EQ(screens.size(), 2U);
     EXPECT_TRUE(has(screens[0], "Can't open specified file.")) << screens[0];
     EXPECT_TRUE(has(screens[1], "Open")) << screens[1];
-    EXPECT_EQ(S.FileName, "cut.GLF");
-    EXPECT_EQ(S.FilePath, dir.path().string());
+    EXPECT_EQ(S.FileName, "Untitled");
+    EXPECT_EQ(S.FilePath, "");
     EXPECT_FALSE(S.DataChanged);
     EXPECT_FALSE(forms.frmGolferLIst.isVisible()) << "no step after a failed read";
+}
+
+// A file cut in the middle of its second golfer, opened over a tournament of
+// eight: only the first golfer stays, nothing of the eight is left, and the
+// damaged file cannot be written over.
+TEST_F(FileCommandsTest, AFailedReadKeepsTheGolfersReadWholeAndNothingOfThePreviousTournament) {
+    openCopy("reports_golden.GLF");
+    ASSERT_EQ(T.GolferCount, 8);
+    const std::string whole = readBytes(fixture("two_golfers.GLF"));
+    std::size_t cut = 0;
+    for (int line = 0; line < 55; ++line) cut = whole.find("\r\n", cut) + 2;   // golfer 2 begins on line 49
+    const fs::path damaged = dir / "DAMAGED.GLF";
+    std::ofstream(damaged, std::ios::binary) << whole.substr(0, cut);
+
+    typeInDialog(damaged.string());
+    term.press(tui::key::Enter);    // OK on the failure
+    term.press(tui::key::Escape);   // the next dialog
+    files.openExistingFile();
+    expectAllKeysUsed();
+    EXPECT_EQ(T.GolferCount, 1);
+    EXPECT_EQ(T.GolferName[1], "Alice Fairway");
+    for (std::size_t g = 2; g <= 8; ++g) {
+        EXPECT_EQ(T.GolferName[g], "") << g;
+        EXPECT_EQ(T.HoleScore[g][0], 0) << g;
+    }
+    EXPECT_EQ(forms.frmGolferLIst.NameList.items(), std::vector<std::string>{"Alice Fairway"});
+    EXPECT_EQ(T.HiddenHole, (std::array<std::int16_t, 3>{-1, -1, -1})) << "not reached in the damaged file";
+    EXPECT_EQ(S.FileName, "Untitled");
+    EXPECT_EQ(S.FilePath, "");
+
+    // The prompt's Yes asks for a name instead of writing the damaged file.
+    S.DataChanged = true;
+    answer('y');
+    capture();
+    term.press(tui::key::Escape);   // the Save dialog
+    EXPECT_FALSE(files.promptUnsaved());
+    expectAllKeysUsed();
+    EXPECT_TRUE(has(screens.at(0), "Save As")) << screens[0];
+    EXPECT_EQ(readBytes(damaged), whole.substr(0, cut));
 }
 
 TEST_F(FileCommandsTest, AFailedReadThenAGoodOneOpensTheGoodOne) {
@@ -210,7 +249,7 @@ TEST_F(FileCommandsTest, AFileThatFailsAtStartUpShowsTheMessageThenTheOpenDialog
     ASSERT_EQ(screens.size(), 2U);
     EXPECT_TRUE(has(screens[0], "Can't open specified file.")) << screens[0];
     EXPECT_TRUE(has(screens[1], "Open")) << screens[1];
-    EXPECT_EQ(S.FileName, "reports_truncated.GLF");
+    EXPECT_EQ(S.FileName, "Untitled");
     EXPECT_FALSE(S.DataChanged);
 }
 
@@ -259,6 +298,41 @@ TEST_F(FileCommandsTest, OpenWithUnsavedChanges) {
         forms.frmGolferLIst.hide();
         forms.frmOptions.hide();
     }
+}
+
+// Negative values read from a file (a plus handicap, a team or a hole
+// handicap below zero) are shown with their sign; Done on each window stores
+// them back unchanged.
+TEST_F(FileCommandsTest, NegativeValuesSurviveDoneOnEveryWindow) {
+    core::Tournament written;
+    written.GolferCount = 1;
+    written.GolferName[1] = "Plus Two";
+    written.GolferHdcp[1] = -2;
+    written.GolferTeam[1] = -3;
+    written.GolferFlight[1] = 1;
+    written.SkinsPlayer[1] = 1;
+    written.HoleScore[1][0] = 4;
+    written.HoleHdcp[0] = -3;
+    written.HiddenHole = {-3, 4, -1};
+    const fs::path file = dir / "plus.GLF";
+    std::ofstream(file, std::ios::binary) << core::formatTournament(written);
+    files.openFromCommandLine(file.string());
+    ASSERT_EQ(forms.frmScoreSht.txtGlfHdcp.text(), "") << "the sheet is filled only by Edit";
+    EXPECT_EQ(forms.frmCourseInfo.txtHdcp[0].text(), "-3");
+
+    forms.frmGolferLIst.cmdEdit.click();
+    term.press(tui::key::Escape);   // the score sheet's Done
+    run();
+    forms.frmCourseInfo.show();
+    term.press(tui::key::Escape);
+    run();
+    forms.frmCallaway.show();
+    term.press(tui::key::Escape);
+    run();
+    EXPECT_EQ(T.GolferHdcp[1], -2);
+    EXPECT_EQ(T.GolferTeam[1], -3);
+    EXPECT_EQ(T.HoleHdcp[0], -3);
+    EXPECT_EQ(T.HiddenHole, (std::array<std::int16_t, 3>{-3, 4, -1}));
 }
 
 // ---- The unsaved-changes prompt ----
@@ -408,9 +482,10 @@ TEST_F(FileCommandsTest, AcceptingTheOfferedNameReplacesTheOpenedFile) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"two_golfers.GLF"});
 }
 
-// Case is only ignored to find a file that exists: a new name keeps the case
-// typed, and an exact match wins over one that differs in case.
-TEST_F(FileCommandsTest, SaveMatchesAnExistingNameIgnoringCaseOnly) {
+// The typed letter case holds: a file whose name differs only in case is
+// another file and is left alone. Only the offered name of the tournament's
+// own file, accepted unchanged in its directory, maps back to that file.
+TEST_F(FileCommandsTest, SaveKeepsTheTypedLetterCase) {
     struct Case {
         std::vector<std::string> existing;
         std::string typed;
@@ -418,9 +493,9 @@ TEST_F(FileCommandsTest, SaveMatchesAnExistingNameIgnoringCaseOnly) {
     };
     const std::vector<Case> cases = {
         {{}, "Eagles", "Eagles.GLF"},
-        {{"eagles.GLF"}, "EAGLES.GLF", "eagles.GLF"},
-        {{"eagles.GLF", "EAGLES.glf"}, "EAGLES.GLF", "EAGLES.glf"},
-        {{"eagles.GLF", "Eagles.Glf"}, "EAGLES.GLF", "EAGLES.glf"},   // two candidates: none is guessed
+        {{"ABC.GLF"}, "abc", "abc.GLF"},
+        {{"spring.glf"}, "Spring.dat", "Spring.glf"},
+        {{"eagles.GLF"}, "EAGLES.GLF", "EAGLES.glf"},
         {{"other.GLF"}, "EAGLES", "EAGLES.GLF"},
     };
     for (const Case& c : cases) {
@@ -433,7 +508,21 @@ TEST_F(FileCommandsTest, SaveMatchesAnExistingNameIgnoringCaseOnly) {
         expectAllKeysUsed();
         EXPECT_EQ(S.FileName, c.saved);
         EXPECT_EQ(readBytes(here / c.saved), core::formatTournament(T));
+        for (const std::string& name : c.existing) EXPECT_EQ(readBytes(here / name), "x") << name;
     }
+}
+
+// The offered capitals typed into another directory name a new file there.
+TEST_F(FileCommandsTest, TheOfferedNameInAnotherDirectoryIsANewFile) {
+    openCopy("two_golfers.GLF");
+    TempDir other;
+    S.DataChanged = true;
+    typeInDialog((other / "TWO_GOLFERS.GLF").string());
+    files.save();
+    expectAllKeysUsed();
+    EXPECT_EQ(S.FileName, "TWO_GOLFERS.glf");
+    EXPECT_EQ(other.names(), std::vector<std::string>{"TWO_GOLFERS.glf"});
+    EXPECT_EQ(readBytes(dir / "two_golfers.GLF"), readBytes(fixture("two_golfers.GLF")));
 }
 
 TEST_F(FileCommandsTest, CancellingSaveChangesNothing) {
@@ -627,17 +716,19 @@ TEST_F(FileCommandsTest, CreateNewFileAfterNoStartsAFreshTournament) {
 TEST_F(FileCommandsTest, CreateNewFileWhileTheSetupWindowIsOpenBesideTheMainWindow) {
     openCopy("empty.GLF");   // a tournament without golfers leaves the setup window open
     ASSERT_TRUE(forms.frmOptions.isVisible());
-    files.createNewFile();   // must not try to make the open window modal
-    EXPECT_TRUE(forms.frmOptions.isVisible());
-    EXPECT_TRUE(forms.frmOptions.isActive());
-    EXPECT_EQ(S.NewTournament, "yes");
-
-    // Its Done still leads on to the score sheet.
+    ASSERT_FALSE(forms.frmOptions.isModal());
+    // It becomes modal: the menus wait for its Done, which leads on to the
+    // score sheet.
+    bool modal = false;
+    term.then([&] { modal = forms.frmOptions.isVisible() && forms.frmOptions.isModal(); });
     term.press(tui::key::Escape);
-    run();
+    files.createNewFile();
+    expectAllKeysUsed();
+    EXPECT_TRUE(modal);
     EXPECT_FALSE(forms.frmOptions.isVisible());
     EXPECT_TRUE(forms.frmScoreSht.isVisible());
     EXPECT_EQ(forms.frmScoreSht.caption, "Add New Golfers");
+    EXPECT_EQ(S.NewTournament, "yes");
 }
 
 TEST_F(FileCommandsTest, CreateNewFileCancelledAtThePromptKeepsEverything) {
