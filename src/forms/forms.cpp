@@ -18,6 +18,8 @@ Forms::Forms(tui::App& app_, core::Tournament& tournament_, core::RunningState& 
       fileCommands(*this),
       reportCommands(*this) {
     app.setMainWindow(FRMGOLF);
+    // The open report window follows every stored change.
+    tournamentChangedListeners.emplace_back([this] { frmStanding.followTournament(); });
 }
 
 void Forms::startUp(const std::optional<std::string>& file) {

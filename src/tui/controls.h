@@ -52,6 +52,9 @@ public:
     void setSelText(std::string_view text);   // replaces the selection
     // Multi-line: first display line shown.
     [[nodiscard]] int topLine() const { return top_; }
+    // Multi-line: shows display line `line` first, as far as the text reaches
+    // (the last page of a shorter text).
+    void setTopLine(int line);
 
     [[nodiscard]] bool focusable() const override { return true; }
     void draw(CellBuffer& screen, const DrawState& state) const override;

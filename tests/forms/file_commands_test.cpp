@@ -702,12 +702,11 @@ TEST_F(FileCommandsTest, CreateNewFileAfterNoStartsAFreshTournament) {
     for (const auto& box : forms.frmScoreSht.txtScore) EXPECT_EQ(box.text(), "");
     EXPECT_EQ(forms.frmScoreSht.txtGlfName.text(), "");
     EXPECT_TRUE(forms.frmScoreSht.OptSkin[1].value());
-    for (int f = 0; f < 10; ++f) {
-        const auto i = static_cast<std::size_t>(f);
-        EXPECT_FALSE(forms.FRMGOLF.mnuReportsLowNetFlight[i].visible) << f;
-        EXPECT_FALSE(forms.FRMGOLF.mnuReportsLowGrossFlight[i].visible) << f;
+    // Every report's flight items go, Skins and Teams as well as Low Net.
+    for (auto* items : forms.FRMGOLF.flightArrays()) {
+        for (std::size_t f = 0; f < 10; ++f) EXPECT_FALSE(items->at(f).visible) << f;
+        EXPECT_TRUE(items->at(10).visible);
     }
-    EXPECT_TRUE(forms.FRMGOLF.mnuReportsLowNetFlight[10].visible);
     EXPECT_FALSE(forms.FRMGOLF.Label1.visible);
     EXPECT_TRUE(forms.FRMGOLF.mnuEdit.visible);
     EXPECT_TRUE(forms.FRMGOLF.mnuFileSaveAs.enabled);
@@ -755,6 +754,226 @@ TEST_F(FileCommandsTest, CreateNewFileWhenThePromptsSaveFailsKeepsTheTournament)
     EXPECT_EQ(T.GolferCount, 2);
     EXPECT_TRUE(S.DataChanged);
     EXPECT_FALSE(forms.frmOptions.isVisible());
+}
+
+// ---- A card on the score sheet that is not stored ----
+
+class UnstoredCardTest : public FileCommandsTest {
+protected:
+    FrmScoreSht& sheet = forms.frmScoreSht;
+    std::function<void()> command(char which) {
+        switch (which) {
+        case 'x': return [this] { files.exitProgram(); };
+        case 'n': return [this] { files.createNewFile(); };
+        default: return [this] { files.openExistingFile(); };
+        }
+    }
+    // A golfer typed into the add-mode sheet of a new tournament, not stored.
+    void typeAnAddModeCard() {
+        forms.FRMGOLF.show();
+        sheet.openForAdding();
+        term.type("Cy\r7");
+        run();
+    }
+    bool asked(const std::string& screen) { return has(screen, FrmScoreSht::UnstoredCardQuestion); }
+};
+
+// Exit, Create New File and Open ask first; Yes stores the golfer as Done
+// would, No drops it, Cancel stops the command. The unsaved-changes prompt
+// comes after.
+TEST_F(UnstoredCardTest, EachCommandAsksBeforeItDropsTheCard) {
+    struct Case {
+        char command;   // 'x' Exit, 'n' Create New File, 'o' Open
+        char answer;
+        bool stored;    // Cy is in the tournament when the unsaved-changes prompt asks
+        bool goesOn;    // the command went past the question
+    };
+    const std::vector<Case> cases = {
+        {'x', 'y', true, true},  {'x', 'n', false, true}, {'x', 'c', false, false},
+        {'n', 'y', true, true},  {'n', 'n', false, true}, {'n', 'c', false, false},
+        {'o', 'y', true, true},  {'o', 'n', false, true}, {'o', 'c', false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.command) + c.answer);
+        T = core::Tournament{};
+        S = core::RunningState{};
+        forms.frmGolferLIst.NameList.clear();
+        screens.clear();
+        typeAnAddModeCard();
+        capture();
+        answer(c.answer);
+        int golfersAtThePrompt = -1;
+        if (c.goesOn) {
+            // Then the unsaved-changes prompt (Open: its dialog, which comes
+            // first); Cancel keeps the rest out.
+            term.then([&] {
+                golfersAtThePrompt = T.GolferCount;
+                screens.push_back(term.text());
+            });
+            answer('c');
+        }
+        S.DataChanged = true;
+        command(c.command)();
+        expectAllKeysUsed();
+        ASSERT_GE(screens.size(), 1U);
+        EXPECT_TRUE(asked(screens[0])) << screens[0];
+        if (c.goesOn) {
+            ASSERT_EQ(screens.size(), 2U);
+            EXPECT_TRUE(has(screens[1], c.command == 'o' ? "═ Open ═" : "Save Untitled?")) << screens[1];
+            EXPECT_EQ(golfersAtThePrompt, c.stored ? 1 : 0);
+        } else {
+            EXPECT_EQ(screens.size(), 1U);
+            EXPECT_TRUE(sheet.isVisible());
+            EXPECT_EQ(sheet.txtGlfName.text(), "Cy");
+        }
+        EXPECT_EQ(T.GolferCount, c.stored ? 1 : 0);
+        EXPECT_FALSE(app.quitting());
+        sheet.closeEmpty();
+    }
+}
+
+TEST_F(UnstoredCardTest, AnUntouchedSheetAsksNothing) {
+    for (const char which : {'n', 'x'}) {   // Exit last: it ends the program
+        SCOPED_TRACE(which);
+        forms.FRMGOLF.show();
+        sheet.openForAdding();
+        S.DataChanged = false;
+        if (which == 'n') term.press(tui::key::Escape);   // the setup window's Done
+        command(which)();
+        expectAllKeysUsed();
+    }
+    EXPECT_TRUE(app.quitting());
+}
+
+// Edit mode: a change counts, the values the golfer was opened with do not
+// (a flight stored as 0 is shown blank and would be stored as 1).
+TEST_F(UnstoredCardTest, AnEditedGolferCountsOnlyWhenChanged) {
+    openCopy("two_golfers.GLF");
+    T.GolferFlight[1] = 0;
+    forms.frmGolferLIst.cmdEdit.click();
+    EXPECT_FALSE(sheet.holdsUnstoredCard());
+    term.type("9");
+    run();
+    EXPECT_TRUE(sheet.holdsUnstoredCard());
+
+    // Yes writes the change into the golfer's slot before Exit goes on.
+    answer('y');
+    answer('n');   // the unsaved-changes prompt
+    files.exitProgram();
+    expectAllKeysUsed();
+    EXPECT_EQ(T.HoleScore[1][0], 9);
+    EXPECT_EQ(T.GolferCount, 2);
+    EXPECT_TRUE(app.quitting());
+}
+
+// A card without a name cannot be stored: Yes asks for the name and stops.
+TEST_F(UnstoredCardTest, YesWithoutANameKeepsTheSheetForTheName) {
+    forms.FRMGOLF.show();
+    sheet.openForAdding();
+    term.press(tui::key::Enter);   // to the handicap box
+    term.type("12");
+    run();
+    answer('y');
+    files.exitProgram();
+    expectAllKeysUsed();
+    EXPECT_FALSE(app.quitting());
+    EXPECT_EQ(T.GolferCount, 0);
+    EXPECT_EQ(app.focusedControl(), &sheet.txtGlfName);
+    EXPECT_EQ(term.beeps(), 1);
+}
+
+// Open and Create New File hide the sheet, so that a card of one tournament
+// is never stored into the next.
+TEST_F(UnstoredCardTest, OpenAndNewHideTheSheet) {
+    const fs::path other = dir / "other.GLF";
+    fs::copy_file(fixture("two_golfers.GLF"), other);
+    openCopy("reports_golden.GLF");
+    forms.frmGolferLIst.cmdEdit.click();
+    ASSERT_TRUE(sheet.isVisible());
+    typeInDialog(other.string());
+    files.openExistingFile();
+    expectAllKeysUsed();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_TRUE(sheet.txtGlfName.enabled);
+    EXPECT_EQ(sheet.txtGlfName.text(), "");
+    EXPECT_EQ(readBytes(other), readBytes(fixture("two_golfers.GLF")));
+
+    forms.frmGolferLIst.cmdEdit.click();
+    ASSERT_TRUE(sheet.isVisible());
+    term.press(tui::key::Escape);   // the setup window's Done
+    files.createNewFile();
+    expectAllKeysUsed();
+    // The setup window's Done opened the sheet again, empty and in add mode.
+    EXPECT_EQ(sheet.caption, "Add New Golfers");
+    EXPECT_EQ(sheet.txtGlfName.text(), "");
+}
+
+// ---- Every opener of add mode ----
+
+// Create New File while the sheet edits a golfer, then the setup window's
+// Done: the full add-mode state, so a name can be typed.
+TEST_F(UnstoredCardTest, CreateNewFileOverAnEditGivesTheFullAddMode) {
+    openCopy("two_golfers.GLF");
+    forms.frmGolferLIst.cmdEdit.click();
+    ASSERT_EQ(S.EntryMode, "EDIT");
+    term.press(tui::key::Escape);   // the setup window's Done
+    files.createNewFile();
+    expectAllKeysUsed();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(S.EntryMode, "INPUT");
+    EXPECT_TRUE(sheet.txtGlfName.enabled);
+    EXPECT_TRUE(sheet.cmdNext.visible);
+    EXPECT_EQ(sheet.cmdNext.caption, "&Next Golfer");
+    EXPECT_EQ(app.focusedControl(), &sheet.txtGlfName);
+    term.type("Dee");
+    term.alt('d');
+    run();
+    EXPECT_EQ(T.GolferCount, 1);
+    EXPECT_EQ(T.GolferName[1], "Dee");
+}
+
+// During the new-tournament walk-through, Edit > Tournament Setup > Done while
+// a golfer is being edited: the sheet leaves the edit first and nothing is
+// stored twice.
+TEST_F(UnstoredCardTest, SetupDoneOverAnEditNeverStoresTheGolferTwice) {
+    for (const char edited : {'u', 'y', 'n', 'c'}) {   // untouched, or changed and answered
+        SCOPED_TRACE(edited);
+        T = core::Tournament{};
+        forms.frmGolferLIst.NameList.clear();
+        S.NewTournament = "yes";
+        forms.FRMGOLF.show();
+        sheet.openForAdding();
+        term.type("Amy");
+        term.alt('n');
+        run();
+        ASSERT_EQ(T.GolferCount, 1);
+        forms.frmGolferLIst.show();
+        forms.frmGolferLIst.NameList.setListIndex(0);
+        forms.frmGolferLIst.cmdEdit.click();
+        if (edited != 'u') {
+            term.type("5");
+            run();
+        }
+        term.press(tui::key::Escape);   // the setup window's Done
+        if (edited != 'u') answer(edited);
+        forms.frmOptions.open(true);
+        expectAllKeysUsed();
+        EXPECT_EQ(T.HoleScore[1][0], edited == 'y' ? 5 : 0);
+        if (edited == 'c') {
+            EXPECT_EQ(S.EntryMode, "EDIT") << "the edit goes on";
+            sheet.closeEmpty();
+            continue;
+        }
+        EXPECT_EQ(S.EntryMode, "INPUT");
+        EXPECT_EQ(sheet.caption, "Add New Golfers");
+        EXPECT_EQ(sheet.txtGlfName.text(), "");
+        EXPECT_TRUE(sheet.txtGlfName.enabled);
+        EXPECT_TRUE(sheet.cmdNext.visible);
+        term.alt('d');   // Done on the empty sheet stores nothing
+        run();
+        EXPECT_EQ(T.GolferCount, 1);
+        EXPECT_EQ(forms.frmGolferLIst.NameList.listCount(), 1);
+    }
 }
 
 }  // namespace
