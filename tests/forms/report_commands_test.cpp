@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -162,6 +163,101 @@ TEST_F(ReportCommandsTest, ASecondReportReplacesTheFirst) {
     EXPECT_EQ(standing.caption, expected(Kind::TeamLowNet, 0).report->title);
     EXPECT_EQ(standing.txtGrossScore.text(), expected(Kind::TeamLowNet, 0).report->text);
     EXPECT_EQ(app.windows().back(), &standing);
+}
+
+// ---- The report window follows the tournament ----
+
+// Each stored change rebuilds the open report (same report, same flight),
+// without raising the window or taking the focus from the window at work.
+TEST_F(ReportCommandsTest, TheOpenReportFollowsEveryStoredChange) {
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    FrmScoreSht& sheet = forms.frmScoreSht;
+    const std::vector<Change> changes = {
+        {"Next Golfer", [&] {
+             sheet.openForAdding();
+             term.type("Zed Newcomer\r\r\r1\r\r\r70");
+             term.alt('n');
+         }},
+        {"score sheet Done", [&] {
+             term.type("Amy Later\r\r\r1\r\r\r65");
+             term.alt('d');
+         }},
+        {"golfer delete", [&] {
+             forms.frmGolferLIst.show();
+             forms.frmGolferLIst.NameList.setListIndex(0);
+             term.alt('d');
+             term.press(tui::key::Enter);
+             term.alt('c');
+         }},
+        {"setup Done", [&] {
+             forms.frmOptions.show();
+             forms.frmOptions.txtDescFlt[0].setFocus();
+             term.type("Gentlemen");
+             term.press(tui::key::Escape);
+         }},
+        {"course Done", [&] {
+             forms.frmCourseInfo.show();
+             term.type("9");
+             term.press(tui::key::Escape);
+         }},
+        {"hidden holes Done", [&] {
+             forms.frmCallaway.show();
+             term.type("4");
+             term.press(tui::key::Escape);
+         }},
+    };
+    forms.reportCommands.run(Kind::LowNet, 0);
+    ASSERT_TRUE(standing.isVisible());
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make();
+        run();
+        const reports::Outcome now = expected(Kind::LowNet, 0);
+        ASSERT_FALSE(now.refused()) << now.refusal;
+        EXPECT_EQ(standing.caption, now.report->title);
+        EXPECT_EQ(standing.txtGrossScore.text(), now.report->text);
+        // The report window is not raised over the window at work.
+        if (sheet.isVisible()) EXPECT_EQ(app.activeWindow(), &sheet);
+    }
+    EXPECT_EQ(standing.caption, "Gentlemen Low Net");
+}
+
+// The top line stays where the new text reaches it, else the last page shows.
+TEST_F(ReportCommandsTest, TheFollowedReportKeepsItsTopLine) {
+    for (int g = 0; g < 30; ++g) {
+        const auto slot = static_cast<std::size_t>(++T.GolferCount);
+        T.GolferName[slot] = "Extra " + std::to_string(g);
+        T.GolferFlight[slot] = 1;
+        T.HoleScore[slot][0] = static_cast<std::int16_t>(70 + g);
+    }
+    forms.reportCommands.run(Kind::LowGross, reports::AllGolfers);
+    standing.txtGrossScore.setTopLine(12);
+    ASSERT_EQ(standing.txtGrossScore.topLine(), 12);
+    T.HoleScore[9][0] = 99;
+    forms.tournamentChanged();
+    EXPECT_EQ(standing.txtGrossScore.text(), expected(Kind::LowGross, reports::AllGolfers).report->text);
+    EXPECT_EQ(standing.txtGrossScore.topLine(), 12);
+
+    // Far fewer golfers: the text no longer reaches line 12.
+    T.GolferCount = 3;
+    forms.tournamentChanged();
+    EXPECT_EQ(standing.txtGrossScore.text(), expected(Kind::LowGross, reports::AllGolfers).report->text);
+    EXPECT_EQ(standing.txtGrossScore.topLine(), 0);
+}
+
+// A hidden report window does not follow; shown again by a report command it
+// shows that report.
+TEST_F(ReportCommandsTest, AHiddenReportWindowStaysAsItWas) {
+    forms.reportCommands.run(Kind::LowGross, reports::AllGolfers);
+    const std::string shown = standing.txtGrossScore.text();
+    standing.cmdExit.click();
+    T.HoleScore[1][0] = 1;
+    forms.tournamentChanged();
+    EXPECT_FALSE(standing.isVisible());
+    EXPECT_EQ(standing.txtGrossScore.text(), shown);
 }
 
 }  // namespace
