@@ -220,7 +220,9 @@ TEST_F(ReportCommandsTest, TheOpenReportFollowsEveryStoredChange) {
         EXPECT_EQ(standing.caption, now.report->title);
         EXPECT_EQ(standing.txtGrossScore.text(), now.report->text);
         // The report window is not raised over the window at work.
-        if (sheet.isVisible()) EXPECT_EQ(app.activeWindow(), &sheet);
+        if (sheet.isVisible()) {
+            EXPECT_EQ(app.activeWindow(), &sheet);
+        }
     }
     EXPECT_EQ(standing.caption, "Gentlemen Low Net");
 }
