@@ -102,6 +102,7 @@ bool FileCommands::writeCurrentFile() {
 // ---- The file that is open ----
 
 void FileCommands::rememberFile(const std::string& path) {
+    lock_.release();
     lock_ = os::FileLock::take(path);
     stamp_ = os::stampFile(path);
     stampedPath_ = path;

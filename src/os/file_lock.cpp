@@ -10,12 +10,10 @@ namespace {
 // process id added to it, and still a valid offset.
 constexpr off_t LockBase = off_t{1} << 40;
 
-// Opens without blocking (a FIFO or a device never holds the program up);
-// read and write where allowed, else read only. Only regular files count.
+// Opens for reading without blocking (a FIFO or a device never holds the
+// program up). Only regular files count.
 UniqueFd openRegular(const std::string& path) {
-    constexpr int Flags = O_NONBLOCK | O_CLOEXEC | O_NOCTTY;
-    UniqueFd fd(::open(path.c_str(), O_RDWR | Flags));
-    if (!fd.valid()) fd = UniqueFd(::open(path.c_str(), O_RDONLY | Flags));
+    UniqueFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
     if (!fd.valid() || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
     return fd;
@@ -36,11 +34,10 @@ struct flock lockAt(short type, off_t start, off_t length) {
 FileLock FileLock::take(const std::string& path) {
     UniqueFd fd = openRegular(path);
     if (!fd.valid()) return {};
-    // A write lock needs a descriptor open for writing; a file that is only
-    // readable is marked with a read lock, which a write probe still sees.
-    const int mode = ::fcntl(fd.get(), F_GETFL);
-    const short type = (mode & O_ACCMODE) == O_RDWR ? F_WRLCK : F_RDLCK;
-    struct flock lock = lockAt(type, LockBase + ::getpid(), 1);
+    // A read lock: it needs no right to write the file, two holders never
+    // refuse each other, and the write lock the probe asks about conflicts
+    // with it all the same.
+    struct flock lock = lockAt(F_RDLCK, LockBase + ::getpid(), 1);
     if (::fcntl(fd.get(), F_OFD_SETLK, &lock) != 0) return {};
     return FileLock(std::move(fd));
 }

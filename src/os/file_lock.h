@@ -2,8 +2,8 @@
 // The advisory lock that tells one Brambleton that another has a tournament
 // file open.
 //
-// The lock is an open-file-description lock (fcntl F_OFD_SETLK) of one byte
-// far beyond any tournament's end, at LockBase + the holder's process id. It
+// The lock is an open-file-description read lock (fcntl F_OFD_SETLK) of one
+// byte far beyond any tournament's end, at LockBase + the holder's process id. It
 // belongs to the descriptor this object owns, so it lasts exactly as long as
 // the object: closing other descriptors of the same file (the reader's, the
 // writer's) does not drop it, and it goes with the process whatever way that

@@ -24,6 +24,7 @@
 #include "core/glf_file.h"
 #include "forms/file_commands.h"
 #include "forms_fixture.h"
+#include "os/file_lock.h"
 
 namespace brambleton::forms {
 namespace {
@@ -973,6 +974,106 @@ TEST_F(UnstoredCardTest, SetupDoneOverAnEditNeverStoresTheGolferTwice) {
         run();
         EXPECT_EQ(T.GolferCount, 1);
         EXPECT_EQ(forms.frmGolferLIst.NameList.listCount(), 1);
+    }
+}
+
+// ---- Two programs, one file ----
+
+// Another lock on the file (another Brambleton): Open asks first, with No the
+// default; No reads nothing, Yes reads the file.
+TEST_F(FileCommandsTest, AFileOpenElsewhereIsReadOnlyWhenAsked) {
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        TempDir here;
+        const fs::path file = here / "TWIN.GLF";
+        fs::copy_file(fixture("two_golfers.GLF"), file);
+        const os::FileLock elsewhere = os::FileLock::take(file.string());
+        T = core::Tournament{};
+        S = core::RunningState{};
+        screens.clear();
+        typeInDialog(file.string());
+        capture();
+        if (yes) term.alt('y');
+        else term.press(tui::key::Enter);   // No is the default
+        files.openExistingFile();
+        expectAllKeysUsed();
+        ASSERT_EQ(screens.size(), 1U);
+        const std::string question =
+            "TWIN.GLF is open in another Brambleton (process " + std::to_string(::getpid()) + "). Open it anyway?";
+        EXPECT_TRUE(has(screens[0], question)) << screens[0];
+        EXPECT_EQ(T.GolferCount, yes ? 2 : 0);
+        EXPECT_EQ(S.FileName, yes ? "TWIN.GLF" : "Untitled");
+        forms.frmGolferLIst.hide();
+        forms.frmOptions.hide();
+    }
+}
+
+// The lock is held while the file is the tournament's, follows it through a
+// save, and goes with the next Open or Create New File.
+TEST_F(FileCommandsTest, TheLockLastsAsLongAsTheFileIsTheTournaments) {
+    const fs::path file = openCopy("two_golfers.GLF");
+    const auto heldElsewhere = [&](const fs::path& p) { return os::FileLock{}.otherHolder(p.string()).has_value(); };
+    EXPECT_TRUE(heldElsewhere(file));
+    S.DataChanged = true;
+    answer('y');
+    EXPECT_TRUE(files.promptUnsaved());   // written without a dialog
+    EXPECT_TRUE(heldElsewhere(file)) << "the new file is locked again";
+
+    const fs::path other = dir / "other.GLF";
+    fs::copy_file(fixture("empty.GLF"), other);
+    typeInDialog(other.string());
+    files.openExistingFile();
+    expectAllKeysUsed();
+    EXPECT_FALSE(heldElsewhere(file));
+    EXPECT_TRUE(heldElsewhere(other));
+
+    term.press(tui::key::Escape);   // the setup window's Done
+    files.createNewFile();
+    expectAllKeysUsed();
+    EXPECT_FALSE(heldElsewhere(other));
+}
+
+// The file changed on disk since it was read (another scorer saved it): Save
+// and the prompt's Yes ask before they replace it, with No the default; No
+// writes nothing and counts as a failed save.
+TEST_F(FileCommandsTest, AFileChangedOnDiskIsReplacedOnlyWhenAsked) {
+    struct Case {
+        const char* name;
+        bool viaPrompt;   // the unsaved-changes prompt's Yes, else Save
+        bool yes;
+    };
+    for (const Case c : {Case{"Save, No", false, false}, Case{"Save, Yes", false, true},
+                         Case{"prompt, No", true, false}, Case{"prompt, Yes", true, true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        const fs::path file = here / "TWIN.GLF";
+        fs::copy_file(fixture("two_golfers.GLF"), file);
+        S.DataChanged = false;
+        files.openFromCommandLine(file.string());
+        forms.frmGolferLIst.hide();
+        const std::string theirs = readBytes(fixture("reports_golden.GLF"));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << theirs;
+        S.DataChanged = true;
+        screens.clear();
+        if (c.viaPrompt) answer('y');
+        else term.press(tui::key::Enter);   // the Save dialog's offer
+        capture();
+        if (c.yes) term.alt('y');
+        else term.press(tui::key::Enter);   // No is the default
+        const bool written = c.viaPrompt ? files.promptUnsaved() : (files.save(), !S.DataChanged);
+        expectAllKeysUsed();
+        ASSERT_EQ(screens.size(), 1U);
+        EXPECT_TRUE(has(screens[0], "TWIN.GLF has changed on disk since it was opened. Replace it?")) << screens[0];
+        EXPECT_EQ(written, c.yes);
+        EXPECT_EQ(S.DataChanged, !c.yes);
+        EXPECT_EQ(readBytes(file) == theirs, !c.yes);
+        if (c.yes) {
+            // Written here, the file is as this program left it: no question.
+            S.DataChanged = true;
+            answer('y');
+            EXPECT_TRUE(files.promptUnsaved());
+            expectAllKeysUsed();
+        }
     }
 }
 
