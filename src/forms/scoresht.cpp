@@ -276,9 +276,9 @@ void FrmScoreSht::cmdNext_Click() {
     forms_.tournamentChanged();
 }
 
-void FrmScoreSht::cmdDone_Click() { done(); }
+void FrmScoreSht::cmdDone_Click() { done(true); }
 
-bool FrmScoreSht::done() {
+bool FrmScoreSht::done(bool backToList) {
     // Esc presses Done without moving the focus: the box being left gets its
     // checks first, and one that keeps the focus (a flight above 10) stops Done.
     if (!leaveBoxFor(*this, cmdDone)) return false;
@@ -294,7 +294,7 @@ bool FrmScoreSht::done() {
     closeEmpty();
     forms_.state.DataChanged = true;
     forms_.state.NewTournament = "no";
-    if (editing) forms_.frmGolferLIst.show();
+    if (editing && backToList) forms_.frmGolferLIst.show();
     if (stored) forms_.tournamentChanged();
     return true;
 }
@@ -357,7 +357,9 @@ bool FrmScoreSht::settleCard() {
             txtGlfName.setFocus();
             return false;
         }
-        return done();
+        // The command that asked goes on: an edit does not return to the
+        // golfer list first.
+        return done(false);
     case tui::MsgResult::No: return true;
     default: return false;
     }

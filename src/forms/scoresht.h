@@ -100,8 +100,8 @@ private:
     void cmdNext_Click();
     void cmdDone_Click();
     // Done's work; false when the sheet stays open (a refused box or no free
-    // slot).
-    bool done();
+    // slot). backToList: an edit ends on the golfer list.
+    bool done(bool backToList);
 
     // Stores the boxes as a new golfer in slot GolferCount + 1 and lists its
     // name; false (after telling the user) when no slot is free. onDone: the
