@@ -230,7 +230,9 @@ TEST_F(FileCommandsTest, AFailedReadKeepsTheGolfersReadWholeAndNothingOfThePrevi
 TEST_F(FileCommandsTest, AFailedReadThenAGoodOneOpensTheGoodOne) {
     const fs::path good = dir / "two_golfers.GLF";
     fs::copy_file(fixture("two_golfers.GLF"), good);
-    typeInDialog(fixture("reports_truncated.GLF").string());
+    const fs::path bad = dir / "cut.GLF";
+    fs::copy_file(fixture("reports_truncated.GLF"), bad);
+    typeInDialog(bad.string());
     term.press(tui::key::Enter);   // OK on the message
     typeInDialog(good.string());
     files.openExistingFile();
@@ -245,7 +247,9 @@ TEST_F(FileCommandsTest, AFileThatFailsAtStartUpShowsTheMessageThenTheOpenDialog
     term.press(tui::key::Enter);   // OK on the message
     capture();
     term.press(tui::key::Escape);  // the Open dialog
-    files.openFromCommandLine(fixture("reports_truncated.GLF").string());
+    const fs::path bad = dir / "reports_truncated.GLF";
+    fs::copy_file(fixture("reports_truncated.GLF"), bad);
+    files.openFromCommandLine(bad.string());
     expectAllKeysUsed();
     ASSERT_EQ(screens.size(), 2U);
     EXPECT_TRUE(has(screens[0], "Can't open specified file.")) << screens[0];

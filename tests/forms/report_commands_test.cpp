@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "../core/core_test_support.h"
 #include "forms_fixture.h"
 #include "reports/reports.h"
 
@@ -20,12 +22,17 @@ bool has(const std::string& screen, std::string_view text) { return screen.find(
 
 class ReportCommandsTest : public FormsTest {
 protected:
+    core::test::TempDir dir;
     FrmStanding& standing = forms.frmStanding;
     std::vector<std::string> boxes;     // screens while a message box was open
     std::vector<std::string> statuses;  // the status line as each box was open
 
     void SetUp() override {
-        forms.fileCommands.openFromCommandLine(std::string(BRAMBLETON_FIXTURES) + "/reports_golden.GLF");
+        // A copy: an open file is locked, and other test programs open the
+        // fixture at the same time.
+        const std::filesystem::path copy = dir / "reports_golden.GLF";
+        std::filesystem::copy_file(std::string(BRAMBLETON_FIXTURES) + "/reports_golden.GLF", copy);
+        forms.fileCommands.openFromCommandLine(copy.string());
         ASSERT_EQ(T.GolferCount, 8);
         forms.frmGolferLIst.hide();
         T.GolferHdcp[2] = 12;   // no Callaway golfer, so that every report can be built
