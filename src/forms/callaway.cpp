@@ -101,7 +101,7 @@ void FrmCallaway::cmdDone_Click() {
     // The window opens at the first box next time.
     txtHHole[0].setFocus();
     hide();
-    if (changed) forms_.tournamentChanged();
+    forms_.tournamentChanged();
 }
 
 }  // namespace brambleton::forms

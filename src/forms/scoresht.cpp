@@ -283,19 +283,16 @@ bool FrmScoreSht::done(bool backToList) {
     // checks first, and one that keeps the focus (a flight above 10) stops Done.
     if (!leaveBoxFor(*this, cmdDone)) return false;
     const bool editing = editMode();
-    bool stored = false;
     if (editing) {
         if (editSlot_ > 0) storeBoxes(editSlot_, false);
-        stored = editSlot_ > 0;
     } else if (!txtGlfName.text().empty()) {
         if (!storeNewGolfer(true)) return false;
-        stored = true;
     }
     closeEmpty();
     forms_.state.DataChanged = true;
     forms_.state.NewTournament = "no";
     if (editing && backToList) forms_.frmGolferLIst.show();
-    if (stored) forms_.tournamentChanged();
+    forms_.tournamentChanged();
     return true;
 }
 
