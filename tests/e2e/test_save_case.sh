@@ -23,15 +23,6 @@ save_typed() {
     wait_gone "Save As"
 }
 
-# wait_file PATH : until PATH exists.
-wait_file() {
-    local start=$SECONDS
-    while [ ! -f "$1" ]; do
-        [ $((SECONDS - start)) -ge "$E2E_TIMEOUT" ] && fail "$1 was not written"
-        sleep 0.05
-    done
-}
-
 open_tournament "$WORK/own.GLF"
 save_typed "$WORK/abc"
 wait_file "$WORK/abc.GLF"

@@ -10,39 +10,25 @@
 
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
 
 #include "os/file_lock.h"
 #include "os/file_stamp.h"
+#include "../temp_dir.h"
 
 namespace brambleton::os {
 namespace {
 
 namespace fs = std::filesystem;
 
-class LockDir {
+// A temporary directory with small files made on request.
+class LockDir : public brambleton::test::TempDir {
 public:
-    LockDir() {
-        std::string pattern = (fs::temp_directory_path() / "brambleton-lock-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    LockDir(const LockDir&) = delete;
-    LockDir& operator=(const LockDir&) = delete;
-    ~LockDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
     [[nodiscard]] std::string file(const std::string& name, const std::string& content = "1,\"T\"\r\n") const {
-        const fs::path p = path_ / name;
+        const fs::path p = path() / name;
         std::ofstream(p, std::ios::binary) << content;
         return p.string();
     }
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
 };
 
 TEST(FileLock, AnotherHolderIsSeenUntilItReleases) {
