@@ -14,6 +14,7 @@
 #include "forms/forms.h"
 #include "tui/memory_terminal.h"
 #include "os/printer.h"
+#include "reports/reports.h"
 #include "tui/tui.h"
 
 namespace {
@@ -117,5 +118,31 @@ BENCHMARK_CAPTURE(reportClick, LowGross, LowGross)->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(reportClick, TeamLowNet, TeamLowNet)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(reportClick, BestBall, BestBall)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(reportClick, SkinsCarryover, SkinsCarryover)->Unit(benchmark::kMillisecond);
+
+// A stored change while the report window shows Low Gross for all 200
+// golfers: the window builds the report again and the frame is drawn and
+// presented, as after each score sheet Done.
+void followChange(benchmark::State& state) {
+    tui::MemoryTerminal term;
+    tui::App app(term);
+    core::Tournament T;
+    core::RunningState S;
+    NoPrinter printer;
+    forms::Forms f(app, T, S, printer);
+    f.FRMGOLF.show();
+    fill(f);
+    f.reportCommands.run(reports::Kind::LowGross, reports::AllGolfers);
+    app.render();
+    std::int16_t score = 3;
+    for (auto _ : state) {
+        score = static_cast<std::int16_t>(score == 3 ? 4 : 3);
+        T.HoleScore[1][0] = score;
+        f.tournamentChanged();
+        app.render();
+    }
+    if (!f.frmStanding.isVisible()) state.SkipWithError("the report window is not open");
+}
+
+BENCHMARK(followChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace
