@@ -35,7 +35,15 @@ std::string dirString(const fs::path& p) {
     return s;
 }
 
-bool lessNoCase(const std::string& a, const std::string& b) { return ListBox::compare(a, b) < 0; }
+// File names are UTF-8: only ASCII letters are folded, byte by byte.
+bool lessNoCase(const std::string& a, const std::string& b) {
+    const auto folded = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+    };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return folded(x) < folded(y); });
+}
 
 class FileDialog final : public Window {
 public:
