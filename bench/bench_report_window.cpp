@@ -67,15 +67,26 @@ struct Path {
     std::string keys;
 };
 
-void reportClick(benchmark::State& state, const Path& path) {
+// The windows over the in-memory terminal, the main window shown and the
+// 200 golfers filled in.
+struct Screen {
     tui::MemoryTerminal term;
-    tui::App app(term);
+    tui::App app{term};
     core::Tournament T;
     core::RunningState S;
     NoPrinter printer;
-    forms::Forms f(app, T, S, printer);
-    f.FRMGOLF.show();
-    fill(f);
+    forms::Forms f{app, T, S, printer};
+    Screen() {
+        f.FRMGOLF.show();
+        fill(f);
+    }
+};
+
+void reportClick(benchmark::State& state, const Path& path) {
+    Screen screen;
+    tui::MemoryTerminal& term = screen.term;
+    tui::App& app = screen.app;
+    forms::Forms& f = screen.f;
     app.render();
 
     int cells = 0;
@@ -123,14 +134,10 @@ BENCHMARK_CAPTURE(reportClick, SkinsCarryover, SkinsCarryover)->Unit(benchmark::
 // golfers: the window builds the report again and the frame is drawn and
 // presented, as after each score sheet Done.
 void followChange(benchmark::State& state) {
-    tui::MemoryTerminal term;
-    tui::App app(term);
-    core::Tournament T;
-    core::RunningState S;
-    NoPrinter printer;
-    forms::Forms f(app, T, S, printer);
-    f.FRMGOLF.show();
-    fill(f);
+    Screen screen;
+    tui::App& app = screen.app;
+    core::Tournament& T = screen.T;
+    forms::Forms& f = screen.f;
     f.reportCommands.run(reports::Kind::LowGross, reports::AllGolfers);
     app.render();
     std::int16_t score = 3;
