@@ -14,6 +14,7 @@
 #include "forms/forms.h"
 #include "tui/memory_terminal.h"
 #include "os/printer.h"
+#include "reports/reports.h"
 #include "tui/tui.h"
 
 namespace {
@@ -66,15 +67,26 @@ struct Path {
     std::string keys;
 };
 
-void reportClick(benchmark::State& state, const Path& path) {
+// The windows over the in-memory terminal, the main window shown and the
+// 200 golfers filled in.
+struct Screen {
     tui::MemoryTerminal term;
-    tui::App app(term);
+    tui::App app{term};
     core::Tournament T;
     core::RunningState S;
     NoPrinter printer;
-    forms::Forms f(app, T, S, printer);
-    f.FRMGOLF.show();
-    fill(f);
+    forms::Forms f{app, T, S, printer};
+    Screen() {
+        f.FRMGOLF.show();
+        fill(f);
+    }
+};
+
+void reportClick(benchmark::State& state, const Path& path) {
+    Screen screen;
+    tui::MemoryTerminal& term = screen.term;
+    tui::App& app = screen.app;
+    forms::Forms& f = screen.f;
     app.render();
 
     int cells = 0;
@@ -117,5 +129,27 @@ BENCHMARK_CAPTURE(reportClick, LowGross, LowGross)->Unit(benchmark::kMillisecond
 BENCHMARK_CAPTURE(reportClick, TeamLowNet, TeamLowNet)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(reportClick, BestBall, BestBall)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(reportClick, SkinsCarryover, SkinsCarryover)->Unit(benchmark::kMillisecond);
+
+// A stored change while the report window shows Low Gross for all 200
+// golfers: the window builds the report again and the frame is drawn and
+// presented, as after each score sheet Done.
+void followChange(benchmark::State& state) {
+    Screen screen;
+    tui::App& app = screen.app;
+    core::Tournament& T = screen.T;
+    forms::Forms& f = screen.f;
+    f.reportCommands.run(reports::Kind::LowGross, reports::AllGolfers);
+    app.render();
+    std::int16_t score = 3;
+    for (auto _ : state) {
+        score = static_cast<std::int16_t>(score == 3 ? 4 : 3);
+        T.HoleScore[1][0] = score;
+        f.tournamentChanged();
+        app.render();
+    }
+    if (!f.frmStanding.isVisible()) state.SkipWithError("the report window is not open");
+}
+
+BENCHMARK(followChange)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -174,8 +174,8 @@ std::string signedText(int value) {
     return out;
 }
 
-void readGolfers(ItemReader& in, Tournament& t, FileWindows& windows) {
-    for (std::size_t g = 1; g <= static_cast<std::size_t>(t.GolferCount); ++g) {
+void readGolfers(ItemReader& in, Tournament& t, FileWindows& windows, int& whole) {
+    for (std::size_t g = 1; g <= static_cast<std::size_t>(t.GolferCount); ++g, ++whole) {
         t.GolferName[g] = in.text();
         t.GolferHdcp[g] = in.number();
         t.GolferTeam[g] = in.number();
@@ -186,7 +186,7 @@ void readGolfers(ItemReader& in, Tournament& t, FileWindows& windows) {
     }
 }
 
-void readAll(ItemReader& in, Tournament& t, FileWindows& windows) {
+void readAll(ItemReader& in, Tournament& t, FileWindows& windows, int& wholeGolfers) {
     const int countLine = in.line();
     const std::int16_t count = in.number();
     if (count < 0) in.fail(countLine, std::to_string(count) + " golfers; a golfer count cannot be below 0");
@@ -207,7 +207,7 @@ void readAll(ItemReader& in, Tournament& t, FileWindows& windows) {
         t.HoleHdcp[static_cast<std::size_t>(h)] = hdcp;
         windows.setHoleHdcpBox(h, hdcp == 0 ? std::string() : signedText(hdcp));
     }
-    readGolfers(in, t, windows);
+    readGolfers(in, t, windows, wholeGolfers);
     for (int i = 0; i < HiddenHoleCount; ++i) {
         const std::int16_t hole = in.number();
         t.HiddenHole[static_cast<std::size_t>(i)] = hole;
@@ -230,12 +230,13 @@ private:
 
 FileResult parse(std::string_view content, bool cut, Tournament& t, FileWindows& windows) {
     ItemReader in(content, cut);
+    int whole = 0;
     try {
-        readAll(in, t, windows);
+        readAll(in, t, windows, whole);
     } catch (const ReadFailure& failure) {
-        return {false, failure.text};
+        return {false, failure.text, whole};
     }
-    return {};
+    return {true, {}, whole};
 }
 
 }  // namespace

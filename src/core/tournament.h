@@ -60,14 +60,7 @@ struct Tournament {
     // counts, and the writer refills FlightDesc from them before every save.
     void reset() noexcept {
         const int used = GolferCount < 0 ? 0 : (GolferCount > MaxGolfers ? MaxGolfers : GolferCount);
-        for (std::size_t g = 1; g <= static_cast<std::size_t>(used); ++g) {
-            GolferName[g].clear();
-            GolferHdcp[g] = 0;
-            GolferTeam[g] = 0;
-            GolferFlight[g] = 1;
-            SkinsPlayer[g] = -1;
-            HoleScore[g].fill(0);
-        }
+        for (std::size_t g = 1; g <= static_cast<std::size_t>(used); ++g) blankSlot(g);
         GolferCount = 0;
         TournamentName.clear();
         SkinAmount.clear();
@@ -75,6 +68,24 @@ struct Tournament {
         HiddenHole.fill(NoHiddenHole);
     }
 
+    // Slot g gets the values of a blank score sheet.
+    void blankSlot(std::size_t g) noexcept {
+        GolferName[g].clear();
+        GolferHdcp[g] = 0;
+        GolferTeam[g] = 0;
+        GolferFlight[g] = 1;
+        SkinsPlayer[g] = -1;
+        HoleScore[g].fill(0);
+    }
+    // After a read that failed: only the first count golfers were read whole.
+    // They stay; every slot above them gets the values of a blank score sheet
+    // (as reset gives), so nothing of an earlier tournament or of a golfer
+    // read in part is left, and GolferCount becomes count.
+    void keepGolfers(int count) noexcept {
+        count = count < 0 ? 0 : (count > MaxGolfers ? MaxGolfers : count);
+        for (auto g = static_cast<std::size_t>(count) + 1; g <= static_cast<std::size_t>(MaxGolfers); ++g) blankSlot(g);
+        GolferCount = static_cast<std::int16_t>(count);
+    }
     // A name whose first seven characters are "deleted" marks a deleted golfer.
     [[nodiscard]] static bool isDeletedName(std::string_view name) noexcept {
         return name.substr(0, DeletedName.size()) == DeletedName;

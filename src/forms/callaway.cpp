@@ -91,13 +91,20 @@ void FrmCallaway::cmdDone_Click() {
     // Esc presses Done without moving the focus: the box being left is checked
     // first, and a refused hole (which keeps the focus) stops Done.
     if (!leaveBoxFor(*this, cmdDone)) return;
+    bool changed = false;
     for (std::size_t k = 0; k < txtHHole.size(); ++k) {
-        forms_.tournament.HiddenHole[k] = static_cast<std::int16_t>(numericValue(txtHHole[k].text()) - 1);
+        const auto hole = static_cast<std::int16_t>(numericValue(txtHHole[k].text()) - 1);
+        changed = changed || forms_.tournament.HiddenHole[k] != hole;
+        forms_.tournament.HiddenHole[k] = hole;
     }
-    // The window opens at the first box next time. The hidden holes alone do
-    // not mark the tournament as changed.
+    // Hidden holes are often chosen just before printing and leaving: a
+    // changed hole must be saved or asked about like any other change. Done
+    // with the same holes leaves the tournament as it was.
+    if (changed) forms_.state.DataChanged = true;
+    // The window opens at the first box next time.
     txtHHole[0].setFocus();
     hide();
+    forms_.tournamentChanged();
 }
 
 }  // namespace brambleton::forms

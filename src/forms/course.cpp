@@ -97,6 +97,7 @@ void FrmCourseInfo::cmdDone_Click() {
     // The window opens at the first box next time.
     txtHdcp[0].setFocus();
     hide();
+    forms_.tournamentChanged();
 }
 
 }  // namespace brambleton::forms

@@ -6,6 +6,7 @@
 #include "text/cp437.h"
 #include "core/glf_file.h"
 #include "forms/forms.h"
+#include "os/file_stamp.h"
 #include "tui/file_pattern.h"
 
 namespace brambleton::forms {
@@ -21,6 +22,13 @@ std::string shownName(std::string_view fileName) {
     const auto last = fileName.find_last_not_of(' ');
     const std::string_view trimmed = last == std::string_view::npos ? std::string_view{} : fileName.substr(0, last + 1);
     return text::utf8ToCp437(trimmed).value_or(std::string(trimmed));
+}
+
+bool sameDirectory(const std::string& a, const std::string& b) {
+    namespace fs = std::filesystem;
+    if (fs::path(a).lexically_normal() == fs::path(b).lexically_normal()) return true;
+    std::error_code error;
+    return fs::equivalent(a, b, error);
 }
 
 }  // namespace
@@ -64,27 +72,72 @@ bool FileCommands::saveAs() {
     const tui::FileDialogResult chosen = forms_.app.fileSave(options);
     if (chosen.cancelled) return false;
     // The dialog offers the name in capitals and the extension rule writes
-    // ".glf" in lower case: accepting the offered name must still replace the
-    // opened file where letter case tells names apart.
-    forms_.state.FileName = tui::existingNameIgnoringCase(chosen.directory, applySaveExtension(chosen.fileName));
+    // ".glf" in lower case: accepting the offer unchanged, in the directory
+    // of the tournament's own file, means that file. Any other name is saved
+    // in the letter case typed, so no other file is replaced because its name
+    // differs only in case.
+    const bool offerAccepted = !forms_.state.FilePath.empty() &&
+                               chosen.fileName == tui::offeredSaveName(forms_.state.FileName) &&
+                               sameDirectory(chosen.directory, forms_.state.FilePath);
+    if (!offerAccepted) forms_.state.FileName = applySaveExtension(chosen.fileName);
     forms_.state.FilePath = chosen.directory;
     return writeCurrentFile();
 }
 
 bool FileCommands::writeCurrentFile() {
-    const core::FileResult result =
-        core::writeTournamentFile(core::fullPath(forms_.state.FilePath, forms_.state.FileName), forms_.tournament, fileWindows_);
+    const std::string path = core::fullPath(forms_.state.FilePath, forms_.state.FileName);
+    if (!mayReplace(path)) return false;
+    const core::FileResult result = core::writeTournamentFile(path, forms_.tournament, fileWindows_);
     if (!result.ok) {
         forms_.app.messageBox(core::writeFailureMessage(result.error), tui::MsgButtons::OK, "");
         return false;
     }
+    // The save put a new file in place of the old one: the lock and the
+    // stamp follow it.
+    rememberFile(path);
     forms_.state.DataChanged = false;
     return true;
+}
+
+// ---- The file that is open ----
+
+void FileCommands::rememberFile(const std::string& path) {
+    lock_.release();
+    lock_ = os::FileLock::take(path);
+    stamp_ = os::stampFile(path);
+    stampedPath_ = path;
+}
+
+void FileCommands::forgetFile() {
+    lock_.release();
+    stamp_.reset();
+    stampedPath_.clear();
+}
+
+bool FileCommands::mayOpen(const std::string& path) {
+    const std::optional<pid_t> other = lock_.otherHolder(path);
+    if (!other) return true;
+    const std::string name = shownName(std::filesystem::path(path).filename().string());
+    const std::string question =
+        name + " is open in another Brambleton (process " + std::to_string(*other) + "). Open it anyway?";
+    return forms_.app.messageBox(question, tui::MsgButtons::YesNo, "", tui::MsgDefault::Second) == tui::MsgResult::Yes;
+}
+
+// Another program may have saved the file since it was read here (another
+// scorer's cards): replacing it is asked first, and No writes nothing.
+bool FileCommands::mayReplace(const std::string& path) {
+    if (!stamp_ || path != stampedPath_) return true;
+    const std::optional<os::FileStamp> now = os::stampFile(path);
+    if (!now || *now == *stamp_) return true;
+    const std::string question =
+        shownName(forms_.state.FileName) + " has changed on disk since it was opened. Replace it?";
+    return forms_.app.messageBox(question, tui::MsgButtons::YesNo, "", tui::MsgDefault::Second) == tui::MsgResult::Yes;
 }
 
 // ---- Exit ----
 
 void FileCommands::exitProgram() {
+    if (!forms_.frmScoreSht.settleCard()) return;
     if (!promptUnsaved()) return;
     forms_.app.quit();
 }
@@ -93,20 +146,24 @@ void FileCommands::exitProgram() {
 
 void FileCommands::createNewFile() {
     forms_.FRMGOLF.hideBanner();
+    if (!forms_.frmScoreSht.settleCard()) return;
     if (!promptUnsaved()) return;
+    forgetFile();
     forms_.state.FileName = Untitled;
     forms_.state.FilePath.clear();
     forms_.state.DataChanged = false;
     emptyWindowsForNewTournament();
     forms_.FRMGOLF.showEditAndReports();
     forms_.state.NewTournament = "yes";
+    forms_.tournamentChanged();
     forms_.frmOptions.open(true);
 }
 
 void FileCommands::emptyWindowsForNewTournament() {
     FrmOptions& setup = forms_.frmOptions;
     setup.txtCourseName.setText("");
-    forms_.frmScoreSht.clearSheet();
+    // A card of the tournament that ends can never be stored into the next.
+    forms_.frmScoreSht.closeEmpty();
     for (tui::TextBox& box : forms_.frmCourseInfo.txtHdcp) box.setText("");
     // Hole handicaps, the golfer slots in use, the golfer count, the name, the
     // skins amount and the hidden holes start over.
@@ -114,17 +171,19 @@ void FileCommands::emptyWindowsForNewTournament() {
     forms_.frmGolferLIst.NameList.clear();
     for (tui::TextBox& box : forms_.frmCallaway.txtHHole) box.setText("");
     setup.txtSkinAmount.setText("");
-    for (std::size_t f = 0; f < core::FlightCount; ++f) {
-        forms_.FRMGOLF.mnuReportsLowNetFlight[f].visible = false;
-        forms_.FRMGOLF.mnuReportsLowGrossFlight[f].visible = false;
-        setup.txtDescFlt[f].setText("");
+    // Every report's flight items go, so that no report offers a flight of
+    // the tournament that ended.
+    for (auto* items : forms_.FRMGOLF.flightArrays()) {
+        for (std::size_t f = 0; f < core::FlightCount; ++f) items->at(f).visible = false;
     }
+    for (tui::TextBox& box : setup.txtDescFlt) box.setText("");
 }
 
 // ---- Open Existing File ----
 
 void FileCommands::openExistingFile() {
     forms_.FRMGOLF.hideBanner();
+    if (!forms_.frmScoreSht.settleCard()) return;
     // A file that fails to read brings up a new dialog, until a file is read,
     // the prompt stops the command or the dialog is cancelled.
     for (;;) {
@@ -147,24 +206,51 @@ void FileCommands::openFromCommandLine(const std::string& path) {
 }
 
 bool FileCommands::openChosen(const std::string& name, const std::string& directory) {
-    if (!promptUnsaved()) {
+    if (!mayOpen(core::fullPath(directory, name)) || !promptUnsaved()) {
         showTournament();
         return true;
     }
     forms_.state.FileName = name;
     forms_.state.FilePath = directory;
-    if (!readCurrentFile()) return false;
+    const bool read = readCurrentFile();
+    forms_.tournamentChanged();
+    if (!read) return false;
     showTournament();
     return true;
 }
 
 bool FileCommands::readCurrentFile() {
-    const core::FileResult result =
-        core::readTournamentFile(core::fullPath(forms_.state.FilePath, forms_.state.FileName), forms_.tournament, fileWindows_);
+    // Nothing of the tournament that ends is kept, even where the file fails
+    // before it reaches that part.
+    forgetFile();
+    emptyWindowsForNewTournament();
+    const std::string path = core::fullPath(forms_.state.FilePath, forms_.state.FileName);
+    rememberFile(path);
+    const core::FileResult result = core::readTournamentFile(path, forms_.tournament, fileWindows_);
+    if (!result.ok) {
+        // What was read whole stays; the golfer read in part and every slot
+        // after it are blank. The damaged file is no longer the tournament's
+        // file, so no save and no prompt's Yes can write over it.
+        forms_.tournament.keepGolfers(result.golfersRead);
+        forgetFile();
+        forms_.state.FileName = Untitled;
+        forms_.state.FilePath.clear();
+    }
+    listGolfers();
     if (result.ok) return true;
     forms_.app.messageBox(core::readFailureMessage(result.error), tui::MsgButtons::OK, "");
     forms_.state.DataChanged = false;
     return false;
+}
+
+// Each entry carries its golfer's slot, so that namesakes stay apart.
+void FileCommands::listGolfers() {
+    const core::Tournament& T = forms_.tournament;
+    tui::ListBox& list = forms_.frmGolferLIst.NameList;
+    list.clear();
+    for (int g = 1; g <= T.GolferCount; ++g) {
+        if (!T.isDeleted(g)) list.addItemWithData(T.GolferName.at(static_cast<std::size_t>(g)), g);
+    }
 }
 
 void FileCommands::showTournament() {

@@ -2,10 +2,13 @@
 // The File menu's commands (Create New File, Open Existing File, Save, Exit)
 // and the unsaved-changes prompt that guards New, Open and Exit.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "forms/file_windows.h"
+#include "os/file_lock.h"
+#include "os/file_stamp.h"
 
 namespace brambleton::forms {
 
@@ -48,9 +51,25 @@ private:
     // dialog for a tournament that has none yet.
     bool saveForPrompt();
     void emptyWindowsForNewTournament();
+    // The golfer list afresh from slots 1..GolferCount.
+    void listGolfers();
+
+    // The file read or saved last: locked while it is the tournament's
+    // file, and stamped as it was then.
+    void rememberFile(const std::string& path);
+    void forgetFile();
+    // Asks before a file that another Brambleton has open is read (No is
+    // the default). True: read it.
+    bool mayOpen(const std::string& path);
+    // Asks before the tournament's own file is replaced when it changed on
+    // disk since it was read or saved here (No is the default). True: write.
+    bool mayReplace(const std::string& path);
 
     Forms& forms_;
     FormsFileWindows fileWindows_{forms_};
+    os::FileLock lock_;
+    std::optional<os::FileStamp> stamp_;
+    std::string stampedPath_;
 };
 
 }  // namespace brambleton::forms

@@ -22,6 +22,8 @@ Forms::Forms(tui::App& app_, core::Tournament& tournament_, core::RunningState& 
       rosterCommands(*this) {
     app.setMainWindow(FRMGOLF);
     app.terminalTitle = [this] { return terminalTitle(state); };
+    // The open report window follows every stored change.
+    tournamentChangedListeners.emplace_back([this] { frmStanding.followTournament(); });
 }
 
 void Forms::startUp(const std::optional<std::string>& file) {

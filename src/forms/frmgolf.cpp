@@ -198,13 +198,7 @@ void FrmGolf::mnuEditGolfersAdd_Click() {
         sheet.show();
         return;
     }
-    forms_.state.EntryMode = "INPUT";
-    sheet.caption = "Add New Golfers";
-    sheet.cmdNext.caption = "&Next Golfer";
-    sheet.cmdDone.caption = "&Done";
-    sheet.show();
-    sheet.txtGlfName.enabled = true;
-    sheet.txtGlfName.setFocus();
+    sheet.openForAdding();
 }
 
 void FrmGolf::mnuEditGolfersEdit_Click() {

@@ -42,7 +42,9 @@ int FrmGolferList::pickedSlot() {
         forms_.app.beep();
         return 0;
     }
-    const int slot = findGolferSlot(forms_.tournament, name);
+    // An entry listed without its slot is found by its name.
+    int slot = NameList.itemData(NameList.listIndex());
+    if (slot <= 0 || slot > forms_.tournament.GolferCount) slot = findGolferSlot(forms_.tournament, name);
     if (slot == 0) NameList.setFocus();
     return slot;
 }
@@ -54,14 +56,7 @@ void FrmGolferList::cmdEdit_Click() {
     NameList.setFocus();
     hide();
 
-    FrmScoreSht& sheet = forms_.frmScoreSht;
-    forms_.state.EntryMode = "EDIT";
-    sheet.txtGlfName.enabled = false;
-    sheet.cmdNext.visible = false;
-    sheet.cmdDone.caption = "&Done";
-    sheet.caption = "Edit Existing Golfers";
-    sheet.show();
-    sheet.txtScore[0].setFocus();
+    forms_.frmScoreSht.openForEditing(slot);
 }
 
 // The boxes get the stored values as loaded numbers (" 12", empty for 0);
@@ -98,6 +93,7 @@ void FrmGolferList::cmdDelete_Click() {
     }
     NameList.setFocus();
     forms_.state.DataChanged = true;
+    if (answer == tui::MsgResult::OK) forms_.tournamentChanged();
 }
 
 void FrmGolferList::cmdCancel_Click() {

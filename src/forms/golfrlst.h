@@ -3,9 +3,8 @@
 // sorted list box NameList, from which one is picked to edit on the score
 // sheet or to delete.
 //
-// The entries carry no slot numbers: a picked name leads back to its slot by
-// findGolferSlot, so of two golfers with the same name both commands act on
-// the lower-numbered slot.
+// Each entry carries its golfer's slot as item data, so that of two golfers
+// with the same name each entry leads to its own golfer.
 
 #include <string_view>
 

@@ -61,12 +61,16 @@ void NumericEntryGroup::attach(tui::TextBox& box, NumericEntrySettings settings,
 }
 
 int numericValue(std::string_view text) {
-    constexpr int Cap = 32767;
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string_view::npos) return 0;
+    // Typing never makes a sign, but a box loaded from a file shows a negative
+    // value as "-3", and Done must store it back as -3.
+    const bool negative = text[i] == '-';
+    if (negative || text[i] == '+') ++i;
+    const int cap = negative ? 32768 : 32767;
     int value = 0;
-    for (; i < text.size() && isDigit(text[i]); ++i) value = std::min(Cap, value * 10 + (text[i] - '0'));
-    return value;
+    for (; i < text.size() && isDigit(text[i]); ++i) value = std::min(cap, value * 10 + (text[i] - '0'));
+    return negative ? -value : value;
 }
 
 std::string rightJustify(std::string_view text, int width) {

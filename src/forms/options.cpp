@@ -119,11 +119,14 @@ FrmOptions::FrmOptions(Forms& forms) : tui::Window(forms.app), forms_(forms) {
 }
 
 void FrmOptions::open(bool modal) {
-    if (isVisible() || !modal) {
+    if (!modal) {
         show();
         return;
     }
-    showModal();
+    // Open beside the main window (after Open of a tournament without
+    // golfers), it still becomes modal: the menus must wait for its Done.
+    if (isVisible() && !isModal()) hide();
+    if (!isVisible()) showModal();
 }
 
 tui::Control& FrmOptions::boxAt(int number) {
@@ -152,13 +155,8 @@ void FrmOptions::cmdExit_Click() {
     // The window opens at the name box next time.
     txtCourseName.setFocus();
     hide();
-    if (forms_.state.NewTournament == "yes") {
-        FrmScoreSht& sheet = forms_.frmScoreSht;
-        sheet.caption = "Add New Golfers";
-        sheet.show();
-        sheet.txtGlfName.setFocus();
-        forms_.state.EntryMode = "INPUT";
-    }
+    forms_.tournamentChanged();
+    if (forms_.state.NewTournament == "yes") forms_.frmScoreSht.openForAdding();
 }
 
 }  // namespace brambleton::forms

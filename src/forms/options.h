@@ -62,9 +62,8 @@ public:
     explicit FrmOptions(Forms& forms);
 
     // Shows the window modally (Edit menu, Create New File) or as an ordinary
-    // window beside the main window (Open Existing File). When it is already
-    // open beside the main window it is only brought to the front: it cannot
-    // become modal while it is shown.
+    // window beside the main window (Open Existing File). Already open beside
+    // the main window, it becomes modal when asked to.
     void open(bool modal);
 
     tui::Label Label5, Label1, Label4, Label10, Label3, Label2;

@@ -18,7 +18,7 @@ bool statusBackBeforeHandOff(reports::Kind kind) {
 
 }  // namespace
 
-void ReportCommands::run(reports::Kind kind, int index) {
+reports::BoxValues ReportCommands::boxValues() const {
     // The values the setup and course windows hold at this moment count, even
     // before they are stored or saved.
     reports::BoxValues boxes;
@@ -26,6 +26,15 @@ void ReportCommands::run(reports::Kind kind, int index) {
     boxes.skinAmount = forms_.frmOptions.txtSkinAmount.text();
     boxes.holeHdcpComplete = std::all_of(forms_.frmCourseInfo.txtHdcp.begin(), forms_.frmCourseInfo.txtHdcp.end(),
                                          [](const tui::TextBox& box) { return reports::numericValue(box.text()) != 0; });
+    return boxes;
+}
+
+reports::Outcome ReportCommands::build(reports::Kind kind, int index) const {
+    return reports::build(kind, forms_.tournament, boxValues(), index);
+}
+
+void ReportCommands::run(reports::Kind kind, int index) {
+    const reports::BoxValues boxes = boxValues();
 
     // Best Ball refuses an incomplete course before it starts working; the
     // status line is not touched then.
@@ -43,6 +52,7 @@ void ReportCommands::run(reports::Kind kind, int index) {
     const bool early = statusBackBeforeHandOff(kind);
     if (early) forms_.FRMGOLF.setStatusWorking(false);
     forms_.frmStanding.showReport(outcome.report->title, outcome.report->text);
+    forms_.frmStanding.follow(kind, index);
     if (!early) forms_.FRMGOLF.setStatusWorking(false);
 }
 

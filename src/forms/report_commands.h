@@ -13,8 +13,13 @@ public:
 
     // index 0..9: flight index + 1; 10: all golfers.
     void run(reports::Kind kind, int index);
+    // The report as the tournament and the windows' boxes stand now, without
+    // the status line or any message.
+    [[nodiscard]] reports::Outcome build(reports::Kind kind, int index) const;
 
 private:
+    [[nodiscard]] reports::BoxValues boxValues() const;
+
     Forms& forms_;
 };
 

@@ -231,24 +231,93 @@ void FrmScoreSht::cmdNext_Click() {
     txtGlfName.setFocus();
     clearSheet();
     forms_.state.DataChanged = true;
+    forms_.tournamentChanged();
 }
 
-void FrmScoreSht::cmdDone_Click() {
+void FrmScoreSht::cmdDone_Click() { done(true); }
+
+bool FrmScoreSht::done(bool backToList) {
     // Esc presses Done without moving the focus: the box being left gets its
     // checks first, and one that keeps the focus (a flight above 10) stops Done.
-    if (!leaveBoxFor(*this, cmdDone)) return;
-    if (editMode()) {
-        if (const int slot = findGolferSlot(forms_.tournament, txtGlfName.text()); slot > 0) storeBoxes(slot, false);
+    if (!leaveBoxFor(*this, cmdDone)) return false;
+    const bool editing = editMode();
+    if (editing) {
+        if (editSlot_ > 0) storeBoxes(editSlot_, false);
     } else if (!txtGlfName.text().empty()) {
-        if (!storeNewGolfer(true)) return;
+        if (!storeNewGolfer(true)) return false;
     }
-    clearSheet();
-    cmdNext.visible = true;
+    closeEmpty();
     forms_.state.DataChanged = true;
     forms_.state.NewTournament = "no";
+    if (editing && backToList) forms_.frmGolferLIst.show();
+    forms_.tournamentChanged();
+    return true;
+}
+
+void FrmScoreSht::closeEmpty() {
+    clearSheet();
+    cmdNext.visible = true;
     txtGlfName.enabled = true;
+    editSlot_ = 0;
     hide();
-    if (editMode()) forms_.frmGolferLIst.show();
+}
+
+bool FrmScoreSht::openForAdding() {
+    if (isVisible() && editMode()) {
+        if (!settleCard()) {
+            show();
+            return false;
+        }
+        // The edited golfer is stored or dropped: the sheet starts empty.
+        clearSheet();
+        editSlot_ = 0;
+    }
+    forms_.state.EntryMode = "INPUT";
+    caption = "Add New Golfers";
+    cmdNext.caption = "&Next Golfer";
+    cmdDone.caption = "&Done";
+    cmdNext.visible = true;
+    txtGlfName.enabled = true;
+    show();
+    txtGlfName.setFocus();
+    return true;
+}
+
+void FrmScoreSht::openForEditing(int slot) {
+    forms_.state.EntryMode = "EDIT";
+    editSlot_ = slot;
+    openedCard_ = boxCard(false);
+    txtGlfName.enabled = false;
+    cmdNext.visible = false;
+    cmdDone.caption = "&Done";
+    caption = "Edit Existing Golfers";
+    show();
+    txtScore[0].setFocus();
+}
+
+bool FrmScoreSht::holdsUnstoredCard() const {
+    if (!isVisible()) return false;
+    if (editMode()) return editSlot_ > 0 && boxCard(false) != openedCard_;
+    return boxCard(true) != Card{};
+}
+
+bool FrmScoreSht::settleCard() {
+    if (!holdsUnstoredCard()) return true;
+    switch (forms_.app.messageBox(UnstoredCardQuestion, tui::MsgButtons::YesNoCancel, "")) {
+    case tui::MsgResult::Yes:
+        if (!editMode() && txtGlfName.text().empty()) {
+            // A card without a name cannot be stored: the name is asked for.
+            forms_.app.beep();
+            show();
+            txtGlfName.setFocus();
+            return false;
+        }
+        // The command that asked goes on: an edit does not return to the
+        // golfer list first.
+        return done(false);
+    case tui::MsgResult::No: return true;
+    default: return false;
+    }
 }
 
 // ---- Storing ----
@@ -263,24 +332,35 @@ bool FrmScoreSht::storeNewGolfer(bool onDone) {
     }
     ++T.GolferCount;
     storeBoxes(T.GolferCount, true);
-    forms_.frmGolferLIst.NameList.addItem(txtGlfName.text());
+    forms_.frmGolferLIst.NameList.addItemWithData(txtGlfName.text(), T.GolferCount);
     return true;
+}
+
+FrmScoreSht::Card FrmScoreSht::boxCard(bool withName) const {
+    Card card;
+    card.flight = numericValue(txtFlight.text());
+    if (withName) {
+        card.name = txtGlfName.text();
+    } else if (card.flight == 0) {
+        card.flight = 1;   // an edited golfer always belongs to a flight
+    }
+    card.hdcp = numericValue(txtGlfHdcp.text());
+    card.team = numericValue(txtTeamNo.text());
+    card.skins = OptSkin[0].value() ? 0 : 1;
+    for (std::size_t k = 0; k < txtScore.size(); ++k) card.scores[k] = numericValue(txtScore[k].text());
+    return card;
 }
 
 void FrmScoreSht::storeBoxes(int n, bool withName) {
     core::Tournament& T = forms_.tournament;
     const auto slot = static_cast<std::size_t>(n);
-    int flight = numericValue(txtFlight.text());
-    if (withName) {
-        T.GolferName.at(slot) = txtGlfName.text();
-    } else if (flight == 0) {
-        flight = 1;   // an edited golfer always belongs to a flight
-    }
-    T.GolferHdcp.at(slot) = toSlot(numericValue(txtGlfHdcp.text()));
-    T.GolferTeam.at(slot) = toSlot(numericValue(txtTeamNo.text()));
-    T.GolferFlight.at(slot) = toSlot(flight);
-    T.SkinsPlayer.at(slot) = OptSkin[0].value() ? 0 : 1;
-    for (std::size_t k = 0; k < txtScore.size(); ++k) T.HoleScore.at(slot)[k] = toSlot(numericValue(txtScore[k].text()));
+    const Card card = boxCard(withName);
+    if (withName) T.GolferName.at(slot) = card.name;
+    T.GolferHdcp.at(slot) = toSlot(card.hdcp);
+    T.GolferTeam.at(slot) = toSlot(card.team);
+    T.GolferFlight.at(slot) = toSlot(card.flight);
+    T.SkinsPlayer.at(slot) = static_cast<std::int16_t>(card.skins);
+    for (std::size_t k = 0; k < txtScore.size(); ++k) T.HoleScore.at(slot)[k] = toSlot(card.scores[k]);
 }
 
 void FrmScoreSht::clearSheet() {

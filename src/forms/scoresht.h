@@ -6,11 +6,12 @@
 // Edit mode (EntryMode "EDIT"): the golfer list fills the boxes from one slot;
 // Done writes them back into that slot and shows the golfer list again.
 //
-// The openers set the mode, the captions, the name box's enabled state and
-// the focus themselves; Done puts back the add-mode state of the controls
-// (name box enabled, Next Golfer visible) before it hides the sheet.
+// openForAdding and openForEditing set the mode, the captions, the name
+// box's enabled state and the focus; Done puts back the add-mode state of the
+// controls (name box enabled, Next Golfer visible) before it hides the sheet.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "forms/numeric_entry.h"
@@ -84,6 +85,29 @@ public:
     // Empties the boxes and the total, with the skins option back on "No".
     void clearSheet();
 
+    // Every opener of add mode: EntryMode "INPUT", the add-mode captions,
+    // the name box enabled and focused, Next Golfer shown. A golfer being
+    // edited is settled first (settleCard); when that is cancelled the sheet
+    // stays in edit mode and false is returned.
+    bool openForAdding();
+    // The golfer list's Edit: the boxes have been filled from slot; Done
+    // writes them back into that very slot, whatever its name.
+    void openForEditing(int slot);
+    // A card that Done would store and that is not stored yet: in add mode
+    // any typed name, number or skins choice; in edit mode any change from
+    // the values the sheet was opened with. A hidden sheet holds none.
+    [[nodiscard]] bool holdsUnstoredCard() const;
+    // Before a command that would drop the card: asks whether to store it.
+    // Yes stores it as Done does, No leaves it, Cancel (or a card that cannot
+    // be stored) stops the command: false.
+    bool settleCard();
+    // Hides the sheet empty, with the add-mode controls back, so that no card
+    // of one tournament can be stored into the next.
+    void closeEmpty();
+
+    static constexpr std::string_view UnstoredCardQuestion =
+        "The score sheet holds a golfer that is not stored. Store it?";
+
     // The message shown when the tournament's 200 golfer slots are all in use.
     static constexpr std::string_view FullMessage =
         "This tournament already holds 200 golfers, the most it can hold. This golfer was not added.";
@@ -121,17 +145,30 @@ private:
     void txtScore_LostFocus();
     void cmdNext_Click();
     void cmdDone_Click();
+    // Done's work; false when the sheet stays open (a refused box or no free
+    // slot). backToList: an edit ends on the golfer list.
+    bool done(bool backToList);
 
     // Stores the boxes as a new golfer in slot GolferCount + 1 and lists its
     // name; false (after telling the user) when no slot is free. onDone: the
     // message also says how to close the sheet without adding the golfer.
     bool storeNewGolfer(bool onDone);
+    // What storing the boxes into a slot writes (edit mode: all but the name).
+    struct Card {
+        std::string name;
+        int hdcp = 0, team = 0, flight = 0, skins = 1;
+        std::array<int, 18> scores{};
+        bool operator==(const Card&) const = default;
+    };
+    [[nodiscard]] Card boxCard(bool withName) const;
     // Stores the boxes into slot n (edit mode: all but the name).
     void storeBoxes(int n, bool withName);
     [[nodiscard]] int boxTotal() const;
     [[nodiscard]] tui::OptionButton& selectedSkin();
 
     Forms& forms_;
+    int editSlot_ = 0;     // edit mode: the golfer's slot
+    Card openedCard_;      // edit mode: the card as it was opened
     NumericEntryGroup scoreGroup, hdcpGroup, teamGroup, flightGroup;
 };
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "forms/forms.h"
+#include "forms/report_commands.h"
 #include "forms/print_job.h"
 #include "os/printer.h"
 
@@ -42,6 +43,23 @@ void FrmStanding::showReport(std::string_view title, std::string_view text) {
     txtGrossScore.setText(text);
     show();
     txtGrossScore.setFocus();
+}
+
+void FrmStanding::follow(reports::Kind kind, int index) { followed_ = Followed{kind, index}; }
+
+void FrmStanding::followTournament() {
+    if (!isVisible() || !followed_) return;
+    const reports::Outcome outcome = forms_.reportCommands.build(followed_->kind, followed_->index);
+    const int top = txtGrossScore.topLine();
+    const int caret = txtGrossScore.selStart();
+    if (outcome.report) {
+        caption = outcome.report->title;
+        txtGrossScore.setText(outcome.report->text);
+    } else {
+        txtGrossScore.setText(outcome.refusal);
+    }
+    txtGrossScore.setSelStart(caret);
+    txtGrossScore.setTopLine(top);
 }
 
 // The report is for reading: every character key, Backspace and Enter

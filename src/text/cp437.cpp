@@ -168,4 +168,17 @@ std::optional<std::string> utf8ToCp437(std::string_view utf8) {
     return out;
 }
 
+unsigned char sortLetter(unsigned char b) noexcept {
+    if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 'a' + 'A');
+    // Bytes 128..165: Ç ü é â ä à å ç ê ë è ï î ì Ä Å É æ Æ ô ö ò û ù ÿ Ö Ü
+    // ¢ £ ¥ ₧ ƒ á í ó ú ñ Ñ; a blank marks a byte that is no letter.
+    static constexpr std::string_view accented = "CUEAAAACEEEIIIAAEAAOOOUUYOU     AIOUNN";
+    if (b >= 128 && b < 128 + accented.size()) {
+        const char base = accented[b - 128];
+        return base == ' ' ? b : static_cast<unsigned char>(base);
+    }
+    if (b == 225) return 'S';   // ß
+    return b;
+}
+
 }  // namespace brambleton::text

@@ -29,6 +29,12 @@ std::optional<std::string> utf8ToCp437(std::string_view utf8);
 // was) when it does not start with a well-formed UTF-8 sequence.
 std::optional<char32_t> takeUtf8(std::string_view& utf8) noexcept;
 
+// The letter byte b sorts as, for orders that ignore case and accents: ASCII
+// letters in capitals, the accented letters of code page 437 as their base
+// letter in capitals ("é" and "É" as "E", "ñ" as "N", "æ" as "A", "ß" as "S");
+// every other byte as itself.
+unsigned char sortLetter(unsigned char b) noexcept;
+
 // Appends the UTF-8 encoding of c to out.
 void appendUtf8(std::string& out, char32_t c);
 

@@ -74,10 +74,11 @@ public:
     std::function<std::string()> terminalTitle;
 
     // Message box: CR LF or CR starts a line; words wrap at 76 columns, runs of
-    // blanks kept. The first button is the default; Esc is Cancel (OK when it
-    // is the only button). Text and title are code page 437.
+    // blanks kept. The first button is the default unless defaultButton says
+    // the second; Esc is Cancel (OK when it is the only button, No for Yes and
+    // No). Text and title are code page 437.
     MsgResult messageBox(std::string_view text, MsgButtons buttons = MsgButtons::OK,
-                         std::string_view title = {});
+                         std::string_view title = {}, MsgDefault defaultButton = MsgDefault::First);
 
     // Common dialogs (modal).
     FileDialogResult fileOpen(const FileDialogOptions& options);

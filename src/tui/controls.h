@@ -3,6 +3,8 @@
 // Texts are code page 437 bytes; an "&" in a caption marks the access letter
 // (Alt + that letter), "&&" stands for a literal "&".
 
+#include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,9 @@ public:
     void setSelText(std::string_view text);   // replaces the selection
     // Multi-line: first display line shown.
     [[nodiscard]] int topLine() const { return top_; }
+    // Multi-line: shows display line `line` first, as far as the text reaches
+    // (the last page of a shorter text).
+    void setTopLine(int line);
 
     [[nodiscard]] bool focusable() const override { return true; }
     void draw(CellBuffer& screen, const DrawState& state) const override;
@@ -146,6 +151,10 @@ public:
 
     void addItem(std::string_view item);              // sorted or at the end
     void addItem(std::string_view item, int index);   // at index (unsorted use)
+    // Sorted or at the end, carrying a value of the caller's (0 for entries
+    // added without one) that stays with the entry however the list moves.
+    void addItemWithData(std::string_view item, int data);
+    [[nodiscard]] int itemData(int index) const;      // out of range: std::out_of_range
     void removeItem(int index);
     void clear();
     [[nodiscard]] int listCount() const { return static_cast<int>(items_.size()); }
@@ -158,8 +167,16 @@ public:
     void setTopIndex(int index);
     [[nodiscard]] const std::vector<std::string>& items() const { return items_; }
 
-    // The order of the sorted style: negative, 0, positive.
+    // The order of the sorted style: negative, 0, positive. Letters compare
+    // without regard to case, and an accented letter of code page 437 with
+    // its base letter (É and é with E).
     static int compare(std::string_view a, std::string_view b);
+
+    // Typed letters choose the first entry that starts with them, when each
+    // comes within TypeAheadPause of the one before; after a longer pause a
+    // letter starts over. Tests put a clock of their own here.
+    static constexpr std::chrono::milliseconds TypeAheadPause{1000};
+    std::function<std::chrono::steady_clock::time_point()> clock = [] { return std::chrono::steady_clock::now(); };
 
     [[nodiscard]] bool focusable() const override { return true; }
     void draw(CellBuffer& screen, const DrawState& state) const override;
@@ -174,9 +191,14 @@ private:
     [[nodiscard]] int pageSize() const;
     void select(int index);   // user selection: scrolls into view, raises onClick
     void keepVisible();
+    // The entry that typed letters lead to, or -1.
+    [[nodiscard]] int typeAheadMatch() const;
     std::vector<std::string> items_;
+    std::vector<int> data_;   // item data, beside items_
     int index_ = -1;
     int top_ = 0;
+    std::string typed_;       // the letters typed so far, folded
+    std::chrono::steady_clock::time_point lastTyped_{};
 };
 
 }  // namespace brambleton::tui

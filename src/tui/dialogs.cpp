@@ -68,7 +68,8 @@ struct ButtonSpec {
 
 }  // namespace
 
-MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string_view boxTitle) {
+MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string_view boxTitle,
+                          MsgDefault defaultButton) {
     std::vector<ButtonSpec> specs;
     switch (buttons) {
     case MsgButtons::OK: specs = {{"&OK", MsgResult::OK}}; break;
@@ -76,7 +77,10 @@ MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string
     case MsgButtons::YesNoCancel:
         specs = {{"&Yes", MsgResult::Yes}, {"&No", MsgResult::No}, {"&Cancel", MsgResult::Cancel}};
         break;
+    case MsgButtons::YesNo: specs = {{"&Yes", MsgResult::Yes}, {"&No", MsgResult::No}}; break;
     }
+    // Without a Cancel button, Esc gives the last answer (No of Yes and No).
+    const MsgResult escResult = specs.back().result;
     const int count = static_cast<int>(specs.size());
     const int buttonsWidth = count * ButtonWidth + (count - 1) * ButtonGap;
     std::vector<std::string> lines = draw::wrapLines(text, MessageWidth);
@@ -93,7 +97,7 @@ MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string
     message.useMnemonic = false;
     box.add(message);
     std::vector<CommandButton> controls(specs.size());
-    MsgResult result = specs.size() == 1 ? MsgResult::OK : MsgResult::Cancel;
+    MsgResult result = escResult;
     const int left = 1 + (inner - buttonsWidth) / 2;
     for (std::size_t i = 0; i < specs.size(); ++i) {
         CommandButton& b = controls[i];
@@ -106,7 +110,7 @@ MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string
             box.hide();
         };
         box.add(b);
-        if (r == MsgResult::Cancel || specs.size() == 1) box.cancelButton = &b;
+        if (r == escResult) box.cancelButton = &b;
     }
     // Nothing in a message box takes text, so a button's letter alone
     // (without Alt) answers it too: "y" for Yes, "n" for No.
@@ -122,7 +126,9 @@ MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string
             }
         };
     }
-    box.defaultButton = &controls.front();
+    const std::size_t first = defaultButton == MsgDefault::Second && controls.size() > 1 ? 1 : 0;
+    box.defaultButton = &controls[first];
+    controls[first].setFocus();
     box.showModal();
     return result;
 }

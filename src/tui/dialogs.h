@@ -8,7 +8,10 @@
 
 namespace brambleton::tui {
 
-enum class MsgButtons { OK, OKCancel, YesNoCancel };
+enum class MsgButtons { OK, OKCancel, YesNoCancel, YesNo };
+// Which button of a message box is the default (Enter) and has the focus
+// first: the second one for a question whose safe answer is No.
+enum class MsgDefault { First, Second };
 enum class MsgResult { OK, Cancel, Yes, No };
 
 // File names and directories are in the file system's encoding (UTF-8); the

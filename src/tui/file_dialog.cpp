@@ -30,20 +30,21 @@ std::string trimmed(std::string s) {
     return s;
 }
 
-std::string upperAscii(std::string s) {
-    for (char& c : s) {
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    }
-    return s;
-}
-
 std::string dirString(const fs::path& p) {
     std::string s = p.lexically_normal().string();
     while (s.size() > 1 && s.back() == '/') s.pop_back();
     return s;
 }
 
-bool lessNoCase(const std::string& a, const std::string& b) { return ListBox::compare(a, b) < 0; }
+// File names are UTF-8: only ASCII letters are folded, byte by byte.
+bool lessNoCase(const std::string& a, const std::string& b) {
+    const auto folded = [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u >= 'a' && u <= 'z' ? static_cast<unsigned char>(u - 'a' + 'A') : u;
+    };
+    return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(),
+                                        [&](char x, char y) { return folded(x) < folded(y); });
+}
 
 class FileDialog final : public Window {
 public:
@@ -81,7 +82,7 @@ public:
         cmdCancel.onClick = [this] { hide(); };
 
         const std::string name = options.fileName.empty() ? filter_ : options.fileName;
-        txtName.setText(toBytes(save ? upperAscii(name) : name));
+        txtName.setText(toBytes(save ? offeredSaveName(name) : name));
         refresh();
         selectName();
     }

@@ -72,4 +72,12 @@ std::string existingNameIgnoringCase(const std::string& directory, const std::st
     return matches == 1 && !error ? found : name;
 }
 
+std::string offeredSaveName(std::string_view name) {
+    std::string offered(name);
+    for (char& c : offered) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return offered;
+}
+
 }  // namespace brambleton::tui

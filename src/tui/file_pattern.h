@@ -16,4 +16,8 @@ bool matchesPattern(std::string_view patterns, std::string_view name);
 // between.
 std::string existingNameIgnoringCase(const std::string& directory, const std::string& name);
 
+// The name as the Save dialog offers it in its name box: ASCII letters in
+// capitals ("two_golfers.GLF" is offered as "TWO_GOLFERS.GLF").
+std::string offeredSaveName(std::string_view name);
+
 }  // namespace brambleton::tui

@@ -2,15 +2,22 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "text/cp437.h"
 #include "tui/controls.h"
 #include "tui/draw.h"
 
 namespace brambleton::tui {
 namespace {
 
-unsigned char upper(char c) {
-    const auto b = static_cast<unsigned char>(c);
-    return b >= 'a' && b <= 'z' ? static_cast<unsigned char>(b - 'a' + 'A') : b;
+unsigned char upper(char c) { return text::sortLetter(static_cast<unsigned char>(c)); }
+
+// True when entry starts with the folded letters typed.
+bool startsWith(std::string_view entry, std::string_view typed) {
+    if (entry.size() < typed.size()) return false;
+    for (std::size_t i = 0; i < typed.size(); ++i) {
+        if (upper(entry[i]) != static_cast<unsigned char>(typed[i])) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -26,7 +33,9 @@ int ListBox::compare(std::string_view a, std::string_view b) {
     return a.size() < b.size() ? -1 : 1;
 }
 
-void ListBox::addItem(std::string_view item) {
+void ListBox::addItem(std::string_view item) { addItemWithData(item, 0); }
+
+void ListBox::addItemWithData(std::string_view item, int data) {
     int at = listCount();
     if (sorted) {
         const auto it = std::find_if(items_.begin(), items_.end(),
@@ -34,17 +43,25 @@ void ListBox::addItem(std::string_view item) {
         at = static_cast<int>(it - items_.begin());
     }
     addItem(item, at);
+    data_[static_cast<std::size_t>(at)] = data;
 }
 
 void ListBox::addItem(std::string_view item, int index) {
     if (index < 0 || index > listCount()) throw std::out_of_range("ListBox::addItem: index");
     items_.insert(items_.begin() + index, std::string(item));
+    data_.insert(data_.begin() + index, 0);
     if (index_ >= index) ++index_;   // the current entry stays current
+}
+
+int ListBox::itemData(int index) const {
+    if (index < 0 || index >= listCount()) throw std::out_of_range("ListBox::itemData: index");
+    return data_[static_cast<std::size_t>(index)];
 }
 
 void ListBox::removeItem(int index) {
     if (index < 0 || index >= listCount()) throw std::out_of_range("ListBox::removeItem: index");
     items_.erase(items_.begin() + index);
+    data_.erase(data_.begin() + index);
     if (index_ == index) index_ = -1;
     else if (index_ > index) --index_;
     setTopIndex(top_);
@@ -52,6 +69,7 @@ void ListBox::removeItem(int index) {
 
 void ListBox::clear() {
     items_.clear();
+    data_.clear();
     index_ = -1;
     top_ = 0;
 }
@@ -122,15 +140,34 @@ bool ListBox::keyAction(int keyCode, int) {
 
 void ListBox::charAction(int keyAscii) {
     if (keyAscii <= 32 || keyAscii > 255 || listCount() == 0) return;
-    const unsigned char wanted = upper(static_cast<char>(keyAscii));
-    for (int step = 1; step <= listCount(); ++step) {
-        const int i = (index_ + step + listCount()) % listCount();
-        const std::string& e = items_[static_cast<std::size_t>(i)];
-        if (!e.empty() && upper(e[0]) == wanted) {
-            select(i);
-            return;
+    const auto now = clock();
+    if (typed_.empty() || now - lastTyped_ > TypeAheadPause) typed_.clear();
+    lastTyped_ = now;
+    typed_ += static_cast<char>(upper(static_cast<char>(keyAscii)));
+    const int match = typeAheadMatch();
+    if (match >= 0) select(match);
+}
+
+// The first entry, from the current one on, that starts with all letters
+// typed. A single letter, or the same letter again and again with no entry
+// that starts with the run, steps to the next entry with that first letter,
+// so that repeating a letter walks through its names.
+int ListBox::typeAheadMatch() const {
+    const int count = listCount();
+    const bool oneLetter = typed_.find_first_not_of(typed_[0]) == std::string::npos;
+    if (typed_.size() > 1) {
+        for (int step = 0; step < count; ++step) {
+            const int i = (std::max(index_, 0) + step) % count;
+            if (startsWith(items_[static_cast<std::size_t>(i)], typed_)) return i;
         }
+        if (!oneLetter) return -1;
     }
+    const std::string_view first(typed_.data(), 1);
+    for (int step = 1; step <= count; ++step) {
+        const int i = (index_ + step + count) % count;
+        if (startsWith(items_[static_cast<std::size_t>(i)], first)) return i;
+    }
+    return -1;
 }
 
 void ListBox::mouseAction(const MouseEvent& event, int row, int col) {

@@ -225,10 +225,12 @@ void TextBox::mouseAction(const MouseEvent&, int row, int col) {
     moveCaret(pos, false);
 }
 
-void TextBox::wheelAction(int lines) {
+void TextBox::wheelAction(int lines) { setTopLine(top_ + lines); }
+
+void TextBox::setTopLine(int line) {
     if (!multiLine) return;
     const int maxTop = std::max(0, static_cast<int>(layout().size()) - textArea().height);
-    top_ = clampTo(top_ + lines, 0, maxTop);
+    top_ = clampTo(line, 0, maxTop);
 }
 
 std::optional<std::pair<int, int>> TextBox::cursor() const {

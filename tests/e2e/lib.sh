@@ -214,6 +214,17 @@ wait_gone() {
     done
 }
 
+# wait_file PATH [SECONDS] : until the file PATH exists; fails when it does not.
+wait_file() {
+    local path=$1 limit=${2:-$E2E_TIMEOUT} start=$SECONDS
+    while [ ! -f "$path" ]; do
+        if [ $((SECONDS - start)) -ge "$limit" ]; then
+            fail "$path was not written within ${limit}s"
+        fi
+        sleep 0.05
+    done
+}
+
 # exit_status [SECONDS] : waits for the program to end and prints its exit
 # status (128 + N when signal N ended it).
 exit_status() {

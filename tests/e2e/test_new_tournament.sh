@@ -26,11 +26,7 @@ holes() {
 
 # expect_file FIXTURE : the saved file is the fixture, byte for byte.
 expect_file() {
-    local start=$SECONDS
-    while [ ! -f "$SAVED" ]; do
-        [ $((SECONDS - start)) -ge "$E2E_TIMEOUT" ] && fail "no file was saved as $SAVED"
-        sleep 0.05
-    done
+    wait_file "$SAVED"
     if ! cmp -s "$FIXTURES/$1" "$SAVED"; then
         diff <(tr -d '\r' < "$FIXTURES/$1") <(tr -d '\r' < "$SAVED") >&2
         cmp "$FIXTURES/$1" "$SAVED" >&2

@@ -107,8 +107,9 @@ TEST_F(HiddenHolesTest, NavigationTable) {
     expectMoves(w, cases, [this](int number) { return box(number); });
 }
 
-// Done: hole number minus 1, a blank box -1; DataChanged is left as it was.
-TEST_F(HiddenHolesTest, DoneStoresTheHolesAndLeavesDataChangedAlone) {
+// Done: hole number minus 1, a blank box -1; a changed hole marks the
+// tournament changed.
+TEST_F(HiddenHolesTest, DoneStoresTheHolesAndMarksAChangeOnly) {
     T.HiddenHole = {4, 4, 4};
     open();
     term.type("16");
@@ -123,6 +124,13 @@ TEST_F(HiddenHolesTest, DoneStoresTheHolesAndLeavesDataChangedAlone) {
     EXPECT_EQ(T.HiddenHole[0], 15);
     EXPECT_EQ(T.HiddenHole[1], -1);
     EXPECT_EQ(T.HiddenHole[2], 0);
+    EXPECT_TRUE(S.DataChanged);
+
+    // The same holes again: nothing changed, nothing to save.
+    S.DataChanged = false;
+    w.show();
+    term.press(tui::key::Escape);
+    run();
     EXPECT_FALSE(S.DataChanged);
 
     S.DataChanged = true;
@@ -163,13 +171,14 @@ TEST_F(HiddenHolesTest, EscWithARefusedHoleKeepsTheWindowOpen) {
     EXPECT_EQ(w.activeControl(), &w.txtHHole[0]);
 }
 
-// The two windows differ: the course window's Done marks the tournament changed.
-TEST_F(HiddenHolesTest, OnlyTheCourseWindowMarksTheTournamentChanged) {
+// Both windows mark a typed change, so "choose holes, print, Exit" asks
+// before the holes are lost.
+TEST_F(HiddenHolesTest, ATypedHoleMarksTheTournamentChangedAsTheCourseDoes) {
     struct Case {
         tui::Window* window;
         bool changed;
     };
-    for (const Case c : {Case{&forms.frmCallaway, false}, Case{&forms.frmCourseInfo, true}}) {
+    for (const Case c : {Case{&forms.frmCallaway, true}, Case{&forms.frmCourseInfo, true}}) {
         S.DataChanged = false;
         forms.FRMGOLF.show();
         c.window->show();

@@ -24,6 +24,7 @@
 #include "core/glf_file.h"
 #include "forms/file_commands.h"
 #include "forms_fixture.h"
+#include "os/file_lock.h"
 
 namespace brambleton::forms {
 namespace {
@@ -163,7 +164,7 @@ TEST_F(FileCommandsTest, CancellingTheOpenDialogReadsNothingAndHidesOnlyTheBanne
 }
 
 // A read that fails shows its message and brings up a new dialog; cancelling
-// that one leaves the failed file named and nothing to save.
+// that one leaves nothing to save and no file named.
 TEST_F(FileCommandsTest, AFailedReadShowsTheMessageAndTheDialogAgain) {
     const fs::path bad = dir / "cut.GLF";
     fs::copy_file(fixture("reports_truncated.GLF"), bad);
@@ -181,16 +182,57 @@ TEST_F(FileCommandsTest, AFailedReadShowsTheMessageAndTheDialogAgain) {
     ASSERT_EQ(screens.size(), 2U);
     EXPECT_TRUE(has(screens[0], "Can't open specified file.")) << screens[0];
     EXPECT_TRUE(has(screens[1], "Open")) << screens[1];
-    EXPECT_EQ(S.FileName, "cut.GLF");
-    EXPECT_EQ(S.FilePath, dir.path().string());
+    EXPECT_EQ(S.FileName, "Untitled");
+    EXPECT_EQ(S.FilePath, "");
     EXPECT_FALSE(S.DataChanged);
     EXPECT_FALSE(forms.frmGolferLIst.isVisible()) << "no step after a failed read";
+}
+
+// A file cut in the middle of its second golfer, opened over a tournament of
+// eight: only the first golfer stays, nothing of the eight is left, and the
+// damaged file cannot be written over.
+TEST_F(FileCommandsTest, AFailedReadKeepsTheGolfersReadWholeAndNothingOfThePreviousTournament) {
+    openCopy("reports_golden.GLF");
+    ASSERT_EQ(T.GolferCount, 8);
+    const std::string whole = readBytes(fixture("two_golfers.GLF"));
+    std::size_t cut = 0;
+    for (int line = 0; line < 55; ++line) cut = whole.find("\r\n", cut) + 2;   // golfer 2 begins on line 49
+    const fs::path damaged = dir / "DAMAGED.GLF";
+    std::ofstream(damaged, std::ios::binary) << whole.substr(0, cut);
+
+    typeInDialog(damaged.string());
+    term.press(tui::key::Enter);    // OK on the failure
+    term.press(tui::key::Escape);   // the next dialog
+    files.openExistingFile();
+    expectAllKeysUsed();
+    EXPECT_EQ(T.GolferCount, 1);
+    EXPECT_EQ(T.GolferName[1], "Alice Fairway");
+    for (std::size_t g = 2; g <= 8; ++g) {
+        EXPECT_EQ(T.GolferName[g], "") << g;
+        EXPECT_EQ(T.HoleScore[g][0], 0) << g;
+    }
+    EXPECT_EQ(forms.frmGolferLIst.NameList.items(), std::vector<std::string>{"Alice Fairway"});
+    EXPECT_EQ(T.HiddenHole, (std::array<std::int16_t, 3>{-1, -1, -1})) << "not reached in the damaged file";
+    EXPECT_EQ(S.FileName, "Untitled");
+    EXPECT_EQ(S.FilePath, "");
+
+    // The prompt's Yes asks for a name instead of writing the damaged file.
+    S.DataChanged = true;
+    answer('y');
+    capture();
+    term.press(tui::key::Escape);   // the Save dialog
+    EXPECT_FALSE(files.promptUnsaved());
+    expectAllKeysUsed();
+    EXPECT_TRUE(has(screens.at(0), "Save As")) << screens[0];
+    EXPECT_EQ(readBytes(damaged), whole.substr(0, cut));
 }
 
 TEST_F(FileCommandsTest, AFailedReadThenAGoodOneOpensTheGoodOne) {
     const fs::path good = dir / "two_golfers.GLF";
     fs::copy_file(fixture("two_golfers.GLF"), good);
-    typeInDialog(fixture("reports_truncated.GLF").string());
+    const fs::path bad = dir / "cut.GLF";
+    fs::copy_file(fixture("reports_truncated.GLF"), bad);
+    typeInDialog(bad.string());
     term.press(tui::key::Enter);   // OK on the message
     typeInDialog(good.string());
     files.openExistingFile();
@@ -205,12 +247,14 @@ TEST_F(FileCommandsTest, AFileThatFailsAtStartUpShowsTheMessageThenTheOpenDialog
     term.press(tui::key::Enter);   // OK on the message
     capture();
     term.press(tui::key::Escape);  // the Open dialog
-    files.openFromCommandLine(fixture("reports_truncated.GLF").string());
+    const fs::path bad = dir / "reports_truncated.GLF";
+    fs::copy_file(fixture("reports_truncated.GLF"), bad);
+    files.openFromCommandLine(bad.string());
     expectAllKeysUsed();
     ASSERT_EQ(screens.size(), 2U);
     EXPECT_TRUE(has(screens[0], "Can't open specified file.")) << screens[0];
     EXPECT_TRUE(has(screens[1], "Open")) << screens[1];
-    EXPECT_EQ(S.FileName, "reports_truncated.GLF");
+    EXPECT_EQ(S.FileName, "Untitled");
     EXPECT_FALSE(S.DataChanged);
 }
 
@@ -259,6 +303,41 @@ TEST_F(FileCommandsTest, OpenWithUnsavedChanges) {
         forms.frmGolferLIst.hide();
         forms.frmOptions.hide();
     }
+}
+
+// Negative values read from a file (a plus handicap, a team or a hole
+// handicap below zero) are shown with their sign; Done on each window stores
+// them back unchanged.
+TEST_F(FileCommandsTest, NegativeValuesSurviveDoneOnEveryWindow) {
+    core::Tournament written;
+    written.GolferCount = 1;
+    written.GolferName[1] = "Plus Two";
+    written.GolferHdcp[1] = -2;
+    written.GolferTeam[1] = -3;
+    written.GolferFlight[1] = 1;
+    written.SkinsPlayer[1] = 1;
+    written.HoleScore[1][0] = 4;
+    written.HoleHdcp[0] = -3;
+    written.HiddenHole = {-3, 4, -1};
+    const fs::path file = dir / "plus.GLF";
+    std::ofstream(file, std::ios::binary) << core::formatTournament(written);
+    files.openFromCommandLine(file.string());
+    ASSERT_EQ(forms.frmScoreSht.txtGlfHdcp.text(), "") << "the sheet is filled only by Edit";
+    EXPECT_EQ(forms.frmCourseInfo.txtHdcp[0].text(), "-3");
+
+    forms.frmGolferLIst.cmdEdit.click();
+    term.press(tui::key::Escape);   // the score sheet's Done
+    run();
+    forms.frmCourseInfo.show();
+    term.press(tui::key::Escape);
+    run();
+    forms.frmCallaway.show();
+    term.press(tui::key::Escape);
+    run();
+    EXPECT_EQ(T.GolferHdcp[1], -2);
+    EXPECT_EQ(T.GolferTeam[1], -3);
+    EXPECT_EQ(T.HoleHdcp[0], -3);
+    EXPECT_EQ(T.HiddenHole, (std::array<std::int16_t, 3>{-3, 4, -1}));
 }
 
 // ---- The unsaved-changes prompt ----
@@ -408,9 +487,10 @@ TEST_F(FileCommandsTest, AcceptingTheOfferedNameReplacesTheOpenedFile) {
     EXPECT_EQ(dir.names(), std::vector<std::string>{"two_golfers.GLF"});
 }
 
-// Case is only ignored to find a file that exists: a new name keeps the case
-// typed, and an exact match wins over one that differs in case.
-TEST_F(FileCommandsTest, SaveMatchesAnExistingNameIgnoringCaseOnly) {
+// The typed letter case holds: a file whose name differs only in case is
+// another file and is left alone. Only the offered name of the tournament's
+// own file, accepted unchanged in its directory, maps back to that file.
+TEST_F(FileCommandsTest, SaveKeepsTheTypedLetterCase) {
     struct Case {
         std::vector<std::string> existing;
         std::string typed;
@@ -418,9 +498,9 @@ TEST_F(FileCommandsTest, SaveMatchesAnExistingNameIgnoringCaseOnly) {
     };
     const std::vector<Case> cases = {
         {{}, "Eagles", "Eagles.GLF"},
-        {{"eagles.GLF"}, "EAGLES.GLF", "eagles.GLF"},
-        {{"eagles.GLF", "EAGLES.glf"}, "EAGLES.GLF", "EAGLES.glf"},
-        {{"eagles.GLF", "Eagles.Glf"}, "EAGLES.GLF", "EAGLES.glf"},   // two candidates: none is guessed
+        {{"ABC.GLF"}, "abc", "abc.GLF"},
+        {{"spring.glf"}, "Spring.dat", "Spring.glf"},
+        {{"eagles.GLF"}, "EAGLES.GLF", "EAGLES.glf"},
         {{"other.GLF"}, "EAGLES", "EAGLES.GLF"},
     };
     for (const Case& c : cases) {
@@ -433,7 +513,21 @@ TEST_F(FileCommandsTest, SaveMatchesAnExistingNameIgnoringCaseOnly) {
         expectAllKeysUsed();
         EXPECT_EQ(S.FileName, c.saved);
         EXPECT_EQ(readBytes(here / c.saved), core::formatTournament(T));
+        for (const std::string& name : c.existing) EXPECT_EQ(readBytes(here / name), "x") << name;
     }
+}
+
+// The offered capitals typed into another directory name a new file there.
+TEST_F(FileCommandsTest, TheOfferedNameInAnotherDirectoryIsANewFile) {
+    openCopy("two_golfers.GLF");
+    TempDir other;
+    S.DataChanged = true;
+    typeInDialog((other / "TWO_GOLFERS.GLF").string());
+    files.save();
+    expectAllKeysUsed();
+    EXPECT_EQ(S.FileName, "TWO_GOLFERS.glf");
+    EXPECT_EQ(other.names(), std::vector<std::string>{"TWO_GOLFERS.glf"});
+    EXPECT_EQ(readBytes(dir / "two_golfers.GLF"), readBytes(fixture("two_golfers.GLF")));
 }
 
 TEST_F(FileCommandsTest, CancellingSaveChangesNothing) {
@@ -613,12 +707,11 @@ TEST_F(FileCommandsTest, CreateNewFileAfterNoStartsAFreshTournament) {
     for (const auto& box : forms.frmScoreSht.txtScore) EXPECT_EQ(box.text(), "");
     EXPECT_EQ(forms.frmScoreSht.txtGlfName.text(), "");
     EXPECT_TRUE(forms.frmScoreSht.OptSkin[1].value());
-    for (int f = 0; f < 10; ++f) {
-        const auto i = static_cast<std::size_t>(f);
-        EXPECT_FALSE(forms.FRMGOLF.mnuReportsLowNetFlight[i].visible) << f;
-        EXPECT_FALSE(forms.FRMGOLF.mnuReportsLowGrossFlight[i].visible) << f;
+    // Every report's flight items go, Skins and Teams as well as Low Net.
+    for (auto* items : forms.FRMGOLF.flightArrays()) {
+        for (std::size_t f = 0; f < 10; ++f) EXPECT_FALSE(items->at(f).visible) << f;
+        EXPECT_TRUE(items->at(10).visible);
     }
-    EXPECT_TRUE(forms.FRMGOLF.mnuReportsLowNetFlight[10].visible);
     EXPECT_FALSE(forms.FRMGOLF.Label1.visible);
     EXPECT_TRUE(forms.FRMGOLF.mnuEdit.visible);
     EXPECT_TRUE(forms.FRMGOLF.mnuFileSaveAs.enabled);
@@ -627,17 +720,19 @@ TEST_F(FileCommandsTest, CreateNewFileAfterNoStartsAFreshTournament) {
 TEST_F(FileCommandsTest, CreateNewFileWhileTheSetupWindowIsOpenBesideTheMainWindow) {
     openCopy("empty.GLF");   // a tournament without golfers leaves the setup window open
     ASSERT_TRUE(forms.frmOptions.isVisible());
-    files.createNewFile();   // must not try to make the open window modal
-    EXPECT_TRUE(forms.frmOptions.isVisible());
-    EXPECT_TRUE(forms.frmOptions.isActive());
-    EXPECT_EQ(S.NewTournament, "yes");
-
-    // Its Done still leads on to the score sheet.
+    ASSERT_FALSE(forms.frmOptions.isModal());
+    // It becomes modal: the menus wait for its Done, which leads on to the
+    // score sheet.
+    bool modal = false;
+    term.then([&] { modal = forms.frmOptions.isVisible() && forms.frmOptions.isModal(); });
     term.press(tui::key::Escape);
-    run();
+    files.createNewFile();
+    expectAllKeysUsed();
+    EXPECT_TRUE(modal);
     EXPECT_FALSE(forms.frmOptions.isVisible());
     EXPECT_TRUE(forms.frmScoreSht.isVisible());
     EXPECT_EQ(forms.frmScoreSht.caption, "Add New Golfers");
+    EXPECT_EQ(S.NewTournament, "yes");
 }
 
 TEST_F(FileCommandsTest, CreateNewFileCancelledAtThePromptKeepsEverything) {
@@ -664,6 +759,326 @@ TEST_F(FileCommandsTest, CreateNewFileWhenThePromptsSaveFailsKeepsTheTournament)
     EXPECT_EQ(T.GolferCount, 2);
     EXPECT_TRUE(S.DataChanged);
     EXPECT_FALSE(forms.frmOptions.isVisible());
+}
+
+// ---- A card on the score sheet that is not stored ----
+
+class UnstoredCardTest : public FileCommandsTest {
+protected:
+    FrmScoreSht& sheet = forms.frmScoreSht;
+    std::function<void()> command(char which) {
+        switch (which) {
+        case 'x': return [this] { files.exitProgram(); };
+        case 'n': return [this] { files.createNewFile(); };
+        default: return [this] { files.openExistingFile(); };
+        }
+    }
+    // A golfer typed into the add-mode sheet of a new tournament, not stored.
+    void typeAnAddModeCard() {
+        forms.FRMGOLF.show();
+        sheet.openForAdding();
+        term.type("Cy\r7");
+        run();
+    }
+    bool asked(const std::string& screen) { return has(screen, FrmScoreSht::UnstoredCardQuestion); }
+};
+
+// Exit, Create New File and Open ask first; Yes stores the golfer as Done
+// would, No drops it, Cancel stops the command. The unsaved-changes prompt
+// comes after.
+TEST_F(UnstoredCardTest, EachCommandAsksBeforeItDropsTheCard) {
+    struct Case {
+        char command;   // 'x' Exit, 'n' Create New File, 'o' Open
+        char answer;
+        bool stored;    // Cy is in the tournament when the unsaved-changes prompt asks
+        bool goesOn;    // the command went past the question
+    };
+    const std::vector<Case> cases = {
+        {'x', 'y', true, true},  {'x', 'n', false, true}, {'x', 'c', false, false},
+        {'n', 'y', true, true},  {'n', 'n', false, true}, {'n', 'c', false, false},
+        {'o', 'y', true, true},  {'o', 'n', false, true}, {'o', 'c', false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(1, c.command) + c.answer);
+        T = core::Tournament{};
+        S = core::RunningState{};
+        forms.frmGolferLIst.NameList.clear();
+        screens.clear();
+        typeAnAddModeCard();
+        capture();
+        answer(c.answer);
+        int golfersAtThePrompt = -1;
+        if (c.goesOn) {
+            // Then the unsaved-changes prompt (Open: its dialog, which comes
+            // first); Cancel keeps the rest out.
+            term.then([&] {
+                golfersAtThePrompt = T.GolferCount;
+                screens.push_back(term.text());
+            });
+            answer('c');
+        }
+        S.DataChanged = true;
+        command(c.command)();
+        expectAllKeysUsed();
+        ASSERT_GE(screens.size(), 1U);
+        EXPECT_TRUE(asked(screens[0])) << screens[0];
+        if (c.goesOn) {
+            ASSERT_EQ(screens.size(), 2U);
+            EXPECT_TRUE(has(screens[1], c.command == 'o' ? "═ Open ═" : "Save Untitled?")) << screens[1];
+            EXPECT_EQ(golfersAtThePrompt, c.stored ? 1 : 0);
+        } else {
+            EXPECT_EQ(screens.size(), 1U);
+            EXPECT_TRUE(sheet.isVisible());
+            EXPECT_EQ(sheet.txtGlfName.text(), "Cy");
+        }
+        EXPECT_EQ(T.GolferCount, c.stored ? 1 : 0);
+        EXPECT_FALSE(app.quitting());
+        sheet.closeEmpty();
+    }
+}
+
+TEST_F(UnstoredCardTest, AnUntouchedSheetAsksNothing) {
+    for (const char which : {'n', 'x'}) {   // Exit last: it ends the program
+        SCOPED_TRACE(which);
+        forms.FRMGOLF.show();
+        sheet.openForAdding();
+        S.DataChanged = false;
+        if (which == 'n') term.press(tui::key::Escape);   // the setup window's Done
+        command(which)();
+        expectAllKeysUsed();
+    }
+    EXPECT_TRUE(app.quitting());
+}
+
+// Edit mode: a change counts, the values the golfer was opened with do not
+// (a flight stored as 0 is shown blank and would be stored as 1).
+TEST_F(UnstoredCardTest, AnEditedGolferCountsOnlyWhenChanged) {
+    openCopy("two_golfers.GLF");
+    T.GolferFlight[1] = 0;
+    forms.frmGolferLIst.cmdEdit.click();
+    EXPECT_FALSE(sheet.holdsUnstoredCard());
+    term.type("9");
+    run();
+    EXPECT_TRUE(sheet.holdsUnstoredCard());
+
+    // Yes writes the change into the golfer's slot before Exit goes on.
+    answer('y');
+    answer('n');   // the unsaved-changes prompt
+    files.exitProgram();
+    expectAllKeysUsed();
+    EXPECT_EQ(T.HoleScore[1][0], 9);
+    EXPECT_EQ(T.GolferCount, 2);
+    EXPECT_TRUE(app.quitting());
+}
+
+// A card without a name cannot be stored: Yes asks for the name and stops.
+TEST_F(UnstoredCardTest, YesWithoutANameKeepsTheSheetForTheName) {
+    forms.FRMGOLF.show();
+    sheet.openForAdding();
+    term.press(tui::key::Enter);   // to the handicap box
+    term.type("12");
+    run();
+    answer('y');
+    files.exitProgram();
+    expectAllKeysUsed();
+    EXPECT_FALSE(app.quitting());
+    EXPECT_EQ(T.GolferCount, 0);
+    EXPECT_EQ(app.focusedControl(), &sheet.txtGlfName);
+    EXPECT_EQ(term.beeps(), 1);
+}
+
+// Open and Create New File hide the sheet, so that a card of one tournament
+// is never stored into the next.
+TEST_F(UnstoredCardTest, OpenAndNewHideTheSheet) {
+    const fs::path other = dir / "other.GLF";
+    fs::copy_file(fixture("two_golfers.GLF"), other);
+    openCopy("reports_golden.GLF");
+    forms.frmGolferLIst.cmdEdit.click();
+    ASSERT_TRUE(sheet.isVisible());
+    typeInDialog(other.string());
+    files.openExistingFile();
+    expectAllKeysUsed();
+    EXPECT_FALSE(sheet.isVisible());
+    EXPECT_TRUE(sheet.txtGlfName.enabled);
+    EXPECT_EQ(sheet.txtGlfName.text(), "");
+    EXPECT_EQ(readBytes(other), readBytes(fixture("two_golfers.GLF")));
+
+    forms.frmGolferLIst.cmdEdit.click();
+    ASSERT_TRUE(sheet.isVisible());
+    term.press(tui::key::Escape);   // the setup window's Done
+    files.createNewFile();
+    expectAllKeysUsed();
+    // The setup window's Done opened the sheet again, empty and in add mode.
+    EXPECT_EQ(sheet.caption, "Add New Golfers");
+    EXPECT_EQ(sheet.txtGlfName.text(), "");
+}
+
+// ---- Every opener of add mode ----
+
+// Create New File while the sheet edits a golfer, then the setup window's
+// Done: the full add-mode state, so a name can be typed.
+TEST_F(UnstoredCardTest, CreateNewFileOverAnEditGivesTheFullAddMode) {
+    openCopy("two_golfers.GLF");
+    forms.frmGolferLIst.cmdEdit.click();
+    ASSERT_EQ(S.EntryMode, "EDIT");
+    term.press(tui::key::Escape);   // the setup window's Done
+    files.createNewFile();
+    expectAllKeysUsed();
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_EQ(S.EntryMode, "INPUT");
+    EXPECT_TRUE(sheet.txtGlfName.enabled);
+    EXPECT_TRUE(sheet.cmdNext.visible);
+    EXPECT_EQ(sheet.cmdNext.caption, "&Next Golfer");
+    EXPECT_EQ(app.focusedControl(), &sheet.txtGlfName);
+    term.type("Dee");
+    term.alt('d');
+    run();
+    EXPECT_EQ(T.GolferCount, 1);
+    EXPECT_EQ(T.GolferName[1], "Dee");
+}
+
+// During the new-tournament walk-through, Edit > Tournament Setup > Done while
+// a golfer is being edited: the sheet leaves the edit first and nothing is
+// stored twice.
+TEST_F(UnstoredCardTest, SetupDoneOverAnEditNeverStoresTheGolferTwice) {
+    for (const char edited : {'u', 'y', 'n', 'c'}) {   // untouched, or changed and answered
+        SCOPED_TRACE(edited);
+        T = core::Tournament{};
+        forms.frmGolferLIst.NameList.clear();
+        S.NewTournament = "yes";
+        forms.FRMGOLF.show();
+        sheet.openForAdding();
+        term.type("Amy");
+        term.alt('n');
+        run();
+        ASSERT_EQ(T.GolferCount, 1);
+        forms.frmGolferLIst.show();
+        forms.frmGolferLIst.NameList.setListIndex(0);
+        forms.frmGolferLIst.cmdEdit.click();
+        if (edited != 'u') {
+            term.type("5");
+            run();
+        }
+        term.press(tui::key::Escape);   // the setup window's Done
+        if (edited != 'u') answer(edited);
+        forms.frmOptions.open(true);
+        expectAllKeysUsed();
+        EXPECT_EQ(T.HoleScore[1][0], edited == 'y' ? 5 : 0);
+        if (edited == 'c') {
+            EXPECT_EQ(S.EntryMode, "EDIT") << "the edit goes on";
+            sheet.closeEmpty();
+            continue;
+        }
+        EXPECT_EQ(S.EntryMode, "INPUT");
+        EXPECT_EQ(sheet.caption, "Add New Golfers");
+        EXPECT_EQ(sheet.txtGlfName.text(), "");
+        EXPECT_TRUE(sheet.txtGlfName.enabled);
+        EXPECT_TRUE(sheet.cmdNext.visible);
+        term.alt('d');   // Done on the empty sheet stores nothing
+        run();
+        EXPECT_EQ(T.GolferCount, 1);
+        EXPECT_EQ(forms.frmGolferLIst.NameList.listCount(), 1);
+    }
+}
+
+// ---- Two programs, one file ----
+
+// Another lock on the file (another Brambleton): Open asks first, with No the
+// default; No reads nothing, Yes reads the file.
+TEST_F(FileCommandsTest, AFileOpenElsewhereIsReadOnlyWhenAsked) {
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes);
+        TempDir here;
+        const fs::path file = here / "TWIN.GLF";
+        fs::copy_file(fixture("two_golfers.GLF"), file);
+        const os::FileLock elsewhere = os::FileLock::take(file.string());
+        T = core::Tournament{};
+        S = core::RunningState{};
+        screens.clear();
+        typeInDialog(file.string());
+        capture();
+        if (yes) term.alt('y');
+        else term.press(tui::key::Enter);   // No is the default
+        files.openExistingFile();
+        expectAllKeysUsed();
+        ASSERT_EQ(screens.size(), 1U);
+        const std::string question =
+            "TWIN.GLF is open in another Brambleton (process " + std::to_string(::getpid()) + "). Open it anyway?";
+        EXPECT_TRUE(has(screens[0], question)) << screens[0];
+        EXPECT_EQ(T.GolferCount, yes ? 2 : 0);
+        EXPECT_EQ(S.FileName, yes ? "TWIN.GLF" : "Untitled");
+        forms.frmGolferLIst.hide();
+        forms.frmOptions.hide();
+    }
+}
+
+// The lock is held while the file is the tournament's, follows it through a
+// save, and goes with the next Open or Create New File.
+TEST_F(FileCommandsTest, TheLockLastsAsLongAsTheFileIsTheTournaments) {
+    const fs::path file = openCopy("two_golfers.GLF");
+    const auto heldElsewhere = [&](const fs::path& p) { return os::FileLock{}.otherHolder(p.string()).has_value(); };
+    EXPECT_TRUE(heldElsewhere(file));
+    S.DataChanged = true;
+    answer('y');
+    EXPECT_TRUE(files.promptUnsaved());   // written without a dialog
+    EXPECT_TRUE(heldElsewhere(file)) << "the new file is locked again";
+
+    const fs::path other = dir / "other.GLF";
+    fs::copy_file(fixture("empty.GLF"), other);
+    typeInDialog(other.string());
+    files.openExistingFile();
+    expectAllKeysUsed();
+    EXPECT_FALSE(heldElsewhere(file));
+    EXPECT_TRUE(heldElsewhere(other));
+
+    term.press(tui::key::Escape);   // the setup window's Done
+    files.createNewFile();
+    expectAllKeysUsed();
+    EXPECT_FALSE(heldElsewhere(other));
+}
+
+// The file changed on disk since it was read (another scorer saved it): Save
+// and the prompt's Yes ask before they replace it, with No the default; No
+// writes nothing and counts as a failed save.
+TEST_F(FileCommandsTest, AFileChangedOnDiskIsReplacedOnlyWhenAsked) {
+    struct Case {
+        const char* name;
+        bool viaPrompt;   // the unsaved-changes prompt's Yes, else Save
+        bool yes;
+    };
+    for (const Case c : {Case{"Save, No", false, false}, Case{"Save, Yes", false, true},
+                         Case{"prompt, No", true, false}, Case{"prompt, Yes", true, true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        const fs::path file = here / "TWIN.GLF";
+        fs::copy_file(fixture("two_golfers.GLF"), file);
+        S.DataChanged = false;
+        files.openFromCommandLine(file.string());
+        forms.frmGolferLIst.hide();
+        const std::string theirs = readBytes(fixture("reports_golden.GLF"));
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << theirs;
+        S.DataChanged = true;
+        screens.clear();
+        if (c.viaPrompt) answer('y');
+        else term.press(tui::key::Enter);   // the Save dialog's offer
+        capture();
+        if (c.yes) term.alt('y');
+        else term.press(tui::key::Enter);   // No is the default
+        const bool written = c.viaPrompt ? files.promptUnsaved() : (files.save(), !S.DataChanged);
+        expectAllKeysUsed();
+        ASSERT_EQ(screens.size(), 1U);
+        EXPECT_TRUE(has(screens[0], "TWIN.GLF has changed on disk since it was opened. Replace it?")) << screens[0];
+        EXPECT_EQ(written, c.yes);
+        EXPECT_EQ(S.DataChanged, !c.yes);
+        EXPECT_EQ(readBytes(file) == theirs, !c.yes);
+        if (c.yes) {
+            // Written here, the file is as this program left it: no question.
+            S.DataChanged = true;
+            answer('y');
+            EXPECT_TRUE(files.promptUnsaved());
+            expectAllKeysUsed();
+        }
+    }
 }
 
 }  // namespace

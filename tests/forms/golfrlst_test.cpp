@@ -25,7 +25,7 @@ protected:
         T.GolferName[g] = name;
         T.GolferFlight[g] = 1;
         T.SkinsPlayer[g] = 1;
-        w.NameList.addItem(name);
+        w.NameList.addItemWithData(name, static_cast<int>(g));
         return static_cast<int>(g);
     }
     // As Edit Existing Golfers opens the list.
@@ -234,21 +234,46 @@ TEST_F(GolferListTest, DeletingTheOnlyGolferLeavesAnEmptyListAndEditBeeps) {
     EXPECT_FALSE(sheet.isVisible());
 }
 
-TEST_F(GolferListTest, NamesakesAreDeletedThroughTheLowerSlotAndTheOtherRemains) {
-    addGolfer("Sam");
-    addGolfer("Sam");
-    T.HoleScore[2][0] = 90;
-    open();
-    term.press(tui::key::Down);   // the second entry
-    term.alt('d');
-    term.press(tui::key::Enter);
-    run();
-    EXPECT_EQ(T.GolferName[1], "deleted");
-    EXPECT_EQ(T.GolferName[2], "Sam");
-    EXPECT_EQ(w.NameList.items(), Names{"Sam"});
-    w.NameList.setListIndex(0);
-    w.cmdEdit.click();
-    EXPECT_EQ(sheet.txtScore[0].text(), " 90");
+// Two golfers of one name: each entry leads to its own golfer, by Edit, by a
+// double click and by Delete.
+TEST_F(GolferListTest, EachNamesakeEntryReachesItsOwnGolfer) {
+    for (int entry = 0; entry < 2; ++entry) {
+        SCOPED_TRACE(entry);
+        T = core::Tournament{};
+        w.NameList.clear();
+        addGolfer("Sam");
+        addGolfer("Sam");
+        T.HoleScore[1][0] = 80;
+        T.HoleScore[2][0] = 90;
+        const int slot = w.NameList.itemData(entry);
+        open();
+        w.NameList.setListIndex(entry);
+        w.cmdEdit.click();
+        EXPECT_EQ(sheet.txtScore[0].text(), slot == 1 ? " 80" : " 90");
+        sheet.closeEmpty();
+
+        // The double click edits the entry under the mouse.
+        w.show();
+        term.doubleClick(3 + 1 + 3 + entry, 16 + 1 + 6 + 1);
+        run();
+        EXPECT_EQ(sheet.txtScore[0].text(), slot == 1 ? " 80" : " 90");
+        term.type("7");
+        term.press(tui::key::Escape);   // Done
+        run();
+        EXPECT_EQ(T.HoleScore[static_cast<std::size_t>(slot)][0], 7);
+        EXPECT_EQ(T.HoleScore[static_cast<std::size_t>(3 - slot)][0], slot == 1 ? 90 : 80);
+
+        // Delete removes that golfer; the other remains and is listed.
+        w.NameList.setListIndex(entry);
+        term.alt('d');
+        term.press(tui::key::Enter);
+        run();
+        EXPECT_EQ(T.GolferName[static_cast<std::size_t>(slot)], "deleted");
+        EXPECT_EQ(T.GolferName[static_cast<std::size_t>(3 - slot)], "Sam");
+        ASSERT_EQ(w.NameList.listCount(), 1);
+        EXPECT_EQ(w.NameList.itemData(0), 3 - slot);
+        w.hide();
+    }
 }
 
 TEST_F(GolferListTest, CancelHidesAndTheListOpensAtTheNamesNextTime) {

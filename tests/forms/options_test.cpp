@@ -379,12 +379,19 @@ TEST_F(SetupTest, ModalAndModeless) {
     w.open(true);
     EXPECT_FALSE(w.isVisible());
 
+    // Open beside the main window, the Edit menu's command still makes it
+    // modal.
     w.open(false);
     forms.frmCourseInfo.show();
-    EXPECT_NO_THROW(w.open(true));
-    EXPECT_TRUE(w.isVisible());
     EXPECT_FALSE(w.isModal());
-    EXPECT_EQ(app.activeWindow(), &w);
+    term.then([&] {
+        EXPECT_TRUE(w.isModal());
+        EXPECT_EQ(app.activeWindow(), &w);
+    });
+    term.press(tui::key::Escape);
+    w.open(true);
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(term.pending(), 0U);
 }
 
 }  // namespace

@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "../core/core_test_support.h"
 #include "forms_fixture.h"
 #include "reports/reports.h"
 
@@ -19,12 +22,17 @@ bool has(const std::string& screen, std::string_view text) { return screen.find(
 
 class ReportCommandsTest : public FormsTest {
 protected:
+    core::test::TempDir dir;
     FrmStanding& standing = forms.frmStanding;
     std::vector<std::string> boxes;     // screens while a message box was open
     std::vector<std::string> statuses;  // the status line as each box was open
 
     void SetUp() override {
-        forms.fileCommands.openFromCommandLine(std::string(BRAMBLETON_FIXTURES) + "/reports_golden.GLF");
+        // A copy: an open file is locked, and other test programs open the
+        // fixture at the same time.
+        const std::filesystem::path copy = dir / "reports_golden.GLF";
+        std::filesystem::copy_file(std::string(BRAMBLETON_FIXTURES) + "/reports_golden.GLF", copy);
+        forms.fileCommands.openFromCommandLine(copy.string());
         ASSERT_EQ(T.GolferCount, 8);
         forms.frmGolferLIst.hide();
         T.GolferHdcp[2] = 12;   // no Callaway golfer, so that every report can be built
@@ -162,6 +170,103 @@ TEST_F(ReportCommandsTest, ASecondReportReplacesTheFirst) {
     EXPECT_EQ(standing.caption, expected(Kind::TeamLowNet, 0).report->title);
     EXPECT_EQ(standing.txtGrossScore.text(), expected(Kind::TeamLowNet, 0).report->text);
     EXPECT_EQ(app.windows().back(), &standing);
+}
+
+// ---- The report window follows the tournament ----
+
+// Each stored change rebuilds the open report (same report, same flight),
+// without raising the window or taking the focus from the window at work.
+TEST_F(ReportCommandsTest, TheOpenReportFollowsEveryStoredChange) {
+    struct Change {
+        const char* name;
+        std::function<void()> make;
+    };
+    FrmScoreSht& sheet = forms.frmScoreSht;
+    const std::vector<Change> changes = {
+        {"Next Golfer", [&] {
+             sheet.openForAdding();
+             term.type("Zed Newcomer\r\r\r1\r\r\r70");
+             term.alt('n');
+         }},
+        {"score sheet Done", [&] {
+             term.type("Amy Later\r\r\r1\r\r\r65");
+             term.alt('d');
+         }},
+        {"golfer delete", [&] {
+             forms.frmGolferLIst.show();
+             forms.frmGolferLIst.NameList.setListIndex(0);
+             term.alt('d');
+             term.press(tui::key::Enter);
+             term.alt('c');
+         }},
+        {"setup Done", [&] {
+             forms.frmOptions.show();
+             forms.frmOptions.txtDescFlt[0].setFocus();
+             term.type("Gentlemen");
+             term.press(tui::key::Escape);
+         }},
+        {"course Done", [&] {
+             forms.frmCourseInfo.show();
+             term.type("9");
+             term.press(tui::key::Escape);
+         }},
+        {"hidden holes Done", [&] {
+             forms.frmCallaway.show();
+             term.type("4");
+             term.press(tui::key::Escape);
+         }},
+    };
+    forms.reportCommands.run(Kind::LowNet, 0);
+    ASSERT_TRUE(standing.isVisible());
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        change.make();
+        run();
+        const reports::Outcome now = expected(Kind::LowNet, 0);
+        ASSERT_FALSE(now.refused()) << now.refusal;
+        EXPECT_EQ(standing.caption, now.report->title);
+        EXPECT_EQ(standing.txtGrossScore.text(), now.report->text);
+        // The report window is not raised over the window at work.
+        if (sheet.isVisible()) {
+            EXPECT_EQ(app.activeWindow(), &sheet);
+        }
+    }
+    EXPECT_EQ(standing.caption, "Gentlemen Low Net");
+}
+
+// The top line stays where the new text reaches it, else the last page shows.
+TEST_F(ReportCommandsTest, TheFollowedReportKeepsItsTopLine) {
+    for (int g = 0; g < 30; ++g) {
+        const auto slot = static_cast<std::size_t>(++T.GolferCount);
+        T.GolferName[slot] = "Extra " + std::to_string(g);
+        T.GolferFlight[slot] = 1;
+        T.HoleScore[slot][0] = static_cast<std::int16_t>(70 + g);
+    }
+    forms.reportCommands.run(Kind::LowGross, reports::AllGolfers);
+    standing.txtGrossScore.setTopLine(12);
+    ASSERT_EQ(standing.txtGrossScore.topLine(), 12);
+    T.HoleScore[9][0] = 99;
+    forms.tournamentChanged();
+    EXPECT_EQ(standing.txtGrossScore.text(), expected(Kind::LowGross, reports::AllGolfers).report->text);
+    EXPECT_EQ(standing.txtGrossScore.topLine(), 12);
+
+    // Far fewer golfers: the text no longer reaches line 12.
+    T.GolferCount = 3;
+    forms.tournamentChanged();
+    EXPECT_EQ(standing.txtGrossScore.text(), expected(Kind::LowGross, reports::AllGolfers).report->text);
+    EXPECT_EQ(standing.txtGrossScore.topLine(), 0);
+}
+
+// A hidden report window does not follow; shown again by a report command it
+// shows that report.
+TEST_F(ReportCommandsTest, AHiddenReportWindowStaysAsItWas) {
+    forms.reportCommands.run(Kind::LowGross, reports::AllGolfers);
+    const std::string shown = standing.txtGrossScore.text();
+    standing.cmdExit.click();
+    T.HoleScore[1][0] = 1;
+    forms.tournamentChanged();
+    EXPECT_FALSE(standing.isVisible());
+    EXPECT_EQ(standing.txtGrossScore.text(), shown);
 }
 
 }  // namespace

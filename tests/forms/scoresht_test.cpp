@@ -40,7 +40,7 @@ protected:
         T.GolferName[g] = name;
         T.GolferFlight[g] = static_cast<std::int16_t>(flight);
         T.SkinsPlayer[g] = 1;
-        forms.frmGolferLIst.NameList.addItem(name);
+        forms.frmGolferLIst.NameList.addItemWithData(name, static_cast<int>(g));
         return static_cast<int>(g);
     }
     // As the golfer list's Edit opens the sheet on list entry `entry`.
@@ -346,16 +346,17 @@ TEST_F(ScoreSheetTest, DeletedSlotsAreNeverReused) {
 
 // ---- Edit mode ----
 
-TEST_F(ScoreSheetTest, EditingOneOfTwoNamesakesChangesTheLowerSlot) {
+TEST_F(ScoreSheetTest, EditingOneOfTwoNamesakesChangesThatEntrysSlot) {
     addGolfer("Sam");
     addGolfer("Sam");
     T.HoleScore[2][0] = 90;
+    const int slot = forms.frmGolferLIst.NameList.itemData(1);
     openEdit(1);   // the second list entry
     term.type("77");
     term.press(tui::key::Escape);
     run();
-    EXPECT_EQ(T.HoleScore[1][0], 77);
-    EXPECT_EQ(T.HoleScore[2][0], 90);
+    EXPECT_EQ(T.HoleScore[static_cast<std::size_t>(slot)][0], 77);
+    EXPECT_EQ(T.HoleScore[static_cast<std::size_t>(3 - slot)][0], slot == 1 ? 90 : 0);
     EXPECT_EQ(T.GolferCount, 2);
     EXPECT_EQ(T.GolferName[1], "Sam");
 }

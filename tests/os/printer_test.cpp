@@ -21,6 +21,7 @@
 #include <thread>
 
 #include "os/printer.h"
+#include "../temp_dir.h"
 
 namespace brambleton::os {
 namespace {
@@ -33,26 +34,7 @@ std::string readFile(const fs::path& p) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "brambleton-printer-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    ~TempDir() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    [[nodiscard]] const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using brambleton::test::TempDir;
 
 // A job as the report window sends it: margin command, text with CR LF and a
 // form feed, and a NUL byte to show nothing stops at one.

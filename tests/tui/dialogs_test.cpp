@@ -19,6 +19,7 @@ struct MsgCase {
     MsgButtons buttons;
     const char* keys;
     MsgResult result;
+    MsgDefault defaultButton = MsgDefault::First;
 };
 
 class MessageBoxButtons : public ::testing::TestWithParam<MsgCase> {};
@@ -28,7 +29,7 @@ TEST_P(MessageBoxButtons, KeysGiveTheButtonChosen) {
     Harness h;
     h.win.show();
     script(h.term, c.keys);
-    EXPECT_EQ(h.app.messageBox("Question?", c.buttons), c.result) << c.keys;
+    EXPECT_EQ(h.app.messageBox("Question?", c.buttons, {}, c.defaultButton), c.result) << c.keys;
     EXPECT_EQ(h.term.pending(), 0u) << c.keys;
     EXPECT_EQ(h.focused(), "first");
     EXPECT_EQ(h.log, (std::vector<std::string>{"got first"}));   // the box does not disturb the focus
@@ -49,7 +50,17 @@ INSTANTIATE_TEST_SUITE_P(
                       MsgCase{MsgButtons::OKCancel, "<A-c>", MsgResult::Cancel},
                       MsgCase{MsgButtons::YesNoCancel, "<Tab><Space>", MsgResult::No},
                       MsgCase{MsgButtons::YesNoCancel, "<Esc>", MsgResult::Cancel},
-                      MsgCase{MsgButtons::YesNoCancel, "<S-Tab><Enter>", MsgResult::Cancel}));
+                      MsgCase{MsgButtons::YesNoCancel, "<S-Tab><Enter>", MsgResult::Cancel},
+                      // Yes and No: Esc is No; with No the default, Enter is No.
+                      MsgCase{MsgButtons::YesNo, "<Enter>", MsgResult::Yes},
+                      MsgCase{MsgButtons::YesNo, "<Esc>", MsgResult::No},
+                      MsgCase{MsgButtons::YesNo, "y", MsgResult::Yes},
+                      MsgCase{MsgButtons::YesNo, "<Enter>", MsgResult::No, MsgDefault::Second},
+                      MsgCase{MsgButtons::YesNo, "<Space>", MsgResult::No, MsgDefault::Second},
+                      MsgCase{MsgButtons::YesNo, "<Esc>", MsgResult::No, MsgDefault::Second},
+                      MsgCase{MsgButtons::YesNo, "<A-y>", MsgResult::Yes, MsgDefault::Second},
+                      MsgCase{MsgButtons::YesNo, "<S-Tab><Enter>", MsgResult::Yes, MsgDefault::Second},
+                      MsgCase{MsgButtons::YesNoCancel, "<Enter>", MsgResult::No, MsgDefault::Second}));
 
 // The double border marks the button that Enter presses: the first one until
 // another button takes the focus, then the focused one.
