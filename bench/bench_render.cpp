@@ -13,13 +13,8 @@ namespace {
 using namespace brambleton;
 
 reports::Report bigReport(reports::Kind kind) {
-    core::Tournament t = fixtures::makeBigTournament();
-    if (kind == reports::Kind::BestBall) {
-        // Best Ball refuses Callaway handicaps.
-        for (auto& handicap : t.GolferHdcp) {
-            if (handicap == core::CallawayHandicap) handicap = 18;
-        }
-    }
+    const core::Tournament t = kind == reports::Kind::BestBall ? fixtures::withoutCallaway(fixtures::makeBigTournament())
+                                                               : fixtures::makeBigTournament();
     reports::Outcome outcome = reports::build(kind, t, reports::boxValuesOf(t), reports::AllGolfers);
     return outcome.refused() ? reports::Report{} : *outcome.report;
 }
