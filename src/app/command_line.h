@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line, parsed without side effects:
 //   brambleton [--printer DEST] [FILE]      the windows
-//   brambleton report KIND FILE [...]       one report on standard output
+//   brambleton report KIND FILE [...]       one report on standard output or in a file
 //   brambleton import FILE ROSTER.csv [...] golfers in from a spreadsheet
 //   brambleton export FILE [...]            every golfer out to one
 //   brambleton --help | --version
@@ -17,6 +17,7 @@ namespace brambleton::app {
 inline constexpr std::string_view Usage =
     "Usage: brambleton [--printer DEST] [FILE]\n"
     "       brambleton report KIND FILE [--flight N]\n"
+    "                         [--format text|pdf|html|csv] [--output PATH]\n"
     "       brambleton import FILE ROSTER.csv [--dry-run]\n"
     "       brambleton export FILE [--output PATH]\n"
     "       brambleton --help | --version\n";
@@ -30,6 +31,10 @@ inline constexpr std::string_view HelpText =
     "  report KIND FILE write one report to standard output\n"
     "                   (KIND: low-gross, low-net, team-low-gross, team-low-net,\n"
     "                   best-ball, skins-fixed, skins-carryover)\n"
+    "    --flight N     only flight N (1..10)\n"
+    "    --format F     text (the default, as the report window shows it),\n"
+    "                   pdf (the printed copy), html (a web page) or csv\n"
+    "    --output PATH  write the report to PATH instead of standard output\n"
     "  import FILE ROSTER.csv\n"
     "                   add or update golfers from a CSV file (Name, Handicap,\n"
     "                   Team, Flight, Skins, Hole 1 ... Hole 18, Total) and save FILE;\n"

@@ -1,8 +1,9 @@
 #pragma once
 // The report window: shows the text of the latest report in a box that cannot
-// be typed into, and prints it.
+// be typed into, prints it, and saves it as PDF, a web page, CSV or text.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "reports/reports.h"
@@ -12,6 +13,11 @@ namespace brambleton::forms {
 
 class Forms;
 
+// The name Save As offers: the tournament file's name without its extension,
+// "-", the report title without surrounding blanks, ".pdf" (UTF-8; a "/" in
+// the title becomes "-").
+std::string offeredReportFileName(std::string_view tournamentFileName, std::string_view title);
+
 class FrmStanding final : public tui::Window {
 public:
     explicit FrmStanding(Forms& forms);
@@ -19,6 +25,7 @@ public:
     tui::TextBox txtGrossScore;
     tui::CommandButton cmdPrint;
     tui::CommandButton cmdExit;
+    tui::CommandButton cmdSaveAs;
 
     // A report arrives: its title becomes the caption, its text the box's
     // text; the window is shown beside the main window (or raised, when it is
@@ -32,11 +39,14 @@ public:
     // long enough. It neither raises the window nor moves the focus. A report
     // that can no longer be built shows why instead.
     void followTournament();
+    // The same, keeping the report's table for saving as a web page or CSV.
+    void showReport(const reports::Report& report);
 
 private:
     void txtGrossScore_KeyPress(int& keyAscii);
     void cmdPrint_Click();
     void cmdExit_Click();
+    void cmdSaveAs_Click();
 
     Forms& forms_;
     struct Followed {
@@ -44,6 +54,7 @@ private:
         int index;
     };
     std::optional<Followed> followed_;
+    reports::Table table_;  // the standings of the report shown
 };
 
 }  // namespace brambleton::forms

@@ -11,9 +11,13 @@ expect_terminal_restored
 
 start_program --help
 expect_eq "exit status of --help" 0 "$(exit_status)"
-wait_for "Usage: brambleton [--printer DEST] [FILE]"
-wait_for "brambleton report KIND FILE [--flight N]"
+# The help is longer than the screen: its end shows, its start is checked on
+# standard output.
+wait_for "--version        show the version"
 expect_terminal_restored
+help_text=$("$BIN" --help)
+expect_eq "first line of --help" "Usage: brambleton [--printer DEST] [FILE]" "$(head -n 1 <<<"$help_text")"
+grep -qF "brambleton report KIND FILE [--flight N]" <<<"$help_text" || fail "--help does not show the report command"
 
 # ---- Every way out gives the terminal back ----
 signals="INT:130 HUP:129"

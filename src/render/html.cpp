@@ -1,0 +1,144 @@
+#include "render/html.h"
+
+#include <algorithm>
+#include <array>
+
+#include "render/pdf.h"
+#include "text/cp437.h"
+
+namespace brambleton::render {
+
+namespace {
+
+// Phone-width reading: the page itself never scrolls sideways, a wide table
+// scrolls inside its own box. On paper the header row repeats on each page.
+constexpr std::string_view Style =
+    "body{font-family:system-ui,sans-serif;margin:0.5em;color:#000;background:#fff}"
+    "h1{font-size:1.4em;margin:0.2em 0}h2{font-size:1.1em;margin:0.2em 0 0.6em}"
+    "h1,h2{overflow-wrap:anywhere}"
+    ".scroll{max-width:100%;overflow-x:auto}"
+    "table{border-collapse:collapse}"
+    "th,td{padding:0.2em 0.5em;border-bottom:1px solid #ccc;white-space:nowrap}"
+    "th{text-align:left}td{text-align:right;font-variant-numeric:tabular-nums}td.t{text-align:left}"
+    "thead th{border-bottom:2px solid #000}"
+    "@media print{body{margin:0}.scroll{overflow:visible}thead{display:table-header-group}"
+    "tr{break-inside:avoid}th,td{border-color:#888}}";
+
+// Numbers (places, scores, money) are set right-aligned, the few cells of
+// text (names) left-aligned.
+bool isNumber(std::string_view cell) {
+    if (cell.starts_with('-')) cell.remove_prefix(1);
+    return !cell.empty() && std::all_of(cell.begin(), cell.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+}
+
+// The character reference for a character markup gives a meaning to, or nothing.
+std::string_view reference(char c) {
+    switch (c) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '"': return "&quot;";
+        case '\'': return "&#39;";
+        default: return {};
+    }
+}
+
+// Bytes that go into the page as they are: printable ASCII without markup
+// characters, and the line ends, form feed and tab that text::cp437ToUtf8 keeps.
+constexpr std::array<bool, 256> PassesThrough = [] {
+    std::array<bool, 256> table{};
+    for (int c = ' '; c <= '~'; ++c) table.at(static_cast<std::size_t>(c)) = true;
+    for (const char c : {'&', '<', '>', '"', '\''}) table.at(static_cast<std::size_t>(c)) = false;
+    for (const char c : {'\r', '\n', '\f', '\t'}) table.at(static_cast<std::size_t>(c)) = true;
+    return table;
+}();
+
+// Code page 437 text appended as escaped UTF-8, runs of plain bytes at once.
+void appendEscapedCp437(std::string& out, std::string_view cp437) {
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < cp437.size(); ++i) {
+        const auto b = static_cast<unsigned char>(cp437[i]);
+        if (PassesThrough[b]) continue;
+        out.append(cp437.substr(plainFrom, i - plainFrom));
+        plainFrom = i + 1;
+        const std::string_view ref = reference(cp437[i]);
+        if (ref.empty()) {
+            text::appendUtf8(out, text::cp437ToUnicode(b));
+        } else {
+            out += ref;
+        }
+    }
+    out.append(cp437.substr(plainFrom));
+}
+
+void appendHeaderCell(std::string& out, std::string_view cp437) {
+    out += "<th>";
+    appendEscapedCp437(out, cp437);
+    out += "</th>";
+}
+
+void appendBodyCell(std::string& out, std::string_view cp437) {
+    if (isNumber(cp437)) {
+        // Digits, sign and point need no escaping.
+        out += "<td>";
+        out += cp437;
+    } else {
+        out += "<td class=\"t\">";
+        appendEscapedCp437(out, cp437);
+    }
+    out += "</td>";
+}
+
+}  // namespace
+
+std::string htmlEscape(std::string_view utf8) {
+    std::string out;
+    out.reserve(utf8.size() + utf8.size() / 8);
+    for (const char c : utf8) {
+        const std::string_view ref = reference(c);
+        if (ref.empty()) {
+            out += c;
+        } else {
+            out += ref;
+        }
+    }
+    return out;
+}
+
+std::string tableHtml(const reports::Table& table) {
+    std::string out;
+    out.reserve(64 + 16 * table.columns.size() + 40 * table.columns.size() * table.rows.size());
+    out += "<table>\n<thead><tr>";
+    for (const std::string& column : table.columns) appendHeaderCell(out, column);
+    out += "</tr></thead>\n<tbody>\n";
+    for (const std::vector<std::string>& row : table.rows) {
+        out += "<tr>";
+        for (const std::string& cell : row) appendBodyCell(out, cell);
+        out += "</tr>\n";
+    }
+    out += "</tbody>\n</table>\n";
+    return out;
+}
+
+std::string reportHtml(std::string_view tournamentName, const reports::Report& report) {
+    // Titles such as " Low Net" carry the blank of an empty flight description.
+    const std::string name = htmlEscape(text::cp437ToUtf8(withoutSurroundingBlanks(tournamentName)));
+    const std::string title = htmlEscape(text::cp437ToUtf8(withoutSurroundingBlanks(report.title)));
+    std::string out;
+    out.reserve(1024 + 40 * report.table.columns.size() * (report.table.rows.size() + 1));
+    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    out += htmlEscape(documentTitle(tournamentName, report.title));
+    out += "</title>\n<style>";
+    out += Style;
+    out += "</style>\n</head>\n<body>\n<h1>";
+    out += name;
+    out += "</h1>\n<h2>";
+    out += title;
+    out += "</h2>\n<div class=\"scroll\">\n";
+    out += tableHtml(report.table);
+    out += "</div>\n</body>\n</html>\n";
+    return out;
+}
+
+}  // namespace brambleton::render
