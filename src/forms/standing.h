@@ -6,6 +6,10 @@
 
 #include "tui/tui.h"
 
+namespace brambleton::os {
+class Spooler;
+}
+
 namespace brambleton::forms {
 
 class Forms;
@@ -27,6 +31,8 @@ private:
     void txtGrossScore_KeyPress(int& keyAscii);
     void cmdPrint_Click();
     void cmdExit_Click();
+    void printThroughSpooler(os::Spooler& spooler);
+    void showPrintFailure(std::string_view reason);
 
     Forms& forms_;
 };

@@ -25,6 +25,11 @@ std::string cp437ToUtf8(std::string_view bytes);
 // character that code page 437 cannot hold.
 std::optional<std::string> utf8ToCp437(std::string_view utf8);
 
+// For texts from elsewhere that must be shown whatever they hold (a print
+// system's messages, printer names): each character code page 437 cannot
+// hold, and each malformed byte, becomes the replacement.
+std::string utf8ToCp437Replacing(std::string_view utf8, char replacement = '?');
+
 // Appends the UTF-8 encoding of c to out.
 void appendUtf8(std::string& out, char32_t c);
 
