@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line, parsed without side effects:
 //   brambleton [--printer DEST] [FILE]      the windows
-//   brambleton report KIND FILE [...]       one report on standard output
+//   brambleton report KIND FILE [...]       one report on standard output or in a file
 //   brambleton --help | --version
 
 #include <optional>
@@ -15,6 +15,7 @@ namespace brambleton::app {
 inline constexpr std::string_view Usage =
     "Usage: brambleton [--printer DEST] [FILE]\n"
     "       brambleton report KIND FILE [--flight N]\n"
+    "                         [--format text|pdf|html|csv] [--output PATH]\n"
     "       brambleton --help | --version\n";
 
 inline constexpr std::string_view HelpText =
@@ -26,6 +27,10 @@ inline constexpr std::string_view HelpText =
     "  report KIND FILE write one report to standard output\n"
     "                   (KIND: low-gross, low-net, team-low-gross, team-low-net,\n"
     "                   best-ball, skins-fixed, skins-carryover)\n"
+    "    --flight N     only flight N (1..10)\n"
+    "    --format F     text (the default, as the report window shows it),\n"
+    "                   pdf (the printed copy), html (a web page) or csv\n"
+    "    --output PATH  write the report to PATH instead of standard output\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
 

@@ -20,12 +20,6 @@ void appendLine(std::string& out, std::string_view line) {
     out += LineEnd;
 }
 
-std::string_view trimmed(std::string_view text) {
-    const auto first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 constexpr std::size_t NameColumn = 24;   // a queue name longer than this pushes its location right
 
 }  // namespace
@@ -52,7 +46,8 @@ std::string buildPrintJob(std::string_view tournamentName, std::string_view titl
 }
 
 std::string printJobTitle(std::string_view tournamentName, std::string_view title) {
-    return text::cp437ToUtf8(std::string(trimmed(tournamentName)) + " - " + std::string(trimmed(title)));
+    return text::cp437ToUtf8(std::string(render::withoutSurroundingBlanks(tournamentName)) + " - " +
+                             std::string(render::withoutSurroundingBlanks(title)));
 }
 
 os::SpoolerJob spoolerJob(std::string_view tournamentName, std::string_view title, std::string_view text, int copies,
