@@ -45,16 +45,11 @@ std::string buildPrintJob(std::string_view tournamentName, std::string_view titl
     return job;
 }
 
-std::string printJobTitle(std::string_view tournamentName, std::string_view title) {
-    return text::cp437ToUtf8(std::string(render::withoutSurroundingBlanks(tournamentName)) + " - " +
-                             std::string(render::withoutSurroundingBlanks(title)));
-}
-
 os::SpoolerJob spoolerJob(std::string_view tournamentName, std::string_view title, std::string_view text, int copies,
                           const os::PrintQueue& queue, bool lineBytes) {
     os::SpoolerJob job;
     job.queue = queue.name;
-    job.title = printJobTitle(tournamentName, title);
+    job.title = render::documentTitle(tournamentName, title);
     job.lineBytes = lineBytes || queue.raw();
     if (job.lineBytes) {
         job.copies = 1;

@@ -16,13 +16,9 @@ namespace brambleton::forms {
 // ESC "l" 0 sets the margin back. copies below 1 count as 1.
 std::string buildPrintJob(std::string_view tournamentName, std::string_view title, std::string_view text, int copies);
 
-// The title CUPS shows for the job: "TOURNAMENT NAME - REPORT TITLE", each
-// part without surrounding blanks, in UTF-8.
-std::string printJobTitle(std::string_view tournamentName, std::string_view title);
-
-// The job for a CUPS queue: the bytes above (the copies inside them) for a raw
-// queue or when lineBytes is asked for; else one printed copy as a PDF, the
-// copies being the job's attribute. Throws std::runtime_error when the PDF
+// The job for a CUPS queue, titled "TOURNAMENT NAME - REPORT TITLE": the bytes
+// above (the copies inside them) for a raw queue or when lineBytes is asked
+// for; else one printed copy as a PDF, the copies being the job's attribute. Throws std::runtime_error when the PDF
 // cannot be made.
 os::SpoolerJob spoolerJob(std::string_view tournamentName, std::string_view title, std::string_view text, int copies,
                           const os::PrintQueue& queue, bool lineBytes);
