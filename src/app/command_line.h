@@ -2,6 +2,7 @@
 // The program's command line, parsed without side effects:
 //   brambleton [--printer DEST] [FILE]      the windows
 //   brambleton report KIND FILE [...]       one report on standard output or in a file
+//   brambleton print KIND FILE [...]        one report printed
 //   brambleton --help | --version
 
 #include <optional>
@@ -16,6 +17,7 @@ inline constexpr std::string_view Usage =
     "Usage: brambleton [--printer DEST] [FILE]\n"
     "       brambleton report KIND FILE [--flight N]\n"
     "                         [--format text|pdf|html|csv] [--output PATH]\n"
+    "       brambleton print KIND FILE [--flight N] [--printer NAME] [--copies N] [--raw]\n"
     "       brambleton --help | --version\n";
 
 inline constexpr std::string_view HelpText =
@@ -23,7 +25,7 @@ inline constexpr std::string_view HelpText =
     "\n"
     "  FILE             a tournament file (.GLF) to open at start-up\n"
     "  --printer DEST   send printed reports to DEST (a file or device, appended to)\n"
-    "                   instead of BRAMBLETON_PRINTER or the print spooler (lp)\n"
+    "                   instead of BRAMBLETON_PRINTER or the CUPS printers\n"
     "  report KIND FILE write one report to standard output\n"
     "                   (KIND: low-gross, low-net, team-low-gross, team-low-net,\n"
     "                   best-ball, skins-fixed, skins-carryover)\n"
@@ -31,6 +33,14 @@ inline constexpr std::string_view HelpText =
     "    --format F     text (the default, as the report window shows it),\n"
     "                   pdf (the printed copy), html (a web page) or csv\n"
     "    --output PATH  write the report to PATH instead of standard output\n"
+    "  print KIND FILE  print one report as the report window's Print does: a PDF\n"
+    "                   on the default CUPS printer (the line printer's bytes for a\n"
+    "                   raw queue), or BRAMBLETON_PRINTER's file or device\n"
+    "    --flight N     only flight N (1..10)\n"
+    "    --printer NAME the CUPS printer NAME instead of the default\n"
+    "    --copies N     N copies, 1..99\n"
+    "    --raw          the line printer's bytes instead of a PDF\n"
+    "                   (exit status 3 when the printer refused or failed the job)\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
 
@@ -39,11 +49,11 @@ inline constexpr std::string_view VersionText = "brambleton 2.0\n";
 inline constexpr int UsageStatus = 2;
 
 struct CommandLine {
-    enum class Action { Windows, Report, Help, Version, UsageError };
+    enum class Action { Windows, Report, Print, Help, Version, UsageError };
     Action action = Action::Windows;
     std::optional<std::string> printer;             // --printer DEST
     std::optional<std::string> file;                // FILE
-    std::vector<std::string_view> reportArgs;       // the words after "report"
+    std::vector<std::string_view> reportArgs;       // the words after "report" or "print"
     std::string error;                              // UsageError: what is wrong
 };
 

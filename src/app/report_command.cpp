@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/report_kinds.h"
 #include "text/cp437.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
@@ -27,21 +28,6 @@ namespace {
 constexpr int ReadFailureStatus = 2;
 constexpr int RefusedStatus = 1;
 constexpr int WriteFailureStatus = 2;
-
-struct KindName {
-    std::string_view name;
-    reports::Kind kind;
-};
-
-constexpr std::array<KindName, 7> Kinds{{
-    {"low-gross", reports::Kind::LowGross},
-    {"low-net", reports::Kind::LowNet},
-    {"team-low-gross", reports::Kind::TeamLowGross},
-    {"team-low-net", reports::Kind::TeamLowNet},
-    {"best-ball", reports::Kind::BestBall},
-    {"skins-fixed", reports::Kind::SkinsFixedPot},
-    {"skins-carryover", reports::Kind::SkinsCarryover},
-}};
 
 constexpr std::string_view ReportUsage =
     "Usage: brambleton report KIND FILE [--flight N]\n"
@@ -74,16 +60,6 @@ constexpr std::array<std::string_view, 3> OptionNeeds{"a flight number", "a form
 int usageError(std::ostream& err, std::string_view problem) {
     err << "brambleton report: " << problem << '\n' << ReportUsage;
     return UsageStatus;
-}
-
-// The menu index for flight text "1".."10", or nothing.
-std::optional<int> flightIndex(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    const int flight = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
-    if (flight < 1 || flight > core::FlightCount) return std::nullopt;
-    return flight - 1;
 }
 
 // Parses the words after "report"; on a usage error writes the message and
@@ -140,9 +116,9 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
         }
     }
     if (positional.empty()) return fail("no report kind given");
-    const auto kind = std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) { return k.name == positional[0]; });
-    if (kind == Kinds.end()) return fail("unknown report kind \"" + std::string(positional[0]) + "\"");
-    request.kind = kind->kind;
+    const std::optional<reports::Kind> kind = kindNamed(positional[0]);
+    if (!kind) return fail("unknown report kind \"" + std::string(positional[0]) + "\"");
+    request.kind = *kind;
     if (positional.size() < 2) return fail("no tournament file given");
     if (positional.size() > 2) return fail("unexpected argument \"" + std::string(positional[2]) + "\"");
     request.file = positional[1];

@@ -36,7 +36,7 @@ inline const std::vector<std::string> PrintWays = {"P&DF document", "&Line print
 inline constexpr int LineBytesWay = 1;
 
 // What the user is told of a job CUPS took but had not printed when it was
-// no longer followed (code page 437 in, code page 437 out).
+// no longer followed; the text keeps the encoding of the name.
 std::string sentMessage(std::string_view queueName);
 
 }  // namespace brambleton::forms

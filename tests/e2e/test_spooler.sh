@@ -15,8 +15,8 @@ CAPTURED="$C/capture.out"
 GOLDEN=$(realpath "$FIXTURES/reports_golden.GLF")
 "$BIN" report low-net "$GOLDEN" > "$E2E_DIR/low-net.txt" || fail "brambleton report low-net failed"
 
-# print_low_net COPIES : opens the tournament, shows Low Net for all golfers
-# and prints it on the queue the dialog selects.
+# print_low_net : opens the tournament, shows Low Net for all golfers
+# and presses Print.
 print_low_net() {
     open_tournament "$GOLDEN"
     send_key M-r
@@ -26,7 +26,6 @@ print_low_net() {
     send_key Down Down Enter
     wait_for "$(head -n 1 "$E2E_DIR/low-net.txt")"
     send_key M-p
-    wait_for "Copies"
 }
 
 # leave_program : Exit in the report window, then File > Exit.
@@ -55,8 +54,22 @@ screen | grep -qF "Can't print standings." && fail "a message came after a good 
 screen | grep -qF "Standings sent" && fail "a printed job was reported as only sent"
 leave_program
 
+# ---- The same job from the print command ----
+: > "$CAPTURED"
+"$BIN" print low-net "$GOLDEN" --copies 2 2> "$E2E_DIR/print.err" ||
+    fail "brambleton print failed with $?: $(cat "$E2E_DIR/print.err")"
+cmp "$E2E_DIR/expected.prn" "$CAPTURED" || fail "the print command's bytes differ: $(od -c "$CAPTURED" | head -n 5)"
+status=0
+"$BIN" print low-net "$GOLDEN" --printer nosuchqueue 2> "$E2E_DIR/print.err" || status=$?
+expect_eq "status for an unknown queue" 3 "$status"
+grep -qF "Can't print standings." "$E2E_DIR/print.err" || fail "no failure message: $(cat "$E2E_DIR/print.err")"
+
 # ---- A stopped queue: CUPS takes the job, the program says it failed ----
 cupsdisable -r "Out for repair" capture || fail "cupsdisable failed"
+status=0
+"$BIN" print low-net "$GOLDEN" 2> "$E2E_DIR/print.err" || status=$?
+expect_eq "status for a stopped queue" 3 "$status"
+grep -qF "Out for repair" "$E2E_DIR/print.err" || fail "no reason from CUPS: $(cat "$E2E_DIR/print.err")"
 print_low_net
 wait_for "Printer:"
 send_key Enter
