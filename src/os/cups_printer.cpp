@@ -242,7 +242,11 @@ QueueList CupsPrinter::queues() {
         list.queues.push_back({d.name, optionOf(d, "printer-location"), optionOf(d, "printer-make-and-model"),
                                d.is_default != 0});
     }
-    if (list.queues.empty() && cupsLastError() > IPP_STATUS_OK_CONFLICTING && cupsLastError() != IPP_STATUS_ERROR_NOT_FOUND) {
+    const ipp_status_t status = cupsLastError();
+    if (list.queues.empty() && status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
+        // The scheduler did not answer; its socket error alone would not say so.
+        list.error = "The print system (CUPS) is not available: " + lastError();
+    } else if (list.queues.empty() && status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND) {
         list.error = lastError();
     }
     return list;
