@@ -4,6 +4,8 @@
 
 #include "app/print_command.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -12,9 +14,7 @@
 #include <vector>
 
 #include "app/command_line.h"
-#include "app/report_kinds.h"
-#include "core/file_boxes.h"
-#include "core/glf_file.h"
+#include "app/report_args.h"
 #include "core/tournament.h"
 #include "forms/print_job.h"
 #include "os/cups_printer.h"
@@ -26,8 +26,6 @@ namespace brambleton::app {
 
 namespace {
 
-constexpr int ReadFailureStatus = 2;
-constexpr int RefusedStatus = 1;
 constexpr int MaxCopies = 99;
 
 constexpr std::string_view PrintUsage =
@@ -57,69 +55,43 @@ std::optional<int> copiesOf(std::string_view text) {
     return copies;
 }
 
+constexpr std::array<OptionSpec, 4> Options{{
+    {"--flight", "a flight number"}, {"--printer", "a printer name"}, {"--copies", "a number of copies"}, {"--raw", ""}}};
+
 // Parses the words after "print"; on a usage error writes the message and
 // returns nothing.
 std::optional<Request> parseRequest(std::span<const std::string_view> args, std::ostream& err) {
-    const auto fail = [&err](std::string_view problem) {
-        err << "brambleton print: " << problem << '\n' << PrintUsage;
-        return std::nullopt;
-    };
     Request request;
-    std::vector<std::string_view> positional;
-    bool optionsEnded = false;
-    bool flightGiven = false;
-    bool copiesGiven = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (optionsEnded || arg.size() < 2 || arg.front() != '-') {
-            positional.push_back(arg);
-            continue;
-        }
-        if (arg == "--raw") {
-            request.raw = true;
-            continue;
-        }
-        const std::string_view name = arg.substr(0, arg.find('='));
-        if (name != "--flight" && name != "--printer" && name != "--copies") {
-            return fail("unknown option " + std::string(arg));
-        }
-        std::string_view value;
-        if (name.size() < arg.size()) {
-            value = arg.substr(name.size() + 1);
-        } else {
-            if (i + 1 == args.size()) return fail(std::string(name) + " needs a value");
-            value = args[++i];
-        }
+    std::vector<std::string_view> given;
+    const auto onOption = [&](std::string_view name, std::string_view value) -> std::optional<std::string> {
+        if (std::find(given.begin(), given.end(), name) != given.end()) return std::string(name) + " given twice";
+        given.push_back(name);
         if (name == "--flight") {
             const std::optional<int> index = flightIndex(value);
-            if (flightGiven || !index) return fail("the flight must be given once, as a number from 1 to 10");
-            flightGiven = true;
+            if (!index) return "the flight must be a number from 1 to 10, not \"" + std::string(value) + "\"";
             request.index = *index;
         } else if (name == "--copies") {
             const std::optional<int> copies = copiesOf(value);
-            if (copiesGiven || !copies) return fail("the copies must be given once, as a number from 1 to 99");
-            copiesGiven = true;
+            if (!copies) return "the copies must be a number from 1 to 99, not \"" + std::string(value) + "\"";
             request.copies = *copies;
-        } else {
-            if (request.printer || value.empty()) return fail("--printer must be given once, with a queue name");
+        } else if (name == "--printer") {
+            if (value.empty()) return std::string("--printer needs a printer name");
             request.printer = std::string(value);
+        } else {
+            request.raw = true;
         }
+        return std::nullopt;
+    };
+    const ParsedWords words = parseReportWords(args, Options, onOption);
+    if (!words.request) {
+        err << "brambleton print: " << words.problem << '\n' << PrintUsage;
+        return std::nullopt;
     }
-    if (positional.empty()) return fail("no report kind given");
-    const std::optional<reports::Kind> kind = kindNamed(positional[0]);
-    if (!kind) return fail("unknown report kind \"" + std::string(positional[0]) + "\"");
-    request.kind = *kind;
-    if (positional.size() < 2) return fail("no tournament file given");
-    if (positional.size() > 2) return fail("unexpected argument \"" + std::string(positional[2]) + "\"");
-    request.file = positional[1];
+    request.kind = words.request->kind;
+    request.file = words.request->file;
     return request;
 }
 
-std::string forTerminal(std::string_view text) { return render::terminalText(text); }
 
 int printFailure(std::ostream& err, std::string_view reason) {
     err << reason << "\nCan't print standings.\n";
@@ -174,20 +146,10 @@ int runPrintCommand(std::span<const std::string_view> args, std::ostream& err, c
     const std::optional<Request> request = parseRequest(args, err);
     if (!request) return UsageStatus;
 
-    core::Tournament t;
-    core::FileBoxes windows;
-    const core::FileResult read = core::readTournamentFile(request->file, t, windows);
-    if (!read.ok) {
-        err << "Can't open specified file.\n" << forTerminal(read.error) << '\n';
-        return ReadFailureStatus;
-    }
-    const reports::Outcome outcome = reports::build(request->kind, t, reports::boxValuesOf(t), request->index);
-    for (const std::string& caution : outcome.cautions) err << forTerminal(caution) << '\n';
-    if (outcome.refused()) {
-        err << forTerminal(outcome.refusal) << '\n';
-        return RefusedStatus;
-    }
-    const reports::Report& report = *outcome.report;
+    const BuiltReport built = buildReport({request->kind, request->file}, request->index, err);
+    if (!built.report) return built.status;
+    const core::Tournament& t = built.tournament;
+    const reports::Report& report = *built.report;
 
     // --printer names a CUPS queue; without it the window's printer of this
     // run: a file or device from BRAMBLETON_PRINTER, else CUPS.

@@ -72,9 +72,10 @@ TEST_F(PrintCommand, UsageErrorsPrintNothing) {
         {{"low-net", glf, "--copies", "0"}, "copies"},
         {{"low-net", glf, "--copies=100"}, "copies"},
         {{"low-net", glf, "--copies", "2x"}, "copies"},
-        {{"low-net", glf, "--copies", "2", "--copies", "3"}, "copies"},
+        {{"low-net", glf, "--copies", "2", "--copies", "3"}, "--copies given twice"},
         {{"low-net", glf, "--flight", "11"}, "flight"},
-        {{"low-net", glf, "--printer"}, "--printer needs a value"},
+        {{"low-net", glf, "--raw=yes"}, "unknown option --raw=yes"},
+        {{"low-net", glf, "--printer"}, "--printer needs a printer name"},
         {{"low-net", glf, "--printer="}, "--printer"},
         {{"low-net", glf, "--format", "pdf"}, "unknown option --format"},
     };
