@@ -62,15 +62,8 @@ constexpr std::array<OptionSpec, 4> Options{{
 // returns nothing.
 std::optional<Request> parseRequest(std::span<const std::string_view> args, std::ostream& err) {
     Request request;
-    std::vector<std::string_view> given;
     const auto onOption = [&](std::string_view name, std::string_view value) -> std::optional<std::string> {
-        if (std::find(given.begin(), given.end(), name) != given.end()) return std::string(name) + " given twice";
-        given.push_back(name);
-        if (name == "--flight") {
-            const std::optional<int> index = flightIndex(value);
-            if (!index) return "the flight must be a number from 1 to 10, not \"" + std::string(value) + "\"";
-            request.index = *index;
-        } else if (name == "--copies") {
+        if (name == "--copies") {
             const std::optional<int> copies = copiesOf(value);
             if (!copies) return "the copies must be a number from 1 to 99, not \"" + std::string(value) + "\"";
             request.copies = *copies;
@@ -89,6 +82,7 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     }
     request.kind = words.request->kind;
     request.file = words.request->file;
+    request.index = words.request->index;
     return request;
 }
 
@@ -146,7 +140,7 @@ int runPrintCommand(std::span<const std::string_view> args, std::ostream& err, c
     const std::optional<Request> request = parseRequest(args, err);
     if (!request) return UsageStatus;
 
-    const BuiltReport built = buildReport({request->kind, request->file}, request->index, err);
+    const BuiltReport built = buildReport({request->kind, request->file, request->index}, err);
     if (!built.report) return built.status;
     const core::Tournament& t = built.tournament;
     const reports::Report& report = *built.report;

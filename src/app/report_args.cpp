@@ -49,6 +49,8 @@ std::optional<int> flightIndex(std::string_view text) {
 ParsedWords parseReportWords(std::span<const std::string_view> args, std::span<const OptionSpec> options,
                              const OptionHandler& onOption) {
     std::vector<std::string_view> positional;
+    std::vector<std::string_view> given;
+    int index = reports::AllGolfers;
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -72,17 +74,25 @@ ParsedWords parseReportWords(std::span<const std::string_view> args, std::span<c
             if (i + 1 == args.size()) return problem(std::string(name) + " needs " + std::string(option->needs));
             value = args[++i];
         }
-        if (std::optional<std::string> refused = onOption(name, value)) return problem(std::move(*refused));
+        if (std::find(given.begin(), given.end(), name) != given.end()) return problem(std::string(name) + " given twice");
+        given.push_back(name);
+        if (name == "--flight") {
+            const std::optional<int> flight = flightIndex(value);
+            if (!flight) return problem("the flight must be a number from 1 to 10, not \"" + std::string(value) + "\"");
+            index = *flight;
+        } else if (std::optional<std::string> refused = onOption(name, value)) {
+            return problem(std::move(*refused));
+        }
     }
     if (positional.empty()) return problem("no report kind given");
     const std::optional<reports::Kind> kind = kindNamed(positional[0]);
     if (!kind) return problem("unknown report kind \"" + std::string(positional[0]) + "\"");
     if (positional.size() < 2) return problem("no tournament file given");
     if (positional.size() > 2) return problem("unexpected argument \"" + std::string(positional[2]) + "\"");
-    return {KindAndFile{*kind, std::string(positional[1])}, {}};
+    return {KindAndFile{*kind, std::string(positional[1]), index}, {}};
 }
 
-BuiltReport buildReport(const KindAndFile& request, int index, std::ostream& err) {
+BuiltReport buildReport(const KindAndFile& request, std::ostream& err) {
     BuiltReport built;
     core::FileBoxes windows;
     const core::FileResult read = core::readTournamentFile(request.file, built.tournament, windows);
@@ -91,7 +101,7 @@ BuiltReport buildReport(const KindAndFile& request, int index, std::ostream& err
         built.status = ReadFailureStatus;
         return built;
     }
-    reports::Outcome outcome = reports::build(request.kind, built.tournament, reports::boxValuesOf(built.tournament), index);
+    reports::Outcome outcome = reports::build(request.kind, built.tournament, reports::boxValuesOf(built.tournament), request.index);
     for (const std::string& caution : outcome.cautions) err << render::terminalText(caution) << '\n';
     if (outcome.refused()) {
         err << render::terminalText(outcome.refusal) << '\n';

@@ -33,12 +33,14 @@ struct OptionSpec {
 };
 
 // The words of a command: "KIND FILE" and its options in any order, "--"
-// ending the options. Each option found is handed to onOption with its value
-// (empty for a flag), which returns a usage problem or nothing. Returns the
-// kind and file, or the first usage problem.
+// ending the options, each option at most once. --flight N (when it is among
+// the options) gives the index; every other option found is handed to
+// onOption with its value (empty for a flag), which returns a usage problem
+// or nothing. Returns the kind, file and index, or the first usage problem.
 struct KindAndFile {
     reports::Kind kind{};
     std::string file;
+    int index = reports::AllGolfers;
 };
 struct ParsedWords {
     std::optional<KindAndFile> request;
@@ -56,6 +58,6 @@ struct BuiltReport {
     std::optional<reports::Report> report;
     int status = 0;
 };
-[[nodiscard]] BuiltReport buildReport(const KindAndFile& request, int index, std::ostream& err);
+[[nodiscard]] BuiltReport buildReport(const KindAndFile& request, std::ostream& err);
 
 }  // namespace brambleton::app

@@ -57,16 +57,8 @@ int usageError(std::ostream& err, std::string_view problem) {
 // returns nothing.
 std::optional<Request> parseRequest(std::span<const std::string_view> args, std::ostream& err) {
     Request request;
-    std::vector<std::string_view> given;
     const auto onOption = [&](std::string_view name, std::string_view value) -> std::optional<std::string> {
-        // Each option is given at most once.
-        if (std::find(given.begin(), given.end(), name) != given.end()) return std::string(name) + " given twice";
-        given.push_back(name);
-        if (name == "--flight") {
-            const std::optional<int> index = flightIndex(value);
-            if (!index) return "the flight must be a number from 1 to 10, not \"" + std::string(value) + "\"";
-            request.index = *index;
-        } else if (name == "--format") {
+        if (name == "--format") {
             const std::optional<render::Format> format = render::formatNamed(value);
             if (!format) return "the format must be text, pdf, html or csv, not \"" + std::string(value) + "\"";
             request.format = *format;
@@ -83,6 +75,7 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     }
     request.kind = words.request->kind;
     request.file = words.request->file;
+    request.index = words.request->index;
     return request;
 }
 
@@ -114,7 +107,7 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         return usageError(err, "a PDF is not written to a terminal; use --output PATH or redirect standard output");
     }
 
-    const BuiltReport built = buildReport({request->kind, request->file}, request->index, err);
+    const BuiltReport built = buildReport({request->kind, request->file, request->index}, err);
     if (!built.report) return built.status;
     const std::optional<std::string> bytes = rendered(*request, built.tournament, *built.report, err);
     if (!bytes) return WriteFailureStatus;

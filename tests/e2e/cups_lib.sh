@@ -173,6 +173,18 @@ driverless_start() {
         fail "lpadmin could not add the driverless queue"
 }
 
+# show_low_net GLF REPORT : opens the tournament and shows Low Net for all
+# golfers; REPORT is what the report command printed for it.
+show_low_net() {
+    open_tournament "$1"
+    send_key M-r
+    wait_for "Low Net..."
+    send_key n
+    wait_for ">> All Golfers"
+    send_key Down Down Enter
+    wait_for "$(head -n 1 "$2")"
+}
+
 cups_cleanup() {
     if [ -n "$IPPEVE_PID" ]; then
         kill "$IPPEVE_PID" 2>/dev/null

@@ -22,15 +22,9 @@ GOLDEN=$(realpath "$FIXTURES/reports_golden.GLF")
 "$BIN" report low-net "$GOLDEN" > "$E2E_DIR/low-net.txt" || fail "brambleton report low-net failed"
 E2E_ENV=("CUPS_SERVER=$CUPS_SERVER")
 
-# print_dialog : Low Net for all golfers in the report window, then Print.
-open_tournament "$GOLDEN"
-send_key M-r
-wait_for "Low Net..."
-send_key n
-wait_for ">> All Golfers"
-send_key Down Down Enter
-wait_for "$(head -n 1 "$E2E_DIR/low-net.txt")"
+show_low_net "$GOLDEN" "$E2E_DIR/low-net.txt"
 
+# print_dialog : Print in the report window, up to the dialog.
 print_dialog() {
     send_key M-p
     wait_for "Printer:"

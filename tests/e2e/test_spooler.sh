@@ -18,13 +18,7 @@ GOLDEN=$(realpath "$FIXTURES/reports_golden.GLF")
 # print_low_net : opens the tournament, shows Low Net for all golfers
 # and presses Print.
 print_low_net() {
-    open_tournament "$GOLDEN"
-    send_key M-r
-    wait_for "Low Net..."
-    send_key n
-    wait_for ">> All Golfers"
-    send_key Down Down Enter
-    wait_for "$(head -n 1 "$E2E_DIR/low-net.txt")"
+    show_low_net "$GOLDEN" "$E2E_DIR/low-net.txt"
     send_key M-p
 }
 
