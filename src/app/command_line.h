@@ -33,14 +33,9 @@ inline constexpr std::string_view HelpText =
     "    --format F     text (the default, as the report window shows it),\n"
     "                   pdf (the printed copy), html (a web page) or csv\n"
     "    --output PATH  write the report to PATH instead of standard output\n"
-    "  print KIND FILE  print one report as the report window's Print does: a PDF\n"
-    "                   on the default CUPS printer (the line printer's bytes for a\n"
-    "                   raw queue), or BRAMBLETON_PRINTER's file or device\n"
-    "    --flight N     only flight N (1..10)\n"
-    "    --printer NAME the CUPS printer NAME instead of the default\n"
-    "    --copies N     N copies, 1..99\n"
-    "    --raw          the line printer's bytes instead of a PDF\n"
-    "                   (exit status 3 when the printer refused or failed the job)\n"
+    "  print KIND FILE  print one report as the Print button does; --printer NAME:\n"
+    "                   a CUPS queue, not the default; --copies N: 1..99; --raw:\n"
+    "                   the line printer's bytes, not a PDF (status 3: not printed)\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
 

@@ -13,9 +13,7 @@ namespace brambleton::os {
 namespace {
 
 // IPP job-state and printer-state values.
-constexpr int JobPending = 3;
 constexpr int JobHeld = 4;
-constexpr int JobProcessing = 5;
 constexpr int JobStopped = 6;
 constexpr int JobCanceled = 7;
 constexpr int JobAborted = 8;
@@ -24,27 +22,25 @@ constexpr int PrinterStopped = 5;
 
 constexpr auto PollInterval = std::chrono::milliseconds(100);
 
-bool endsWith(std::string_view text, std::string_view tail) { return text.ends_with(tail); }
+// IPP state reasons name errors with this ending ("media-jam-error").
+constexpr std::string_view ErrorReason = "-error";
 
-bool anyReasonEndingIn(const std::vector<std::string>& reasons, std::string_view suffix) {
-    return std::any_of(reasons.begin(), reasons.end(), [suffix](const std::string& r) { return endsWith(r, suffix); });
-}
-
-const std::string* firstReasonEndingIn(const std::vector<std::string>& reasons, std::string_view suffix) {
-    const auto found =
-        std::find_if(reasons.begin(), reasons.end(), [suffix](const std::string& r) { return endsWith(r, suffix); });
-    return found == reasons.end() ? nullptr : &*found;
+// The first reason that names an error; empty when none does.
+std::string_view errorReasonOf(const std::vector<std::string>& reasons) {
+    const auto found = std::find_if(reasons.begin(), reasons.end(),
+                                    [](const std::string& r) { return r.ends_with(ErrorReason); });
+    return found == reasons.end() ? std::string_view() : std::string_view(*found);
 }
 
 // A job CUPS marks completed can still have failed: the printer refused the
 // document, and all that is left of it is the error the backend reported
 // (job-state-reasons, or an "Unable to ..." message).
 bool completedWithError(const JobSnapshot& s) {
-    static constexpr std::array<std::string_view, 2> errorReasons = {"job-completed-with-errors", "-error"};
-    for (const std::string& r : s.jobStateReasons) {
-        if (r == errorReasons[0] || endsWith(r, errorReasons[1])) return true;
-    }
-    return s.jobMessage.starts_with("Unable to") || s.jobMessage.find("rror") != std::string::npos;
+    const bool withErrors = std::find(s.jobStateReasons.begin(), s.jobStateReasons.end(), "job-completed-with-errors") !=
+                            s.jobStateReasons.end();
+    // "rror": the backend's "Error ..." and "... error" messages alike.
+    return withErrors || !errorReasonOf(s.jobStateReasons).empty() || s.jobMessage.starts_with("Unable to") ||
+           s.jobMessage.find("rror") != std::string::npos;
 }
 
 JobOutcome failed(std::string message) { return {JobOutcome::Status::Failed, std::move(message)}; }
@@ -198,8 +194,7 @@ std::optional<JobOutcome> judgeJob(const JobSnapshot& s, std::string_view queue,
         return failed(firstOf({s.jobMessage, s.printerMessage, "The print job on " + quoted + " was aborted."}));
     case JobCompleted:
         if (completedWithError(s)) {
-            const std::string* reason = firstReasonEndingIn(s.jobStateReasons, "-error");
-            return failed(firstOf({s.jobMessage, reason == nullptr ? std::string_view() : *reason,
+            return failed(firstOf({s.jobMessage, errorReasonOf(s.jobStateReasons),
                                    "The print job on " + quoted + " completed with errors."}));
         }
         return JobOutcome{JobOutcome::Status::Printed, {}};
@@ -209,14 +204,14 @@ std::optional<JobOutcome> judgeJob(const JobSnapshot& s, std::string_view queue,
     if (s.printerState == PrinterStopped) {
         return failed(firstOf({s.printerMessage, "The printer " + quoted + " is stopped."}));
     }
-    if (anyReasonEndingIn(s.printerStateReasons, "-error")) {
-        return failed(firstOf({s.printerMessage, *firstReasonEndingIn(s.printerStateReasons, "-error")}));
+    if (const std::string_view reason = errorReasonOf(s.printerStateReasons); !reason.empty()) {
+        return failed(firstOf({s.printerMessage, reason}));
     }
     if (!timeUp) return std::nullopt;
     if (s.jobState == JobHeld) {
         return failed(firstOf({s.jobMessage, "The print job on " + quoted + " is held."}));
     }
-    static_assert(JobPending < JobProcessing);
+    // Pending or processing (or not told): CUPS has the job, the paper is not out yet.
     return JobOutcome{JobOutcome::Status::Sent, {}};
 }
 
