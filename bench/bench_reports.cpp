@@ -9,16 +9,8 @@ namespace {
 
 using namespace brambleton;
 
-// Best Ball refuses Callaway handicaps, so its tournament gives those golfers an ordinary one.
-core::Tournament withoutCallaway(core::Tournament t) {
-    for (auto& handicap : t.GolferHdcp) {
-        if (handicap == core::CallawayHandicap) handicap = 18;
-    }
-    return t;
-}
-
 void BM_Report(benchmark::State& state, reports::Kind kind) {
-    const core::Tournament t = kind == reports::Kind::BestBall ? withoutCallaway(fixtures::makeBigTournament())
+    const core::Tournament t = kind == reports::Kind::BestBall ? fixtures::withoutCallaway(fixtures::makeBigTournament())
                                                                : fixtures::makeBigTournament();
     const reports::BoxValues boxes = reports::boxValuesOf(t);
     std::size_t bytes = 0;

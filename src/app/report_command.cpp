@@ -33,8 +33,8 @@ constexpr std::string_view ReportUsage =
     "  KIND  low-gross, low-net, team-low-gross, team-low-net, best-ball,\n"
     "        skins-fixed or skins-carryover\n"
     "  N     flight 1..10; without --flight the report covers all golfers\n"
-    "  text  the report as the window shows it (the default); pdf: the printed\n"
-    "        copy; html: a web page; csv: the standings for spreadsheets\n"
+    "  --format  text (the default) as the report window shows it, pdf the printed\n"
+    "            copy, html a web page, csv the standings for spreadsheets\n"
     "  PATH  write the report to this file instead of standard output\n";
 
 struct Request {

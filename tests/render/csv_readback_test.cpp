@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "../reports/report_fixtures.h"
+#include "command_output.h"
 #include "render/csv_report.h"
 #include "text/cp437.h"
 
@@ -32,13 +33,7 @@ constexpr const char* Reader =
     "        sys.stdout.write('\\x1f'.join(row) + '\\x1e')\n";
 
 std::string readBack(const std::filesystem::path& csvFile, const std::filesystem::path& script) {
-    const std::string command = "python3 '" + script.string() + "' '" + csvFile.string() + "'";
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
-    return out;
+    return testing::commandOutput("python3 '" + script.string() + "' '" + csvFile.string() + "'");
 }
 
 // The table in the reader's output form, cells in UTF-8.
