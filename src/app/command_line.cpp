@@ -24,6 +24,11 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         line.commandArgs.assign(args.begin() + 1, args.end());
         return line;
     }
+    if (!args.empty() && args.front() == "print") {
+        line.action = CommandLine::Action::Print;
+        line.reportArgs.assign(args.begin() + 1, args.end());
+        return line;
+    }
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];

@@ -4,6 +4,7 @@
 //   brambleton report KIND FILE [...]       one report on standard output or in a file
 //   brambleton import FILE ROSTER.csv [...] golfers in from a spreadsheet
 //   brambleton export FILE [...]            every golfer out to one
+//   brambleton print KIND FILE [...]        one report printed
 //   brambleton --help | --version
 
 #include <optional>
@@ -20,6 +21,7 @@ inline constexpr std::string_view Usage =
     "                         [--format text|pdf|html|csv] [--output PATH]\n"
     "       brambleton import FILE ROSTER.csv [--dry-run]\n"
     "       brambleton export FILE [--output PATH]\n"
+    "       brambleton print KIND FILE [--flight N] [--printer NAME] [--copies N] [--raw]\n"
     "       brambleton --help | --version\n";
 
 inline constexpr std::string_view HelpText =
@@ -27,7 +29,7 @@ inline constexpr std::string_view HelpText =
     "\n"
     "  FILE             a tournament file (.GLF) to open at start-up\n"
     "  --printer DEST   send printed reports to DEST (a file or device, appended to)\n"
-    "                   instead of BRAMBLETON_PRINTER or the print spooler (lp)\n"
+    "                   instead of BRAMBLETON_PRINTER or the CUPS printers\n"
     "  report KIND FILE write one report to standard output\n"
     "                   (KIND: low-gross, low-net, team-low-gross, team-low-net,\n"
     "                   best-ball, skins-fixed, skins-carryover)\n"
@@ -42,6 +44,9 @@ inline constexpr std::string_view HelpText =
     "                   tells what would be imported\n"
     "  export FILE      write every golfer as CSV to standard output, or with\n"
     "                   --output PATH to PATH\n"
+    "  print KIND FILE  print one report as the Print button does; --printer NAME:\n"
+    "                   a CUPS queue, not the default; --copies N: 1..99; --raw:\n"
+    "                   the line printer's bytes, not a PDF (status 3: not printed)\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
 
@@ -50,11 +55,11 @@ inline constexpr std::string_view VersionText = "brambleton 2.0\n";
 inline constexpr int UsageStatus = 2;
 
 struct CommandLine {
-    enum class Action { Windows, Report, Import, Export, Help, Version, UsageError };
+    enum class Action { Windows, Report, Import, Export, Print, Help, Version, UsageError };
     Action action = Action::Windows;
     std::optional<std::string> printer;             // --printer DEST
     std::optional<std::string> file;                // FILE
-    std::vector<std::string_view> reportArgs;       // the words after "report"
+    std::vector<std::string_view> reportArgs;       // the words after "report" or "print"
     std::vector<std::string_view> commandArgs;      // the words after "import" or "export"
     std::string error;                              // UsageError: what is wrong
 };

@@ -2,12 +2,14 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <span>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/print_command.h"
 #include "app/report_command.h"
 #include "app/roster_command.h"
 #include "app/windows_main.h"
@@ -27,6 +29,8 @@ int main(int argc, char** argv) {
     case app::CommandLine::Action::UsageError:
         std::cerr << "brambleton: " << line.error << '\n' << app::Usage;
         return app::UsageStatus;
+    case app::CommandLine::Action::Print:
+        return app::runPrintCommand(line.reportArgs, std::cerr, std::getenv("BRAMBLETON_PRINTER"));
     case app::CommandLine::Action::Report:
         return app::runReportCommand(line.reportArgs, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
     case app::CommandLine::Action::Import:

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/report_args.h"
 #include "text/cp437.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
@@ -24,24 +25,7 @@ namespace brambleton::app {
 
 namespace {
 
-constexpr int ReadFailureStatus = 2;
-constexpr int RefusedStatus = 1;
 constexpr int WriteFailureStatus = 2;
-
-struct KindName {
-    std::string_view name;
-    reports::Kind kind;
-};
-
-constexpr std::array<KindName, 7> Kinds{{
-    {"low-gross", reports::Kind::LowGross},
-    {"low-net", reports::Kind::LowNet},
-    {"team-low-gross", reports::Kind::TeamLowGross},
-    {"team-low-net", reports::Kind::TeamLowNet},
-    {"best-ball", reports::Kind::BestBall},
-    {"skins-fixed", reports::Kind::SkinsFixedPot},
-    {"skins-carryover", reports::Kind::SkinsCarryover},
-}};
 
 constexpr std::string_view ReportUsage =
     "Usage: brambleton report KIND FILE [--flight N]\n"
@@ -61,91 +45,37 @@ struct Request {
     std::optional<std::string> output;
 };
 
-// The options that take a value, each given at most once.
-enum class Option { Flight, Format, Output };
-struct OptionName {
-    std::string_view name;
-    Option option;
-};
-constexpr std::array<OptionName, 3> Options{{
-    {"--flight", Option::Flight}, {"--format", Option::Format}, {"--output", Option::Output}}};
-constexpr std::array<std::string_view, 3> OptionNeeds{"a flight number", "a format", "a file name"};
+constexpr std::array<OptionSpec, 3> Options{{
+    {"--flight", "a flight number"}, {"--format", "a format"}, {"--output", "a file name"}}};
 
 int usageError(std::ostream& err, std::string_view problem) {
     err << "brambleton report: " << problem << '\n' << ReportUsage;
     return UsageStatus;
 }
 
-// The menu index for flight text "1".."10", or nothing.
-std::optional<int> flightIndex(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
-        return std::nullopt;
-    }
-    const int flight = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
-    if (flight < 1 || flight > core::FlightCount) return std::nullopt;
-    return flight - 1;
-}
-
 // Parses the words after "report"; on a usage error writes the message and
 // returns nothing.
 std::optional<Request> parseRequest(std::span<const std::string_view> args, std::ostream& err) {
-    const auto fail = [&err](std::string_view problem) {
-        usageError(err, problem);
+    Request request;
+    const auto onOption = [&](std::string_view name, std::string_view value) -> std::optional<std::string> {
+        if (name == "--format") {
+            const std::optional<render::Format> format = render::formatNamed(value);
+            if (!format) return "the format must be text, pdf, html or csv, not \"" + std::string(value) + "\"";
+            request.format = *format;
+        } else {
+            if (value.empty()) return std::string("--output needs a file name");
+            request.output = std::string(value);
+        }
         return std::nullopt;
     };
-    Request request;
-    std::vector<std::string_view> positional;
-    std::array<bool, Options.size()> given{};
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (optionsEnded || arg.size() < 2 || arg.front() != '-') {
-            positional.push_back(arg);
-            continue;
-        }
-        const std::string_view name = arg.substr(0, arg.find('='));
-        const auto* option = std::find_if(Options.begin(), Options.end(), [&](const OptionName& o) { return o.name == name; });
-        if (option == Options.end()) return fail("unknown option " + std::string(arg));
-        const auto which = static_cast<std::size_t>(option - Options.begin());
-        std::string_view value;
-        if (name.size() < arg.size()) {
-            value = arg.substr(name.size() + 1);
-        } else {
-            if (i + 1 == args.size()) return fail(std::string(name) + " needs " + std::string(OptionNeeds.at(which)));
-            value = args[++i];
-        }
-        if (given.at(which)) return fail(std::string(name) + " given twice");
-        given.at(which) = true;
-        switch (option->option) {
-            case Option::Flight: {
-                const std::optional<int> index = flightIndex(value);
-                if (!index) return fail("the flight must be a number from 1 to 10, not \"" + std::string(value) + "\"");
-                request.index = *index;
-                break;
-            }
-            case Option::Format: {
-                const std::optional<render::Format> format = render::formatNamed(value);
-                if (!format) return fail("the format must be text, pdf, html or csv, not \"" + std::string(value) + "\"");
-                request.format = *format;
-                break;
-            }
-            case Option::Output:
-                if (value.empty()) return fail("--output needs a file name");
-                request.output = std::string(value);
-                break;
-        }
+    const ParsedWords words = parseReportWords(args, Options, onOption);
+    if (!words.request) {
+        usageError(err, words.problem);
+        return std::nullopt;
     }
-    if (positional.empty()) return fail("no report kind given");
-    const auto kind = std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) { return k.name == positional[0]; });
-    if (kind == Kinds.end()) return fail("unknown report kind \"" + std::string(positional[0]) + "\"");
-    request.kind = kind->kind;
-    if (positional.size() < 2) return fail("no tournament file given");
-    if (positional.size() > 2) return fail("unexpected argument \"" + std::string(positional[2]) + "\"");
-    request.file = positional[1];
+    request.kind = words.request->kind;
+    request.file = words.request->file;
+    request.index = words.request->index;
     return request;
 }
 
@@ -177,21 +107,9 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         return usageError(err, "a PDF is not written to a terminal; use --output PATH or redirect standard output");
     }
 
-    core::Tournament t;
-    core::FileBoxes windows;
-    const core::FileResult read = core::readTournamentFile(request->file, t, windows);
-    if (!read.ok) {
-        err << "Can't open specified file.\n" << forTerminal(read.error) << '\n';
-        return ReadFailureStatus;
-    }
-
-    const reports::Outcome outcome = reports::build(request->kind, t, reports::boxValuesOf(t), request->index);
-    for (const std::string& caution : outcome.cautions) err << forTerminal(caution) << '\n';
-    if (outcome.refused()) {
-        err << forTerminal(outcome.refusal) << '\n';
-        return RefusedStatus;
-    }
-    const std::optional<std::string> bytes = rendered(*request, t, *outcome.report, err);
+    const BuiltReport built = buildReport({request->kind, request->file, request->index}, err);
+    if (!built.report) return built.status;
+    const std::optional<std::string> bytes = rendered(*request, built.tournament, *built.report, err);
     if (!bytes) return WriteFailureStatus;
     if (request->output) {
         // The safe save: a failed write leaves whatever file was there as it was.

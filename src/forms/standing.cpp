@@ -1,6 +1,7 @@
 #include "forms/standing.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "core/glf_file.h"
@@ -8,6 +9,7 @@
 #include "forms/forms.h"
 #include "forms/report_commands.h"
 #include "forms/print_job.h"
+#include "os/cups_printer.h"
 #include "os/printer.h"
 #include "render/formats.h"
 #include "render/pdf.h"
@@ -113,14 +115,59 @@ void FrmStanding::txtGrossScore_KeyPress(int& keyAscii) {
 
 void FrmStanding::cmdPrint_Click() {
     cmdExit.setFocus();
+    if (os::Spooler* spooler = forms_.printer.spooler()) {
+        printThroughSpooler(*spooler);
+        return;
+    }
     const tui::PrintDialogResult choice = forms_.app.printDialog();
     if (choice.cancelled) return;
     // All copies and the closing margin reset go out as one job, so a failed
     // job sends nothing at all.
     const std::string job = buildPrintJob(forms_.tournament.TournamentName, caption, txtGrossScore.text(), choice.copies);
     if (const auto failure = forms_.printer.send(job)) {
-        forms_.app.messageBox(*failure + "\r\rCan't print standings.", tui::MsgButtons::OK, "");
+        showPrintFailure(*failure);
     }
+}
+
+// The user picks one of the system's queues; the job is followed until CUPS
+// says how it went, and only a job CUPS reports printed passes in silence.
+void FrmStanding::printThroughSpooler(os::Spooler& spooler) {
+    const os::QueueList list = spooler.queues();
+    if (!list.error.empty()) {
+        showPrintFailure(text::utf8ToCp437Replacing(list.error));
+        return;
+    }
+    if (list.queues.empty()) {
+        showPrintFailure("No printers are set up.");
+        return;
+    }
+    const tui::PrintDialogResult choice =
+        forms_.app.printDialog({queueEntries(list.queues), defaultQueue(list.queues), PrintWays});
+    if (choice.cancelled) return;
+    const os::PrintQueue& queue = list.queues.at(static_cast<std::size_t>(choice.destination));
+    os::JobOutcome outcome;
+    forms_.app.setBusy(true);
+    try {
+        outcome = spooler.print(spoolerJob(forms_.tournament.TournamentName, caption, txtGrossScore.text(),
+                                           choice.copies, queue, choice.way == LineBytesWay));
+    } catch (const std::runtime_error& e) {
+        outcome = {os::JobOutcome::Status::Failed, e.what()};
+    }
+    forms_.app.setBusy(false);
+    switch (outcome.status) {
+    case os::JobOutcome::Status::Printed:
+        break;
+    case os::JobOutcome::Status::Sent:
+        forms_.app.messageBox(sentMessage(text::utf8ToCp437Replacing(queue.name)), tui::MsgButtons::OK, "");
+        break;
+    case os::JobOutcome::Status::Failed:
+        showPrintFailure(text::utf8ToCp437Replacing(outcome.message));
+        break;
+    }
+}
+
+void FrmStanding::showPrintFailure(std::string_view reason) {
+    forms_.app.messageBox(std::string(reason) + "\r\rCan't print standings.", tui::MsgButtons::OK, "");
 }
 
 // The report as the window holds it, in the format the typed extension

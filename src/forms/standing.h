@@ -9,6 +9,10 @@
 #include "reports/reports.h"
 #include "tui/tui.h"
 
+namespace brambleton::os {
+class Spooler;
+}
+
 namespace brambleton::forms {
 
 class Forms;
@@ -47,6 +51,8 @@ private:
     void cmdPrint_Click();
     void cmdExit_Click();
     void cmdSaveAs_Click();
+    void printThroughSpooler(os::Spooler& spooler);
+    void showPrintFailure(std::string_view reason);
 
     Forms& forms_;
     struct Followed {

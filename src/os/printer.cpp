@@ -1,5 +1,6 @@
 #include "os/printer.h"
 
+#include "os/cups_printer.h"
 #include "os/unique_fd.h"
 
 #include <fcntl.h>
@@ -257,7 +258,7 @@ std::unique_ptr<Printer> choosePrinter(std::optional<std::string> optionDest, co
     if (envDest != nullptr && *envDest != '\0') {
         return std::make_unique<FilePrinter>(envDest);
     }
-    return std::make_unique<SpoolerPrinter>();
+    return std::make_unique<CupsPrinter>();
 }
 
 }  // namespace brambleton::os

@@ -10,6 +10,8 @@
 
 namespace brambleton::os {
 
+class Spooler;
+
 class Printer {
 public:
     Printer() = default;
@@ -22,6 +24,10 @@ public:
     // Sends the bytes as one print job. Nothing on success; on failure the
     // operating system's or the spooler's own description of the error.
     virtual std::optional<std::string> send(std::string_view bytes) = 0;
+
+    // The print system behind this printer, whose queues the user chooses
+    // from; none for a file or device.
+    virtual Spooler* spooler() { return nullptr; }
 };
 
 // Appends each job to a file or device (created when missing, mode 0666 less
@@ -53,8 +59,8 @@ private:
 };
 
 // The printer of this run: the --printer option's destination, else the
-// BRAMBLETON_PRINTER environment variable (envDest, may be null), else the
-// spooler. An empty destination counts as none.
+// BRAMBLETON_PRINTER environment variable (envDest, may be null), else CUPS
+// (os/cups_printer.h). An empty destination counts as none.
 [[nodiscard]] std::unique_ptr<Printer> choosePrinter(std::optional<std::string> optionDest, const char* envDest);
 
 }  // namespace brambleton::os

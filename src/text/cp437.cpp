@@ -181,4 +181,20 @@ unsigned char sortLetter(unsigned char b) noexcept {
     return b;
 }
 
+std::string utf8ToCp437Replacing(std::string_view utf8, char replacement) {
+    std::string out;
+    out.reserve(utf8.size());
+    while (!utf8.empty()) {
+        const std::optional<char32_t> c = decodeOne(utf8);
+        if (!c) {
+            utf8.remove_prefix(1);
+            out.push_back(replacement);
+            continue;
+        }
+        const std::optional<unsigned char> b = unicodeToCp437(*c);
+        out.push_back(b ? static_cast<char>(*b) : replacement);
+    }
+    return out;
+}
+
 }  // namespace brambleton::text

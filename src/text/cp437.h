@@ -35,6 +35,11 @@ std::optional<char32_t> takeUtf8(std::string_view& utf8) noexcept;
 // every other byte as itself.
 unsigned char sortLetter(unsigned char b) noexcept;
 
+// For texts from elsewhere that must be shown whatever they hold (a print
+// system's messages, printer names): each character code page 437 cannot
+// hold, and each malformed byte, becomes the replacement.
+std::string utf8ToCp437Replacing(std::string_view utf8, char replacement = '?');
+
 // Appends the UTF-8 encoding of c to out.
 void appendUtf8(std::string& out, char32_t c);
 

@@ -83,7 +83,7 @@ public:
     // Common dialogs (modal).
     FileDialogResult fileOpen(const FileDialogOptions& options);
     FileDialogResult fileSave(const FileDialogOptions& options);
-    PrintDialogResult printDialog();
+    PrintDialogResult printDialog(const PrintDialogOptions& options = {});
     void aboutBox(std::string_view text);   // lines at CR (or CR LF)
 
     // Draws every visible window bottom to top and presents the frame.

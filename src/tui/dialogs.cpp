@@ -133,32 +133,63 @@ MsgResult App::messageBox(std::string_view text, MsgButtons buttons, std::string
     return result;
 }
 
-PrintDialogResult App::printDialog() {
+PrintDialogResult App::printDialog(const PrintDialogOptions& options) {
+    constexpr int ListRowsShown = 6;
+    constexpr int WideWidth = 58;
+    const bool withList = !options.destinations.empty();
+    const int listHeight = std::min(static_cast<int>(options.destinations.size()), ListRowsShown) + 2;
+    const int waysRow = 4 + listHeight;
+    const int buttonsRow = withList ? waysRow + (options.ways.empty() ? 0 : 2) : 4;
+
     DialogWindow dialog(*this);
     dialog.caption = "Print";
-    dialog.rect = centred(9, 30);
+    dialog.rect = withList ? centred(buttonsRow + ButtonHeight + 2, WideWidth) : centred(9, 30);
     Label label;
     place(label, "lblCopies", {1, 2, 1, 8}, "&Copies:");
     TextBox copies;
     place(copies, "txtCopies", {0, 11, 3, 8});
     copies.setText("1");
-    CommandButton ok;
-    place(ok, "cmdOK", {4, 2, 3, 10}, "OK");
-    CommandButton cancel;
-    place(cancel, "cmdCancel", {4, 16, 3, 10}, "Cancel");
     dialog.add(label);
     dialog.add(copies);
+
+    Label destinationLabel;
+    ListBox destinations;
+    std::vector<OptionButton> ways(withList ? options.ways.size() : 0);
+    if (withList) {
+        place(destinationLabel, "lblPrinter", {3, 2, 1, 9}, "P&rinter:");
+        place(destinations, "lstPrinter", {4, 2, listHeight, WideWidth - 6});
+        for (const std::string& entry : options.destinations) destinations.addItem(entry);
+        destinations.setListIndex(std::clamp(options.destination, 0, destinations.listCount() - 1));
+        dialog.add(destinationLabel);
+        dialog.add(destinations);
+        int left = 2;
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            const int width = static_cast<int>(options.ways[i].size()) + 4;
+            place(ways[i], "optWay", {waysRow, left, 1, width}, options.ways[i]);
+            left += width + 2;
+            dialog.add(ways[i]);
+        }
+        if (!ways.empty()) ways.front().setValue(true);
+    }
+
+    CommandButton ok;
+    place(ok, "cmdOK", {buttonsRow, 2, 3, 10}, "OK");
+    CommandButton cancel;
+    place(cancel, "cmdCancel", {buttonsRow, 16, 3, 10}, "Cancel");
     dialog.add(ok);
     dialog.add(cancel);
     dialog.defaultButton = &ok;
     dialog.cancelButton = &cancel;
     PrintDialogResult result;
     ok.onClick = [&] {
-        result = {false, printCopies(copies.text())};
+        result = {false, printCopies(copies.text()), withList ? destinations.listIndex() : -1, 0};
+        for (std::size_t i = 0; i < ways.size(); ++i) {
+            if (ways[i].value()) result.way = static_cast<int>(i);
+        }
         dialog.hide();
     };
     cancel.onClick = [&] {
-        result = {true, 1};
+        result = {true, 1, -1, 0};
         dialog.hide();
     };
     copies.onGotFocus = [&copies] {

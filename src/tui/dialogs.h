@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brambleton::tui {
 
@@ -32,9 +33,20 @@ struct FileDialogResult {
     [[nodiscard]] std::string path() const;
 };
 
+// What the print dialog offers besides the copies: a list of destinations to
+// choose from and, below it, a choice between ways of sending the document.
+// Without destinations the dialog shows the copies box alone.
+struct PrintDialogOptions {
+    std::vector<std::string> destinations;   // list entries (code page 437)
+    int destination = 0;                     // the entry selected when the dialog opens
+    std::vector<std::string> ways;           // option captions ("&" marks the access letter); the first is selected
+};
+
 struct PrintDialogResult {
     bool cancelled = true;
     int copies = 1;   // 1..99
+    int destination = -1;   // the entry chosen; -1 without destinations
+    int way = 0;            // the option chosen
 };
 
 // The copies of the print dialog from the text of its copies box: a number

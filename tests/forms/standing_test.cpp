@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "core/glf_file.h"
 #include "forms/print_job.h"
 #include "forms_fixture.h"
+#include "os/cups_printer.h"
 #include "render/csv_report.h"
 #include "render/html.h"
 
@@ -211,6 +213,134 @@ TEST_F(StandingTest, APrinterFailureShowsItsTextAndSendsNothing) {
     EXPECT_NE(shown.find("Can't print standings."), std::string::npos);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.caption, "Low Net");
+}
+
+// ---- Printing through the print system ----
+
+// A print system that keeps the jobs it is given and answers as told.
+class FakeCups final : public os::Printer, public os::Spooler {
+public:
+    std::optional<std::string> send(std::string_view) override { return "not used"; }
+    os::Spooler* spooler() override { return this; }
+    os::QueueList queues() override { return list; }
+    os::JobOutcome print(const os::SpoolerJob& job) override {
+        jobs.push_back(job);
+        return outcome;
+    }
+    os::QueueList list{{{"label", "Pro shop", "Zebra", false},
+                        {"office", "Club house", "IPP Everywhere", true},
+                        {"lp", "", "Local Raw Printer", false}},
+                       ""};
+    os::JobOutcome outcome{os::JobOutcome::Status::Printed, ""};
+    std::vector<os::SpoolerJob> jobs;
+};
+
+class SpoolerStandingTest : public ::testing::Test {
+protected:
+    tui::MemoryTerminal term;
+    tui::App app{term};
+    core::Tournament T;
+    core::RunningState S;
+    FakeCups cups;
+    Forms forms{app, T, S, cups};
+    FrmStanding& w = forms.frmStanding;
+
+    // Print with the keys typed in the dialog; returns the screen as it was
+    // after them: with messageExpected, the message box, which Enter then closes.
+    std::string print(const std::function<void()>& keys, bool messageExpected) {
+        T.TournamentName = " Spring Open ";
+        w.showReport(" Men Low Net", Text);
+        term.alt('p');
+        std::string shown;
+        term.then([&] { dialog = term.text(); });
+        keys();
+        if (messageExpected) {
+            term.then([&] { shown = term.text(); });
+            term.press(tui::key::Enter);
+        }
+        tui::runScript(app, term);
+        if (!messageExpected) shown = term.text();
+        return shown;
+    }
+    static constexpr std::string_view Text = "Name     Net\r\n------\r\nALPHA     70\r\n";
+    std::string dialog;
+};
+
+TEST_F(SpoolerStandingTest, TheDefaultQueueGetsAPdfWithTheCopiesAndTheTitle) {
+    const std::string shown = print([&] { term.type("2\r"); }, false);
+    EXPECT_NE(dialog.find("office                   Club house"), std::string::npos);
+    EXPECT_NE(dialog.find("Line printer (raw text)"), std::string::npos);
+    ASSERT_EQ(cups.jobs.size(), 1U);
+    const os::SpoolerJob& job = cups.jobs[0];
+    EXPECT_EQ(job.queue, "office");
+    EXPECT_EQ(job.title, "Spring Open - Men Low Net");
+    EXPECT_EQ(job.copies, 2);
+    EXPECT_FALSE(job.lineBytes);
+    EXPECT_TRUE(job.document.starts_with("%PDF-"));
+    EXPECT_EQ(shown.find("Can't print standings."), std::string::npos);
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(SpoolerStandingTest, LineBytesForARawQueueOrWhenChosen) {
+    using tui::key::Down, tui::key::Enter, tui::key::Tab, tui::key::Up;
+    struct Case {
+        const char* keys;   // what the keys do, for the failure text
+        std::vector<int> presses;
+        bool lineChoice;
+        const char* queue;
+    };
+    const Case cases[] = {{"Tab Down", {Tab, Down}, false, "lp"},
+                          {"Alt+L", {}, true, "office"},
+                          {"Tab Up Alt+L", {Tab, Up}, true, "label"}};
+    for (const Case& c : cases) {
+        cups.jobs.clear();
+        print(
+            [&] {
+                term.type("2");
+                for (const int k : c.presses) term.press(k);
+                if (c.lineChoice) term.alt('l');
+                term.press(Enter);
+            },
+            false);
+        ASSERT_EQ(cups.jobs.size(), 1U) << c.keys;
+        EXPECT_EQ(cups.jobs[0].queue, c.queue) << c.keys;
+        EXPECT_TRUE(cups.jobs[0].lineBytes) << c.keys;
+        EXPECT_EQ(cups.jobs[0].copies, 1) << c.keys;
+        EXPECT_EQ(cups.jobs[0].document, buildPrintJob(" Spring Open ", " Men Low Net", Text, 2)) << c.keys;
+    }
+}
+
+TEST_F(SpoolerStandingTest, WhatTheUserIsToldOfAJobNotPrinted) {
+    struct Case {
+        os::QueueList list;
+        os::JobOutcome outcome;
+        const char* expected;
+        std::size_t jobs;
+    };
+    const os::QueueList one{{{"office", "", "IPP Everywhere", true}}, ""};
+    const Case cases[] = {
+        {one, {os::JobOutcome::Status::Failed, "Unable to add document to print job."},
+         "Unable to add document to print job.", 1},
+        {one, {os::JobOutcome::Status::Sent, ""}, "Standings sent to office. The printer has not printed them yet.", 1},
+        {{{}, ""}, {}, "No printers are set up.", 0},
+        {{{}, "Connection refused"}, {}, "Connection refused", 0},
+    };
+    for (const Case& c : cases) {
+        cups.list = c.list;
+        cups.outcome = c.outcome;
+        cups.jobs.clear();
+        const std::string shown = print(
+            [&] {
+                if (!c.list.queues.empty()) term.press(tui::key::Enter);
+            },
+            true);
+        EXPECT_NE(shown.find(c.expected), std::string::npos) << c.expected << "\n" << shown;
+        EXPECT_EQ(shown.find("Can't print standings.") != std::string::npos,
+                  c.outcome.status != os::JobOutcome::Status::Sent)
+            << c.expected;
+        EXPECT_EQ(cups.jobs.size(), c.jobs) << c.expected;
+        EXPECT_TRUE(w.isVisible());
+    }
 }
 
 // ---- Save As ----

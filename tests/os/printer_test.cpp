@@ -20,6 +20,7 @@
 #include <string>
 #include <thread>
 
+#include "os/cups_printer.h"
 #include "os/printer.h"
 #include "../temp_dir.h"
 
@@ -299,11 +300,11 @@ TEST_F(RealSpooler, UnknownQueueGivesTheSpoolersText) {
                   "lp: Error - LPDEST environment variable names default destination that does not exist."));
 }
 
-TEST(ChoosePrinter, OptionThenEnvironmentThenSpooler) {
+TEST(ChoosePrinter, OptionThenEnvironmentThenCups) {
     struct Case {
         std::optional<std::string> option;
         const char* env;
-        std::optional<std::string> filePath;  // nothing: the spooler
+        std::optional<std::string> filePath;  // nothing: CUPS
     };
     const Case cases[] = {
         {"/tmp/opt.prn", "/tmp/env.prn", "/tmp/opt.prn"},
@@ -320,10 +321,10 @@ TEST(ChoosePrinter, OptionThenEnvironmentThenSpooler) {
             ASSERT_NE(file, nullptr) << *c.filePath;
             EXPECT_EQ(file->path(), *c.filePath);
         } else {
-            const auto* spooler = dynamic_cast<const SpoolerPrinter*>(printer.get());
-            ASSERT_NE(spooler, nullptr);
-            EXPECT_EQ(spooler->program(), "lp");
+            EXPECT_NE(dynamic_cast<const CupsPrinter*>(printer.get()), nullptr);
+            EXPECT_NE(printer->spooler(), nullptr);
         }
+        EXPECT_EQ(printer->spooler() == nullptr, c.filePath.has_value());
     }
 }
 

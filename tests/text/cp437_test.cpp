@@ -63,6 +63,13 @@ TEST(Cp437, RefusesWhatItCannotHold) {
     EXPECT_EQ(utf8ToCp437("Müller, Café"), std::string("M\x81ller, Caf\x82"));
 }
 
+TEST(Cp437, ReplacingKeepsWhatItCanHold) {
+    EXPECT_EQ(utf8ToCp437Replacing("Müller – Café"), std::string("M\x81ller ? Caf\x82"));
+    EXPECT_EQ(utf8ToCp437Replacing("a\xC3\x80\x80" "b", '_'), "a__b");  // À is not in the code page
+    EXPECT_EQ(utf8ToCp437Replacing("\xE2\x94"), "??");
+    EXPECT_EQ(utf8ToCp437Replacing(""), "");
+}
+
 TEST(Cp437, AppendUtf8Lengths) {
     struct Case {
         char32_t c;

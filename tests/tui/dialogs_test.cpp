@@ -171,6 +171,49 @@ TEST(PrintDialog, OpensWithOneSelectedAndEscCancels) {
     EXPECT_TRUE(h.app.printDialog().cancelled);
 }
 
+// With destinations: the copies box still has the focus with its text
+// selected; the list and the ways are reached by Tab, the arrows and the access
+// letters, and Enter is OK wherever the focus is.
+struct DestinationCase {
+    const char* keys;
+    bool cancelled;
+    int copies;
+    int destination;
+    int way;
+};
+
+TEST(PrintDialog, DestinationsAndWaysAreChosenWithTheKeys) {
+    const DestinationCase cases[] = {
+        {"<Enter>", false, 1, 1, 0},
+        {"3<Enter>", false, 3, 1, 0},
+        {"<Tab><Down><Enter>", false, 1, 2, 0},
+        {"<Tab><Up><Up><Enter>", false, 1, 0, 0},
+        {"<A-r><Down><Down><Down><Enter>", false, 1, 2, 0},
+        {"<A-l><Enter>", false, 1, 1, 1},
+        {"<A-l><A-d>2<Enter>", false, 1, 1, 0},
+        {"2<A-l><Left><Enter>", false, 2, 1, 0},
+        {"<Tab><Down><Esc>", true, 1, -1, 0},
+    };
+    for (const DestinationCase& c : cases) {
+        Harness h;
+        h.win.show();
+        h.term.then([&] {
+            EXPECT_NE(h.term.text().find("office   Club house"), std::string::npos);
+            EXPECT_NE(h.term.text().find("Line printer (raw text)"), std::string::npos);
+            auto* box = dynamic_cast<TextBox*>(h.app.focusedControl());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->selLength(), 1);
+        });
+        script(h.term, c.keys);
+        const PrintDialogResult r = h.app.printDialog(
+            {{"label    Pro shop", "office   Club house", "raw"}, 1, {"P&DF document", "&Line printer (raw text)"}});
+        EXPECT_EQ(r.cancelled, c.cancelled) << c.keys;
+        EXPECT_EQ(r.copies, c.copies) << c.keys;
+        EXPECT_EQ(r.destination, c.destination) << c.keys;
+        EXPECT_EQ(r.way, c.way) << c.keys;
+    }
+}
+
 TEST(AboutBox, ShowsTheLinesAndOkClosesIt) {
     Harness h;
     h.win.show();

@@ -1,0 +1,115 @@
+#include "app/report_args.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+#include "core/file_boxes.h"
+#include "core/glf_file.h"
+#include "render/formats.h"
+
+namespace brambleton::app {
+
+namespace {
+
+struct KindName {
+    std::string_view name;
+    reports::Kind kind;
+};
+
+constexpr std::array<KindName, 7> Kinds{{
+    {"low-gross", reports::Kind::LowGross},
+    {"low-net", reports::Kind::LowNet},
+    {"team-low-gross", reports::Kind::TeamLowGross},
+    {"team-low-net", reports::Kind::TeamLowNet},
+    {"best-ball", reports::Kind::BestBall},
+    {"skins-fixed", reports::Kind::SkinsFixedPot},
+    {"skins-carryover", reports::Kind::SkinsCarryover},
+}};
+
+ParsedWords problem(std::string text) { return {std::nullopt, std::move(text)}; }
+
+}  // namespace
+
+std::optional<reports::Kind> kindNamed(std::string_view name) {
+    const auto kind = std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) { return k.name == name; });
+    if (kind == Kinds.end()) return std::nullopt;
+    return kind->kind;
+}
+
+std::optional<int> flightIndex(std::string_view text) {
+    if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+        return std::nullopt;
+    }
+    const int flight = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
+    if (flight < 1 || flight > core::FlightCount) return std::nullopt;
+    return flight - 1;
+}
+
+ParsedWords parseReportWords(std::span<const std::string_view> args, std::span<const OptionSpec> options,
+                             const OptionHandler& onOption) {
+    std::vector<std::string_view> positional;
+    std::vector<std::string_view> given;
+    int index = reports::AllGolfers;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || arg.size() < 2 || arg.front() != '-') {
+            positional.push_back(arg);
+            continue;
+        }
+        const std::string_view name = arg.substr(0, arg.find('='));
+        const auto option = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
+        if (option == options.end() || (option->needs.empty() && name.size() < arg.size())) {
+            return problem("unknown option " + std::string(arg));
+        }
+        std::string_view value;
+        if (name.size() < arg.size()) {
+            value = arg.substr(name.size() + 1);
+        } else if (!option->needs.empty()) {
+            if (i + 1 == args.size()) return problem(std::string(name) + " needs " + std::string(option->needs));
+            value = args[++i];
+        }
+        if (std::find(given.begin(), given.end(), name) != given.end()) return problem(std::string(name) + " given twice");
+        given.push_back(name);
+        if (name == "--flight") {
+            const std::optional<int> flight = flightIndex(value);
+            if (!flight) return problem("the flight must be a number from 1 to 10, not \"" + std::string(value) + "\"");
+            index = *flight;
+        } else if (std::optional<std::string> refused = onOption(name, value)) {
+            return problem(std::move(*refused));
+        }
+    }
+    if (positional.empty()) return problem("no report kind given");
+    const std::optional<reports::Kind> kind = kindNamed(positional[0]);
+    if (!kind) return problem("unknown report kind \"" + std::string(positional[0]) + "\"");
+    if (positional.size() < 2) return problem("no tournament file given");
+    if (positional.size() > 2) return problem("unexpected argument \"" + std::string(positional[2]) + "\"");
+    return {KindAndFile{*kind, std::string(positional[1]), index}, {}};
+}
+
+BuiltReport buildReport(const KindAndFile& request, std::ostream& err) {
+    BuiltReport built;
+    core::FileBoxes windows;
+    const core::FileResult read = core::readTournamentFile(request.file, built.tournament, windows);
+    if (!read.ok) {
+        err << "Can't open specified file.\n" << render::terminalText(read.error) << '\n';
+        built.status = ReadFailureStatus;
+        return built;
+    }
+    reports::Outcome outcome = reports::build(request.kind, built.tournament, reports::boxValuesOf(built.tournament), request.index);
+    for (const std::string& caution : outcome.cautions) err << render::terminalText(caution) << '\n';
+    if (outcome.refused()) {
+        err << render::terminalText(outcome.refusal) << '\n';
+        built.status = RefusedStatus;
+        return built;
+    }
+    built.report = std::move(outcome.report);
+    return built;
+}
+
+}  // namespace brambleton::app

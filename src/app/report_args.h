@@ -1,0 +1,63 @@
+#pragma once
+// What the report and print commands share: the words that name a report (its
+// kind, the tournament file, the flight), the way their options are written,
+// and the report built from the file.
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/tournament.h"
+#include "reports/reports.h"
+
+namespace brambleton::app {
+
+inline constexpr int RefusedStatus = 1;
+inline constexpr int ReadFailureStatus = 2;
+
+// The kind for low-gross, low-net, team-low-gross, team-low-net, best-ball,
+// skins-fixed or skins-carryover; nothing for any other word.
+[[nodiscard]] std::optional<reports::Kind> kindNamed(std::string_view name);
+
+// The menu index for flight text "1".."10", or nothing.
+[[nodiscard]] std::optional<int> flightIndex(std::string_view text);
+
+// An option a command takes: a flag alone, or a name with a value, written
+// "--name value" or "--name=value".
+struct OptionSpec {
+    std::string_view name;
+    std::string_view needs;   // what the value is ("a flight number"); empty for a flag
+};
+
+// The words of a command: "KIND FILE" and its options in any order, "--"
+// ending the options, each option at most once. --flight N (when it is among
+// the options) gives the index; every other option found is handed to
+// onOption with its value (empty for a flag), which returns a usage problem
+// or nothing. Returns the kind, file and index, or the first usage problem.
+struct KindAndFile {
+    reports::Kind kind{};
+    std::string file;
+    int index = reports::AllGolfers;
+};
+struct ParsedWords {
+    std::optional<KindAndFile> request;
+    std::string problem;
+};
+using OptionHandler = std::function<std::optional<std::string>(std::string_view name, std::string_view value)>;
+[[nodiscard]] ParsedWords parseReportWords(std::span<const std::string_view> args, std::span<const OptionSpec> options,
+                                           const OptionHandler& onOption);
+
+// The tournament read from the file and one report of it. The cautions go to
+// err; a file that cannot be read or a refused report writes its message
+// there, and the report is missing with the exit status for it.
+struct BuiltReport {
+    core::Tournament tournament;
+    std::optional<reports::Report> report;
+    int status = 0;
+};
+[[nodiscard]] BuiltReport buildReport(const KindAndFile& request, std::ostream& err);
+
+}  // namespace brambleton::app
