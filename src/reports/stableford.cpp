@@ -117,15 +117,15 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int i
         appendField(text, nameOf(t, e.slot), NameWidth);
         appendNumberField(text, e.handicap, 6);
         appendNumberField(text, e.out, 5);
-        appendNumberField(text, e.in, 5);
         std::vector<std::string> row{placing != nullptr ? placeCell(*placing) : std::string(),
                                      std::string(trimmedName(nameOf(t, e.slot))), std::to_string(e.handicap),
                                      std::to_string(e.out), std::to_string(e.in), std::string()};
         if (placing != nullptr) {
+            appendNumberField(text, e.in, 5);
             appendLine(text, signedNumber(e.points));
             row.back() = std::to_string(e.points);
         } else {
-            text.append(LineEnd);
+            appendLine(text, signedNumber(e.in));  // no points column: the line ends with In
         }
         if (tieColumn) row.emplace_back(placing != nullptr ? tieCell(*placing) : "");
         table.rows.push_back(std::move(row));
