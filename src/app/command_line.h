@@ -14,7 +14,7 @@ namespace brambleton::app {
 
 inline constexpr std::string_view Usage =
     "Usage: brambleton [--printer DEST] [FILE]\n"
-    "       brambleton report KIND FILE [--flight N]\n"
+    "       brambleton report KIND FILE [--flight N] [--tie-break M] [--fractions F]\n"
     "       brambleton --help | --version\n";
 
 inline constexpr std::string_view HelpText =
@@ -25,7 +25,10 @@ inline constexpr std::string_view HelpText =
     "                   instead of BRAMBLETON_PRINTER or the print spooler (lp)\n"
     "  report KIND FILE write one report to standard output\n"
     "                   (KIND: low-gross, low-net, team-low-gross, team-low-net,\n"
-    "                   best-ball, skins-fixed, skins-carryover)\n"
+    "                   best-ball, skins-fixed, skins-carryover, stableford,\n"
+    "                   net-skins-fixed, net-skins-carryover)\n"
+    "  --tie-break M    with report: card, countback or shared, instead of the file's\n"
+    "  --fractions F    with report: exact or rounded countback fractions\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
 

@@ -1,4 +1,4 @@
-// `brambleton report KIND FILE [--flight N]`: reads a tournament file and
+// `brambleton report KIND FILE [--flight N] [--tie-break M] [--fractions F]`: reads a tournament file and
 // writes one report to standard output, as the report window would show it.
 
 #include "app/report_command.h"
@@ -13,6 +13,7 @@
 #include "app/command_line.h"
 #include "text/cp437.h"
 #include "core/file_boxes.h"
+#include "core/glf_extensions.h"
 #include "core/glf_file.h"
 #include "core/tournament.h"
 #include "reports/reports.h"
@@ -30,7 +31,7 @@ struct KindName {
     reports::Kind kind;
 };
 
-constexpr std::array<KindName, 7> Kinds{{
+constexpr std::array<KindName, 10> Kinds{{
     {"low-gross", reports::Kind::LowGross},
     {"low-net", reports::Kind::LowNet},
     {"team-low-gross", reports::Kind::TeamLowGross},
@@ -38,18 +39,27 @@ constexpr std::array<KindName, 7> Kinds{{
     {"best-ball", reports::Kind::BestBall},
     {"skins-fixed", reports::Kind::SkinsFixedPot},
     {"skins-carryover", reports::Kind::SkinsCarryover},
+    {"stableford", reports::Kind::Stableford},
+    {"net-skins-fixed", reports::Kind::NetSkinsFixedPot},
+    {"net-skins-carryover", reports::Kind::NetSkinsCarryover},
 }};
 
 constexpr std::string_view ReportUsage =
     "Usage: brambleton report KIND FILE [--flight N]\n"
+    "                         [--tie-break M] [--fractions F]\n"
     "  KIND  low-gross, low-net, team-low-gross, team-low-net, best-ball,\n"
-    "        skins-fixed or skins-carryover\n"
-    "  N     flight 1..10; without --flight the report covers all golfers\n";
+    "        skins-fixed, skins-carryover, stableford, net-skins-fixed\n"
+    "        or net-skins-carryover\n"
+    "  N     flight 1..10; without --flight the report covers all golfers\n"
+    "  M     tie-break: card, countback or shared (default: the file's)\n"
+    "  F     handicap fractions in a countback: exact or rounded (default: the file's)\n";
 
 struct Request {
     reports::Kind kind{};
     std::string file;
     int index = reports::AllGolfers;
+    std::optional<core::TieBreak> tieBreak;          // overrides the file's for this run
+    std::optional<core::HandicapFractions> fractions;
 };
 
 int usageError(std::ostream& err, std::string_view problem) {
@@ -78,29 +88,49 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     std::vector<std::string_view> positional;
     bool flightGiven = false;
     bool optionsEnded = false;
+    bool tieBreakGiven = false;
+    bool fractionsGiven = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        std::optional<std::string_view> flightText;
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
             continue;
         }
-        if (!optionsEnded && arg == "--flight") {
-            if (i + 1 == args.size()) return fail("--flight needs a flight number");
-            flightText = args[++i];
-        } else if (!optionsEnded && arg.starts_with("--flight=")) {
-            flightText = arg.substr(9);
-        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            return fail("unknown option " + std::string(arg));
-        } else {
+        if (optionsEnded || arg.size() < 2 || arg.front() != '-') {
             positional.push_back(arg);
             continue;
         }
-        if (flightGiven) return fail("--flight given twice");
-        flightGiven = true;
-        const std::optional<int> index = flightIndex(*flightText);
-        if (!index) return fail("the flight must be a number from 1 to 10, not \"" + std::string(*flightText) + "\"");
-        request.index = *index;
+        // --name VALUE or --name=VALUE.
+        const std::size_t equals = arg.find('=');
+        const std::string_view name = arg.substr(0, equals);
+        std::string_view value;
+        if (name != "--flight" && name != "--tie-break" && name != "--fractions") {
+            return fail("unknown option " + std::string(arg));
+        }
+        if (equals != std::string_view::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 == args.size()) {
+            return fail(std::string(name) + (name == "--flight" ? " needs a flight number" : " needs a value"));
+        } else {
+            value = args[++i];
+        }
+        if (name == "--flight") {
+            if (flightGiven) return fail("--flight given twice");
+            flightGiven = true;
+            const std::optional<int> index = flightIndex(value);
+            if (!index) return fail("the flight must be a number from 1 to 10, not \"" + std::string(value) + "\"");
+            request.index = *index;
+        } else if (name == "--tie-break") {
+            if (tieBreakGiven) return fail("--tie-break given twice");
+            tieBreakGiven = true;
+            request.tieBreak = core::tieBreakFromName(value);
+            if (!request.tieBreak) return fail("the tie-break must be card, countback or shared, not \"" + std::string(value) + "\"");
+        } else {
+            if (fractionsGiven) return fail("--fractions given twice");
+            fractionsGiven = true;
+            request.fractions = core::fractionsFromName(value);
+            if (!request.fractions) return fail("the fractions must be exact or rounded, not \"" + std::string(value) + "\"");
+        }
     }
     if (positional.empty()) return fail("no report kind given");
     const auto kind = std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) { return k.name == positional[0]; });
@@ -138,6 +168,8 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         return ReadFailureStatus;
     }
 
+    if (request->tieBreak) t.TieBreakMethod = *request->tieBreak;
+    if (request->fractions) t.Fractions = *request->fractions;
     const reports::Outcome outcome = reports::build(request->kind, t, reports::boxValuesOf(t), request->index);
     for (const std::string& caution : outcome.cautions) err << forTerminal(caution) << '\n';
     if (outcome.refused()) {

@@ -145,6 +145,11 @@ TEST(ReportCommand, UsageErrors) {
         {"low-gross", file, "--flight", "2", "--flight", "3"},
         {"low-gross", file, "--flight=", ""},
         {"low-gross", file, "--colour"},
+        {"low-net", file, "--tie-break"},
+        {"low-net", file, "--tie-break", "coin"},
+        {"low-net", file, "--tie-break=card", "--tie-break=shared"},
+        {"low-net", file, "--fractions", "halves"},
+        {"stableford"},
     };
     for (const auto& args : cases) {
         const CommandRun result = run(args);
@@ -186,6 +191,33 @@ TEST(ReportCommand, FlightTenAndAFileNamedAfterADoubleDash) {
     const CommandRun dashed = run({"skins-fixed", "--", fixture("reports_golden.GLF")});
     EXPECT_EQ(dashed.status, 0);
     EXPECT_EQ(dashed.out.substr(0, 16), "Fixed Pot Skins\n");
+}
+
+// The kinds built on par and hole handicaps, from a file whose extension block
+// gives par and the shared tie-break.
+TEST(ReportCommand, StablefordAndNetSkinsKinds) {
+    const std::string file = fixture("reports_par.GLF");
+    const CommandRun stableford = run({"stableford", file, "--flight", "2"});
+    EXPECT_EQ(stableford.status, 0) << stableford.err;
+    EXPECT_EQ(stableford.out,
+              "Ladies Stableford\n"
+              "Place   Golfer                  Hdcp  Out  In   Points\n"
+              "------------------------------------------------------\n"
+              " 1.     Carla Castellanos-Whitfi 18    46   42   38\n"
+              " 2.     Fay Fox                 -2     36   36   36\n"
+              " 3.     Eve Evans                22    51   48   31\n");
+    const CommandRun refused = run({"stableford", file});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find(">> Handicap of '999' entered for- Bob Baker"), std::string::npos) << refused.err;
+
+    const CommandRun fixed = run({"net-skins-fixed", file, "--flight=2", "--tie-break", "countback"});
+    EXPECT_EQ(fixed.status, 0) << fixed.err;
+    EXPECT_EQ(fixed.out.substr(0, 29), "Ladies - Net Fixed Pot Skins\n");
+    EXPECT_NE(fixed.out.find("       4          3 (5)   Eve Evans\n"), std::string::npos) << fixed.out;
+    const CommandRun carryover = run({"net-skins-carryover", file, "--flight", "2", "--fractions=rounded"});
+    EXPECT_EQ(carryover.status, 0) << carryover.err;
+    EXPECT_NE(carryover.out.find("      18          2 (3)   Carla Castellanos-W$ 90.00\n"), std::string::npos)
+        << carryover.out;
 }
 
 }  // namespace
