@@ -1,7 +1,7 @@
 #pragma once
 // The program's command line, parsed without side effects:
 //   brambleton [--printer DEST] [FILE]      the windows
-//   brambleton report KIND FILE [...]       one report on standard output
+//   brambleton report KIND FILE [...]       one report on standard output or in a file
 //   brambleton --help | --version
 
 #include <optional>
@@ -14,7 +14,9 @@ namespace brambleton::app {
 
 inline constexpr std::string_view Usage =
     "Usage: brambleton [--printer DEST] [FILE]\n"
-    "       brambleton report KIND FILE [--flight N] [--tie-break M] [--fractions F]\n"
+    "       brambleton report KIND FILE [--flight N]\n"
+    "                         [--format text|pdf|html|csv] [--output PATH]\n"
+    "                         [--tie-break card|countback|shared] [--fractions exact|rounded]\n"
     "       brambleton --help | --version\n";
 
 inline constexpr std::string_view HelpText =
@@ -27,8 +29,12 @@ inline constexpr std::string_view HelpText =
     "                   (KIND: low-gross, low-net, team-low-gross, team-low-net,\n"
     "                   best-ball, skins-fixed, skins-carryover, stableford,\n"
     "                   net-skins-fixed, net-skins-carryover)\n"
-    "  --tie-break M    with report: card, countback or shared, instead of the file's\n"
-    "  --fractions F    with report: exact or rounded countback fractions\n"
+    "    --flight N     only flight N (1..10)\n"
+    "    --format F     text (the default, as the report window shows it),\n"
+    "                   pdf (the printed copy), html (a web page) or csv\n"
+    "    --output PATH  write the report to PATH instead of standard output\n"
+    "    --tie-break M  card, countback or shared, instead of the file's setting\n"
+    "    --fractions F  exact or rounded handicap fractions in a net countback\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
 

@@ -143,10 +143,4 @@ double numericValue(std::string_view text) {
     return negative ? -value : value;
 }
 
-std::string plainMoney(Money amount) {
-    std::string text = formatMoney(amount);
-    std::erase(text, ',');
-    return text;
-}
-
 }  // namespace brambleton::reports

@@ -27,9 +27,6 @@ Money operator*(Money a, std::int64_t times);
 // "#,##0.00", rounded to two decimals half away from zero.
 std::string formatMoney(Money amount);
 
-// Two decimals as formatMoney rounds them, without thousands separators: "1799999.90".
-std::string plainMoney(Money amount);
-
 // A single-precision amount in "#,##0.00": the float's shortest decimal form,
 // rounded to two decimals half away from zero.
 std::string formatSingle(float amount);

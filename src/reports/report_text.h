@@ -29,12 +29,6 @@ void appendPlaceField(std::string& out, long long place, std::size_t width);
 // The plain decimal number right-aligned in width (never cut).
 void appendRightAligned(std::string& out, long long value, std::size_t width);
 
-// A name as a table cell shows it: as stored, without trailing blanks.
-[[nodiscard]] inline std::string_view trimmedName(std::string_view name) {
-    while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-    return name;
-}
-
 // text followed by a line end.
 void appendLine(std::string& out, std::string_view text);
 

@@ -86,6 +86,22 @@ Payout& payoutFor(std::vector<Payout>& payouts, std::string_view name) {
 constexpr std::string_view SummaryHeading = "        HOLE BY HOLE SUMMARY";
 constexpr std::string_view PayoutsHeading = "         SUMMARY OF PAYOUTS";
 
+// The table's columns: a net game shows the net and the winner's gross.
+std::vector<std::string> skinsColumns(Scoring scoring) {
+    if (scoring == Scoring::Net) return {"Hole", "Net", "Gross", "Winner", "Payout"};
+    return {"Hole", "Score", "Winner", "Payout"};
+}
+
+// A table row of a hole won; the payout is filled in where it is known.
+std::vector<std::string> skinsRow(std::size_t hole, const HoleResult& result, std::string_view winner, Scoring scoring,
+                                  std::string payout) {
+    std::vector<std::string> row{tableNumber(static_cast<long long>(hole + 1)), tableNumber(result.low)};
+    if (scoring == Scoring::Net) row.push_back(tableNumber(result.winnerGross));
+    row.push_back(tableName(winner));
+    row.push_back(std::move(payout));
+    return row;
+}
+
 // Start of a hole line: hole number and winning score right-aligned, then
 // blanks; a net game shows the winner's gross in brackets in them ("3 (4)").
 void appendHoleColumns(std::string& text, std::size_t hole, const HoleResult& result, Scoring scoring) {
@@ -116,17 +132,6 @@ std::optional<Outcome> netRefusal(const core::Tournament& t, const BoxValues& bo
     return std::nullopt;
 }
 
-// A table row of a net game: hole, net, gross, winner, payout.
-std::vector<std::string> netRow(std::size_t hole, const HoleResult& result, std::string_view winner, Money payout) {
-    return {std::to_string(hole + 1), std::to_string(result.low), std::to_string(result.winnerGross),
-            std::string(trimmedName(winner)), plainMoney(payout)};
-}
-
-Outcome withTable(Outcome outcome, Table table) {
-    if (outcome.report) outcome.report->table = std::move(table);
-    return outcome;
-}
-
 }  // namespace
 
 namespace {
@@ -143,11 +148,7 @@ Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, int ind
     int playerTally = 0;
     int skins = 0;
     std::vector<Payout> payouts;
-    struct Won {
-        std::size_t hole;
-        HoleResult result;
-    };
-    std::vector<Won> won;
+    Table table{skinsColumns(scoring), {}};
     for (std::size_t hole = 0; hole < core::HoleCount; ++hole) {
         const HoleResult result = scanHole(t, index, hole, scoring);
         if (result.missingScore != 0) return missingScoreRefusal(t, result.missingScore);
@@ -158,11 +159,17 @@ Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, int ind
         appendHoleColumns(text, hole, result, scoring);
         appendLine(text, winner);
         ++payoutFor(payouts, winner).skinsWon;
-        won.push_back({hole, result});
+        table.rows.push_back(skinsRow(hole, result, winner, scoring, {}));
     }
     const auto players = static_cast<long long>(roundHalfEven(playerTally / 18.0));
     const Money amount = moneyFromReal(numericValue(boxes.skinAmount));
     const Money pot = amount * players;
+    // Every skin pays the same share of the pot.
+    if (skins > 0) {
+        const long double perSkin = static_cast<long double>(pot.tenThousandths) / 10000.0L / skins;
+        const std::string payout = tableMoney(formatMoney(moneyFromReal(perSkin)));
+        for (std::vector<std::string>& row : table.rows) row.back() = payout;
+    }
 
     text.append(LineEnd);
     appendLine(text, PayoutsHeading);
@@ -178,18 +185,10 @@ Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, int ind
     text.append(LineEnd);
     text.append("     Each golfer puts in:$ ");
     text.append(formatMoney(amount));
-    if (scoring == Scoring::Gross) {
-        return builtReport(reportTitle(boxes, index, " - Fixed Pot Skins", "Fixed Pot Skins"), std::move(text));
-    }
-    Table table{{"Hole", "Net", "Gross", "Winner", "Payout"}, {}};
-    for (const Won& w : won) {
-        const long double each = static_cast<long double>(pot.tenThousandths) / 10000.0L / skins;
-        table.rows.push_back(netRow(w.hole, w.result, t.GolferName.at(static_cast<std::size_t>(w.result.winner)),
-                                    moneyFromReal(each)));
-    }
-    return withTable(
-        builtReport(reportTitle(boxes, index, " - Net Fixed Pot Skins", "Net Fixed Pot Skins"), std::move(text)),
-        std::move(table));
+    return builtReport(scoring == Scoring::Net
+                           ? reportTitle(boxes, index, " - Net Fixed Pot Skins", "Net Fixed Pot Skins")
+                           : reportTitle(boxes, index, " - Fixed Pot Skins", "Fixed Pot Skins"),
+                       std::move(text), std::move(table));
 }
 
 Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, int index, Scoring scoring) {
@@ -206,7 +205,7 @@ Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, int in
     Money pot;
     int openHoles = 0;
     std::vector<Payout> payouts;
-    Table table{{"Hole", "Net", "Gross", "Winner", "Payout"}, {}};
+    Table table{skinsColumns(scoring), {}};
     for (std::size_t hole = 0; hole < core::HoleCount; ++hole) {
         const HoleResult result = scanHole(t, index, hole, scoring);
         if (result.missingScore != 0) return missingScoreRefusal(t, result.missingScore);
@@ -216,11 +215,12 @@ Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, int in
             continue;
         }
         const std::string& winner = t.GolferName.at(static_cast<std::size_t>(result.winner));
-        if (scoring == Scoring::Net) table.rows.push_back(netRow(hole, result, winner, pot));
         appendHoleColumns(text, hole, result, scoring);
         appendField(text, winner, 19);
         text.append("$ ");
-        appendLine(text, formatMoney(pot));
+        const std::string payoutText = formatMoney(pot);
+        appendLine(text, payoutText);
+        table.rows.push_back(skinsRow(hole, result, winner, scoring, tableMoney(payoutText)));
         Payout& payout = payoutFor(payouts, winner);
         payout.total = payout.total + pot;
         pot = Money{};
@@ -243,12 +243,10 @@ Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, int in
     const auto closing = static_cast<float>((core::HoleCount - openHoles) * value);
     text.append("     Each golfer puts in:  $ ");
     text.append(formatSingle(closing));
-    if (scoring == Scoring::Gross) {
-        return builtReport(reportTitle(boxes, index, " - Carryover Skins", "Carryover Skins"), std::move(text));
-    }
-    return withTable(
-        builtReport(reportTitle(boxes, index, " - Net Carryover Skins", "Net Carryover Skins"), std::move(text)),
-        std::move(table));
+    return builtReport(scoring == Scoring::Net
+                           ? reportTitle(boxes, index, " - Net Carryover Skins", "Net Carryover Skins")
+                           : reportTitle(boxes, index, " - Carryover Skins", "Carryover Skins"),
+                       std::move(text), std::move(table));
 }
 
 }  // namespace

@@ -118,12 +118,12 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int i
         appendNumberField(text, e.handicap, 6);
         appendNumberField(text, e.out, 5);
         std::vector<std::string> row{placing != nullptr ? placeCell(*placing) : std::string(),
-                                     std::string(trimmedName(nameOf(t, e.slot))), std::to_string(e.handicap),
-                                     std::to_string(e.out), std::to_string(e.in), std::string()};
+                                     tableName(nameOf(t, e.slot)), tableNumber(e.handicap),
+                                     tableNumber(e.out), tableNumber(e.in), std::string()};
         if (placing != nullptr) {
             appendNumberField(text, e.in, 5);
             appendLine(text, signedNumber(e.points));
-            row.back() = std::to_string(e.points);
+            row.back() = tableNumber(e.points);
         } else {
             appendLine(text, signedNumber(e.in));  // no points column: the line ends with In
         }
@@ -137,9 +137,7 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int i
         for (const StablefordEntry& e : totalOnly) appendEntry(e, nullptr);
     }
     appendCountbackNote(text, placings);
-    Outcome outcome = builtReport(reportTitle(boxes, index, " Stableford", " Stableford"), std::move(text));
-    outcome.report->table = std::move(table);
-    return outcome;
+    return builtReport(reportTitle(boxes, index, " Stableford", " Stableford"), std::move(text), std::move(table));
 }
 
 }  // namespace brambleton::reports
