@@ -60,6 +60,13 @@ CountbackKey holeValuesCountback(const std::array<int, core::HoleCount>& values,
     return key;
 }
 
+void closeWithoutScores(CountbackKey& key, const std::array<std::int16_t, core::HoleCount>& scores) {
+    const bool totalOnly = isTotalOnlyCard(scores);
+    for (std::size_t s = 0; s < key.size(); ++s) {
+        if (totalOnly || segmentHasNoScore(scores, CountbackSegments[s])) key[s].reset();
+    }
+}
+
 void addCountback(CountbackKey& total, const CountbackKey& member) {
     for (std::size_t s = 0; s < total.size(); ++s) {
         if (total[s] && member[s]) {

@@ -48,6 +48,10 @@ using CountbackKey = std::array<std::optional<long long>, CountbackSegments.size
                                                const std::array<std::int16_t, core::HoleCount>& scores,
                                                bool higherBetter);
 
+// Closes the segments of key where scores has a hole without a score, and all
+// of them for a total-only card.
+void closeWithoutScores(CountbackKey& key, const std::array<std::int16_t, core::HoleCount>& scores);
+
 // A team's key: the sums of its members' keys; a segment any member cannot
 // count back is closed for the team.
 void addCountback(CountbackKey& total, const CountbackKey& member);
@@ -87,6 +91,80 @@ void appendPlaceText(std::string& out, const Placing& placing, std::size_t width
 
 // The Tie column is there with countback or shared, and only then.
 [[nodiscard]] inline bool hasTieColumn(core::TieBreak method) { return method != core::TieBreak::Card; }
+
+// The table's columns, with Tie last under countback or shared.
+[[nodiscard]] inline std::vector<std::string> withTieColumn(std::vector<std::string> columns, core::TieBreak method) {
+    if (hasTieColumn(method)) columns.emplace_back("Tie");
+    return columns;
+}
+
+// Reorders entries, sorted in card order, under the tie-break: the entries
+// that are listed (listed(entry)) are ranked by score(entry), lower better,
+// and keyOf(entry) for a countback, and take the positions listed entries held,
+// so that the others (deleted golfers) keep theirs and pages break where they
+// always did. Returns one placing per listed entry, in the new order, each
+// with .entry its number in the listing. Card leaves the order as it is.
+template <typename Entry, typename Listed, typename Score, typename KeyOf>
+std::vector<Placing> applyTieBreak(std::vector<Entry>& entries, core::TieBreak method, Listed listed, Score score,
+                                   KeyOf keyOf) {
+    std::vector<std::size_t> positions;
+    std::vector<long long> scores;
+    std::vector<CountbackKey> keys;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (!listed(entries[k])) continue;
+        positions.push_back(k);
+        scores.push_back(score(entries[k]));
+        if (method == core::TieBreak::Countback) keys.push_back(keyOf(entries[k]));
+    }
+    std::vector<Placing> placings = rankEntries(scores, keys, method);
+    if (method == core::TieBreak::Card) return placings;
+    std::vector<Entry> ranked;
+    ranked.reserve(positions.size());
+    for (const Placing& p : placings) ranked.push_back(entries[positions[p.entry]]);
+    for (std::size_t k = 0; k < positions.size(); ++k) {
+        entries[positions[k]] = std::move(ranked[k]);
+        placings[k].entry = k;
+    }
+    return placings;
+}
+
+// The same for team reports: entries are members sorted in card order, a
+// team's members next to each other (equal .key); the teams are ranked by
+// teamScore(first member) and, for a countback, teamKey(members). Returns
+// one placing per team listed, in the new order.
+template <typename Entry, typename Listed, typename TeamScore, typename TeamKey>
+std::vector<Placing> applyTeamTieBreak(std::vector<Entry>& entries, core::TieBreak method, Listed listed,
+                                       TeamScore teamScore, TeamKey teamKey) {
+    std::vector<std::size_t> positions;
+    std::vector<std::size_t> teamStarts;  // into positions
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (!listed(entries[k])) continue;
+        if (positions.empty() || entries[positions.back()].key != entries[k].key) teamStarts.push_back(positions.size());
+        positions.push_back(k);
+    }
+    teamStarts.push_back(positions.size());
+    const std::size_t teams = teamStarts.size() - 1;
+    std::vector<long long> scores;
+    std::vector<CountbackKey> keys;
+    std::vector<Entry> members;
+    for (std::size_t team = 0; team < teams; ++team) {
+        scores.push_back(teamScore(entries[positions[teamStarts[team]]]));
+        if (method != core::TieBreak::Countback) continue;
+        members.clear();
+        for (std::size_t m = teamStarts[team]; m < teamStarts[team + 1]; ++m) members.push_back(entries[positions[m]]);
+        keys.push_back(teamKey(members));
+    }
+    std::vector<Placing> placings = rankEntries(scores, keys, method);
+    if (method == core::TieBreak::Card) return placings;
+    std::vector<Entry> ranked;
+    ranked.reserve(positions.size());
+    for (const Placing& p : placings) {
+        for (std::size_t m = teamStarts[p.entry]; m < teamStarts[p.entry + 1]; ++m) ranked.push_back(entries[positions[m]]);
+    }
+    for (std::size_t k = 0; k < positions.size(); ++k) entries[positions[k]] = std::move(ranked[k]);
+    for (std::size_t team = 0; team < teams; ++team) placings[team].entry = team;
+    return placings;
+}
 
 inline constexpr std::string_view CountbackNote = "* decided by countback (last 9, 6, 3 and 1 holes)";
 
