@@ -43,7 +43,7 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
 
     place(Frame1, "Frame1", {1, 2, 5, 18});
     Frame1.caption = "Tie Break";
-    place(Frame2, "Frame2", {1, 25, 5, 22});
+    place(Frame2, "Frame2", {1, 24, 5, 22});
     Frame2.caption = "Handicap Fractions";
     place(OptTieBreak[0], "OptTieBreak(0)", {0, 1, 1, 14});
     place(OptTieBreak[1], "OptTieBreak(1)", {1, 1, 1, 14});

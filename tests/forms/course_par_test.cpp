@@ -149,6 +149,25 @@ protected:
     }
 };
 
+TEST_F(CompetitionTest, FirstLook) {
+    w.open();  // alone on the screen
+    run();
+    expectRows(6, {
+                      "               ╔═════════════ Competition Options ══════════════╗",
+                      "               ║                                                ║",
+                      "               ║  ┌ Tie Break ─────┐    ┌ Handicap Fractions ┐  ║",
+                      "               ║  │ (•) Card       │    │ (•) Exact          │  ║",
+                      "               ║  │ ( ) Countback  │    │ ( ) Rounded        │  ║",
+                      "               ║  │ ( ) Shared     │    │                    │  ║",
+                      "               ║  └────────────────┘    └────────────────────┘  ║",
+                      "               ║                                                ║",
+                      "               ║                  ┌──────────┐                  ║",
+                      "               ║                  │   Done   │                  ║",
+                      "               ║                  └──────────┘                  ║",
+                      "               ╚════════════════════════════════════════════════╝",
+                  });
+}
+
 TEST_F(CompetitionTest, EditMenuOpensItWithTheTournamentsSettings) {
     T.TieBreakMethod = core::TieBreak::Shared;
     T.Fractions = core::HandicapFractions::Rounded;
