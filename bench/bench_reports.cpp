@@ -9,14 +9,6 @@ namespace {
 
 using namespace brambleton;
 
-// Best Ball refuses Callaway handicaps, so its tournament gives those golfers an ordinary one.
-core::Tournament withoutCallaway(core::Tournament t) {
-    for (auto& handicap : t.GolferHdcp) {
-        if (handicap == core::CallawayHandicap) handicap = 18;
-    }
-    return t;
-}
-
 // Best Ball, Stableford and the net skins take strokes from the hole handicaps
 // and refuse Callaway handicaps; Stableford needs par.
 bool needsStrokeTable(reports::Kind kind) {
@@ -25,7 +17,7 @@ bool needsStrokeTable(reports::Kind kind) {
 }
 
 void BM_Report(benchmark::State& state, reports::Kind kind, core::TieBreak method) {
-    core::Tournament t = needsStrokeTable(kind) ? withoutCallaway(fixtures::makeBigTournament())
+    core::Tournament t = needsStrokeTable(kind) ? fixtures::withoutCallaway(fixtures::makeBigTournament())
                                                 : fixtures::makeBigTournament();
     t.Par = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
     t.TieBreakMethod = method;

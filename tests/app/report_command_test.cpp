@@ -153,6 +153,13 @@ TEST(ReportCommand, UsageErrors) {
         {"low-gross", file, "--flight", "2", "--flight", "3"},
         {"low-gross", file, "--flight=", ""},
         {"low-gross", file, "--colour"},
+        {"low-gross", file, "--format"},
+        {"low-gross", file, "--format", "xlsx"},
+        {"low-gross", file, "--format", "PDF"},
+        {"low-gross", file, "--format", "csv", "--format=html"},
+        {"low-gross", file, "--output"},
+        {"low-gross", file, "--output="},
+        {"low-gross", file, "--output", "a", "--output", "b"},
         {"low-net", file, "--tie-break"},
         {"low-net", file, "--tie-break", "coin"},
         {"low-net", file, "--tie-break=card", "--tie-break=shared"},
@@ -167,6 +174,7 @@ TEST(ReportCommand, UsageErrors) {
         EXPECT_EQ(result.out, "") << joined;
         EXPECT_EQ(result.err.rfind("brambleton report: ", 0), 0U) << joined;
         EXPECT_NE(result.err.find("Usage: brambleton report KIND FILE [--flight N]\n"), std::string::npos) << joined;
+        EXPECT_NE(result.err.find("[--format text|pdf|html|csv] [--output PATH]"), std::string::npos) << joined;
     }
 }
 
@@ -322,28 +330,6 @@ TEST_F(ReportCommandOutput, AFailedWriteOrARefusalLeavesNoFile) {
     EXPECT_NE(refused.err.find("The Best Ball Report cannot be generated"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(refusedPath));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
-}
-
-TEST(ReportCommandFormats, UsageErrors) {
-    const std::string file = fixture("reports_golden.GLF");
-    const std::vector<std::vector<std::string>> cases{
-        {"low-gross", file, "--format"},
-        {"low-gross", file, "--format", "xlsx"},
-        {"low-gross", file, "--format", "PDF"},
-        {"low-gross", file, "--format", "csv", "--format=html"},
-        {"low-gross", file, "--output"},
-        {"low-gross", file, "--output="},
-        {"low-gross", file, "--output", "a", "--output", "b"},
-    };
-    for (const auto& args : cases) {
-        const CommandRun result = run(args);
-        std::string joined;
-        for (const auto& a : args) joined += a + " ";
-        EXPECT_EQ(result.status, 2) << joined;
-        EXPECT_EQ(result.out, "") << joined;
-        EXPECT_EQ(result.err.rfind("brambleton report: ", 0), 0U) << joined;
-        EXPECT_NE(result.err.find("[--format text|pdf|html|csv] [--output PATH]"), std::string::npos) << joined;
-    }
 }
 
 }  // namespace
