@@ -209,6 +209,26 @@ TEST(ReportCommand, FlightTenAndAFileNamedAfterADoubleDash) {
     EXPECT_EQ(dashed.out.substr(0, 16), "Fixed Pot Skins\n");
 }
 
+// The file's shared tie-break shows in the report; --tie-break overrides it
+// for the run, card giving back today's report byte for byte.
+TEST(ReportCommand, TieBreakFromTheFileAndFromTheCommandLine) {
+    const std::string file = fixture("reports_par.GLF");
+    const CommandRun shared = run({"low-net", file});
+    EXPECT_EQ(shared.status, 0) << shared.err;
+    EXPECT_NE(shared.out.find("\nT4.     Fay Fox "), std::string::npos) << shared.out;
+    EXPECT_NE(shared.out.find("\nT4.     Dan Dunn "), std::string::npos) << shared.out;
+
+    const CommandRun card = run({"low-net", file, "--tie-break", "card"});
+    EXPECT_EQ(card.out, run({"low-net", fixture("reports_golden.GLF")}).out);
+
+    const CommandRun countback = run({"low-net", file, "--tie-break=countback", "--format", "csv"});
+    EXPECT_EQ(countback.status, 0) << countback.err;
+    EXPECT_NE(countback.out.find("Place,Golfer,Gross,Handicap,Net,Tie\r\n"), std::string::npos) << countback.out;
+    EXPECT_NE(countback.out.find("\r\n4,Dan Dunn,74,0,74,countback\r\n5,Fay Fox,72,-2,74,countback\r\n"),
+              std::string::npos)
+        << countback.out;
+}
+
 // The kinds built on par and hole handicaps, from a file whose extension block
 // gives par and the shared tie-break.
 TEST(ReportCommand, StablefordAndNetSkinsKinds) {
