@@ -82,11 +82,15 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
 
 void FrmCompetition::open() {
     if (!isVisible()) {
-        select(OptTieBreak, TieBreaks, forms_.tournament.TieBreakMethod);
-        select(OptFractions, Fractions, forms_.tournament.Fractions);
+        showTournamentSettings();
         (OptTieBreak[0].value() ? OptTieBreak[0] : OptTieBreak[1].value() ? OptTieBreak[1] : OptTieBreak[2]).setFocus();
     }
     show();
+}
+
+void FrmCompetition::showTournamentSettings() {
+    select(OptTieBreak, TieBreaks, forms_.tournament.TieBreakMethod);
+    select(OptFractions, Fractions, forms_.tournament.Fractions);
 }
 
 void FrmCompetition::cmdDone_Click() {

@@ -33,12 +33,12 @@ FrmCoursePar::FrmCoursePar(Forms& forms) : tui::Window(forms.app), forms_(forms)
 }
 
 void FrmCoursePar::open() {
-    if (!isVisible()) {
-        for (std::size_t k = 0; k < txtPar.size(); ++k) {
-            txtPar[k].setText(numberBoxText(forms_.tournament.Par[k]));
-        }
-    }
+    if (!isVisible()) showTournamentPar();
     show();
+}
+
+void FrmCoursePar::showTournamentPar() {
+    for (std::size_t k = 0; k < txtPar.size(); ++k) txtPar[k].setText(numberBoxText(forms_.tournament.Par[k]));
 }
 
 NavMove FrmCoursePar::txtPar_Move(int index, NavKey key) {

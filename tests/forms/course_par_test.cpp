@@ -121,6 +121,21 @@ TEST_F(CourseParTest, DoneAndEscStoreTheParAndMarkTheTournamentChanged) {
     EXPECT_EQ(T.Par[2], 5);
 }
 
+// A file opened while both windows are open: they show what the file gave.
+TEST_F(CourseParTest, OpenWindowsFollowAFileRead) {
+    T.Par.fill(5);
+    openFromMenu();
+    forms.frmCompetition.open();
+    run();
+    EXPECT_EQ(w.txtPar[0].text(), " 5");
+    forms.fileCommands.openFromCommandLine(std::string(BRAMBLETON_FIXTURES) + "/reports_par.GLF");
+    run();
+    EXPECT_EQ(w.txtPar[0].text(), " 4");
+    EXPECT_EQ(w.txtPar[2].text(), " 3");
+    EXPECT_TRUE(forms.frmCompetition.OptTieBreak[2].value()) << "the file's shared tie-break";
+    EXPECT_EQ(T.TieBreakMethod, core::TieBreak::Shared);
+}
+
 TEST_F(CourseParTest, F1ShowsTheParHelp) {
     openFromMenu();
     bool shown = false;
