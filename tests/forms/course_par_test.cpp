@@ -125,9 +125,9 @@ TEST_F(CourseParTest, DoneAndEscStoreTheParAndMarkTheTournamentChanged) {
 TEST_F(CourseParTest, OpenWindowsFollowAFileRead) {
     T.Par.fill(5);
     openFromMenu();
+    EXPECT_EQ(w.txtPar[0].text(), " 5");
     forms.frmCompetition.open();
     run();
-    EXPECT_EQ(w.txtPar[0].text(), " 5");
     forms.fileCommands.openFromCommandLine(std::string(BRAMBLETON_FIXTURES) + "/reports_par.GLF");
     run();
     EXPECT_EQ(w.txtPar[0].text(), " 4");
