@@ -192,6 +192,12 @@ wait_for() {
     done
 }
 
+# wait_for_file PATH : until the program has written PATH (not empty), or the timeout.
+wait_for_file() {
+    local start=$SECONDS
+    while [ ! -s "$1" ] && [ $((SECONDS - start)) -lt "$E2E_TIMEOUT" ]; do sleep 0.05; done
+}
+
 # wait_gone TEXT [SECONDS] : until TEXT has left the screen.
 wait_gone() {
     local text=$1 limit=${2:-$E2E_TIMEOUT} start=$SECONDS

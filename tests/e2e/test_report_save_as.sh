@@ -23,8 +23,7 @@ wait_for "OPEN-LOW NET.PDF"
 send_text "standings.csv"
 send_key Enter
 wait_gone "OPEN-LOW NET.PDF"
-start=$SECONDS
-while [ ! -s "$E2E_DIR/standings.csv" ] && [ $((SECONDS - start)) -lt "$E2E_TIMEOUT" ]; do sleep 0.05; done
+wait_for_file "$E2E_DIR/standings.csv"
 "$BIN" report low-net "$TOURNAMENT" --format csv > "$E2E_DIR/expected.csv" || fail "brambleton report --format csv failed"
 cmp "$E2E_DIR/expected.csv" "$E2E_DIR/standings.csv" || fail "the saved CSV differs from the report command's"
 
@@ -36,8 +35,7 @@ wait_gone "OPEN-LOW NET.PDF"
 PDF="$E2E_DIR/OPEN-LOW NET.PDF"
 # The dialog leaves the screen before the PDF is made; the safe save's rename
 # makes the file appear whole.
-start=$SECONDS
-while [ ! -s "$PDF" ] && [ $((SECONDS - start)) -lt "$E2E_TIMEOUT" ]; do sleep 0.05; done
+wait_for_file "$PDF"
 [ -s "$PDF" ] || fail "no PDF was saved under the offered name: $(ls "$E2E_DIR")"
 [ "$(head -c 5 "$PDF")" = "%PDF-" ] || fail "the offered name did not get a PDF"
 if command -v pdftotext >/dev/null; then

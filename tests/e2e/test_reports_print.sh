@@ -32,8 +32,7 @@ wait_for "Copies"
 send_text "2"
 send_key Enter
 wait_gone "Copies"
-start=$SECONDS
-while [ ! -s "$PRN" ] && [ $((SECONDS - start)) -lt "$E2E_TIMEOUT" ]; do sleep 0.05; done
+wait_for_file "$PRN"
 
 expected_print "$GOLDEN" "$E2E_DIR/low-net.txt" 2 > "$E2E_DIR/expected.prn"
 cmp "$E2E_DIR/expected.prn" "$PRN" ||
