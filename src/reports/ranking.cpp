@@ -121,17 +121,33 @@ std::vector<Placing> rankEntries(std::span<const long long> scores, std::span<co
     for (std::size_t start = 0; start < n;) {
         std::size_t end = start + 1;
         while (end < n && scores[byScore[end]] == scores[byScore[start]]) ++end;
-        for (std::size_t k = start; k < end; ++k) {
-            const std::size_t i = byScore[k];
-            int better = static_cast<int>(start);
-            if (countback) {
-                for (std::size_t m = start; m < end; ++m) {
-                    if (m != k && compareCountback(keys[byScore[m]], keys[i]) < 0) ++better;
-                }
+        const auto first = byScore.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto last = byScore.begin() + static_cast<std::ptrdiff_t>(end);
+        const bool open = countback && std::all_of(first, last, [&](std::size_t i) {
+            return std::all_of(keys[i].begin(), keys[i].end(), [](const auto& v) { return v.has_value(); });
+        });
+        if (open) {
+            // Every segment open to all: countback is a plain order, and the
+            // place is where the first entry with an equal key stands in it.
+            std::stable_sort(first, last, [&](std::size_t a, std::size_t b) { return compareCountback(keys[a], keys[b]) < 0; });
+            std::size_t equalFrom = start;
+            for (std::size_t k = start; k < end; ++k) {
+                if (k > start && compareCountback(keys[byScore[k - 1]], keys[byScore[k]]) != 0) equalFrom = k;
+                placings[byScore[k]].place = 1 + static_cast<int>(equalFrom);
             }
-            placings[i].place = 1 + better;
-            levelWithSome[i] = end - start > 1;
+        } else {
+            for (std::size_t k = start; k < end; ++k) {
+                const std::size_t i = byScore[k];
+                int better = static_cast<int>(start);
+                if (countback) {
+                    for (std::size_t m = start; m < end; ++m) {
+                        if (m != k && compareCountback(keys[byScore[m]], keys[i]) < 0) ++better;
+                    }
+                }
+                placings[i].place = 1 + better;
+            }
         }
+        for (std::size_t k = start; k < end; ++k) levelWithSome[byScore[k]] = end - start > 1;
         start = end;
     }
     std::stable_sort(placings.begin(), placings.end(), [](const Placing& a, const Placing& b) { return a.place < b.place; });
