@@ -17,7 +17,7 @@ struct KindName {
     reports::Kind kind;
 };
 
-constexpr std::array<KindName, 7> Kinds{{
+constexpr std::array<KindName, 10> Kinds{{
     {"low-gross", reports::Kind::LowGross},
     {"low-net", reports::Kind::LowNet},
     {"team-low-gross", reports::Kind::TeamLowGross},
@@ -25,6 +25,9 @@ constexpr std::array<KindName, 7> Kinds{{
     {"best-ball", reports::Kind::BestBall},
     {"skins-fixed", reports::Kind::SkinsFixedPot},
     {"skins-carryover", reports::Kind::SkinsCarryover},
+    {"stableford", reports::Kind::Stableford},
+    {"net-skins-fixed", reports::Kind::NetSkinsFixedPot},
+    {"net-skins-carryover", reports::Kind::NetSkinsCarryover},
 }};
 
 ParsedWords problem(std::string text) { return {std::nullopt, std::move(text)}; }
@@ -101,6 +104,8 @@ BuiltReport buildReport(const KindAndFile& request, std::ostream& err) {
         built.status = ReadFailureStatus;
         return built;
     }
+    if (request.tieBreak) built.tournament.TieBreakMethod = *request.tieBreak;
+    if (request.fractions) built.tournament.Fractions = *request.fractions;
     reports::Outcome outcome = reports::build(request.kind, built.tournament, reports::boxValuesOf(built.tournament), request.index);
     for (const std::string& caution : outcome.cautions) err << render::terminalText(caution) << '\n';
     if (outcome.refused()) {

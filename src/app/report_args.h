@@ -18,8 +18,8 @@ namespace brambleton::app {
 inline constexpr int RefusedStatus = 1;
 inline constexpr int ReadFailureStatus = 2;
 
-// The kind for low-gross, low-net, team-low-gross, team-low-net, best-ball,
-// skins-fixed or skins-carryover; nothing for any other word.
+// The kind a report command names (low-gross, low-net, ... net-skins-carryover);
+// nothing for any other word.
 [[nodiscard]] std::optional<reports::Kind> kindNamed(std::string_view name);
 
 // The menu index for flight text "1".."10", or nothing.
@@ -41,6 +41,9 @@ struct KindAndFile {
     reports::Kind kind{};
     std::string file;
     int index = reports::AllGolfers;
+    // Tie-break settings that override the file's for this run.
+    std::optional<core::TieBreak> tieBreak{};
+    std::optional<core::HandicapFractions> fractions{};
 };
 struct ParsedWords {
     std::optional<KindAndFile> request;

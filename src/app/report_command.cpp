@@ -1,4 +1,5 @@
-// `brambleton report KIND FILE [--flight N] [--format F] [--output PATH]`:
+// `brambleton report KIND FILE [--flight N] [--format F] [--output PATH]
+// [--tie-break M] [--fractions F]`:
 // reads a tournament file and writes one report, as the report window would
 // show it, as its printed copy (PDF), as a web page or as CSV.
 
@@ -15,6 +16,7 @@
 #include "app/report_args.h"
 #include "text/cp437.h"
 #include "core/file_boxes.h"
+#include "core/glf_extensions.h"
 #include "core/glf_file.h"
 #include "core/safe_file.h"
 #include "core/tournament.h"
@@ -30,12 +32,17 @@ constexpr int WriteFailureStatus = 2;
 constexpr std::string_view ReportUsage =
     "Usage: brambleton report KIND FILE [--flight N]\n"
     "                         [--format text|pdf|html|csv] [--output PATH]\n"
+    "                         [--tie-break card|countback|shared] [--fractions exact|rounded]\n"
     "  KIND  low-gross, low-net, team-low-gross, team-low-net, best-ball,\n"
-    "        skins-fixed or skins-carryover\n"
+    "        skins-fixed, skins-carryover, stableford, net-skins-fixed\n"
+    "        or net-skins-carryover\n"
     "  N     flight 1..10; without --flight the report covers all golfers\n"
     "  --format  text (the default) as the report window shows it, pdf the printed\n"
     "            copy, html a web page, csv the standings for spreadsheets\n"
-    "  PATH  write the report to this file instead of standard output\n";
+    "  PATH  write the report to this file instead of standard output\n"
+    "  --tie-break  card, countback or shared: how equal scores are placed, for\n"
+    "            this run instead of the file's Competition Options\n"
+    "  --fractions  exact or rounded handicap fractions in a net countback\n";
 
 struct Request {
     reports::Kind kind{};
@@ -43,10 +50,15 @@ struct Request {
     int index = reports::AllGolfers;
     render::Format format = render::Format::Text;
     std::optional<std::string> output;
+    std::optional<core::TieBreak> tieBreak;  // overrides the file's for this run
+    std::optional<core::HandicapFractions> fractions;
 };
 
-constexpr std::array<OptionSpec, 3> Options{{
-    {"--flight", "a flight number"}, {"--format", "a format"}, {"--output", "a file name"}}};
+constexpr std::array<OptionSpec, 5> Options{{{"--flight", "a flight number"},
+                                             {"--format", "a format"},
+                                             {"--output", "a file name"},
+                                             {"--tie-break", "a method"},
+                                             {"--fractions", "exact or rounded"}}};
 
 int usageError(std::ostream& err, std::string_view problem) {
     err << "brambleton report: " << problem << '\n' << ReportUsage;
@@ -62,6 +74,14 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
             const std::optional<render::Format> format = render::formatNamed(value);
             if (!format) return "the format must be text, pdf, html or csv, not \"" + std::string(value) + "\"";
             request.format = *format;
+        } else if (name == "--tie-break") {
+            request.tieBreak = core::tieBreakFromName(value);
+            if (!request.tieBreak) {
+                return "the tie-break must be card, countback or shared, not \"" + std::string(value) + "\"";
+            }
+        } else if (name == "--fractions") {
+            request.fractions = core::fractionsFromName(value);
+            if (!request.fractions) return "the fractions must be exact or rounded, not \"" + std::string(value) + "\"";
         } else {
             if (value.empty()) return std::string("--output needs a file name");
             request.output = std::string(value);
@@ -107,7 +127,8 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         return usageError(err, "a PDF is not written to a terminal; use --output PATH or redirect standard output");
     }
 
-    const BuiltReport built = buildReport({request->kind, request->file, request->index}, err);
+    const BuiltReport built =
+        buildReport({request->kind, request->file, request->index, request->tieBreak, request->fractions}, err);
     if (!built.report) return built.status;
     const std::optional<std::string> bytes = rendered(*request, built.tournament, *built.report, err);
     if (!bytes) return WriteFailureStatus;

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "core/glf_extensions.h"
 #include "core/glf_file.h"
 #include "core/read_file.h"
 
@@ -47,6 +48,9 @@ public:
     ItemReader(std::string_view content, bool cut) : s_(content), cut_(cut) {}
 
     [[nodiscard]] int line() const noexcept { return line_; }
+
+    // Everything after the items read so far.
+    [[nodiscard]] std::string_view rest() const noexcept { return s_.substr(pos_); }
 
     [[noreturn]] void fail(int line, std::string_view what) const {
         std::string text = "line " + std::to_string(line) + ": ";
@@ -214,6 +218,7 @@ void readAll(ItemReader& in, Tournament& t, FileWindows& windows, int& wholeGolf
         const int holeNumber = hole + 1;
         windows.setHiddenHoleBox(i, holeNumber == 0 ? std::string() : signedText(holeNumber));
     }
+    if (const auto failure = parseExtensions(in.rest(), in.line(), t)) in.fail(failure->line, failure->what);
 }
 
 // The busy state lasts exactly as long as the read, whichever way it ends.

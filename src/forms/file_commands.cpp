@@ -170,6 +170,9 @@ void FileCommands::emptyWindowsForNewTournament() {
     forms_.tournament.reset();
     forms_.frmGolferLIst.NameList.clear();
     for (tui::TextBox& box : forms_.frmCallaway.txtHHole) box.setText("");
+    // Par and the competition options start over too, even in a window left open.
+    forms_.frmCoursePar.showTournamentPar();
+    forms_.frmCompetition.showTournamentSettings();
     setup.txtSkinAmount.setText("");
     // Every report's flight items go, so that no report offers a flight of
     // the tournament that ended.
@@ -237,6 +240,9 @@ bool FileCommands::readCurrentFile() {
         forms_.state.FilePath.clear();
     }
     listGolfers();
+    // The par and competition windows show what the file gave, even when left open.
+    forms_.frmCoursePar.showTournamentPar();
+    forms_.frmCompetition.showTournamentSettings();
     if (result.ok) return true;
     forms_.app.messageBox(core::readFailureMessage(result.error), tui::MsgButtons::OK, "");
     forms_.state.DataChanged = false;

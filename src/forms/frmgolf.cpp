@@ -84,6 +84,9 @@ void FrmGolf::buildMenus() {
     addItem(mnuEdit, mnuEditGolfersEdit, "mnuEditGolfersEdit", "&Edit Existing Golfers",
             &FrmGolf::mnuEditGolfersEdit_Click);
     mnuEdit.visible = false;
+    addItem(mnuEdit, mnuEditCoursePar, "mnuEditCoursePar", "Course &Par", &FrmGolf::mnuEditCoursePar_Click);
+    addItem(mnuEdit, mnuEditCompetition, "mnuEditCompetition", "Competition &Options",
+            &FrmGolf::mnuEditCompetition_Click);
 
     addItem(menuBar_, mnuReports, "mnuReports", "&Reports");
     addItem(mnuReports, mnuReportsLowNet, "mnuReportsLowNet", "Low &Net...");
@@ -110,6 +113,16 @@ void FrmGolf::buildMenus() {
     buildFlightItems(mnuReportsTeamsBestBall, mnuReportsTeamBestBallFlight, "mnuReportsTeamBestBallFlight",
                      reports::Kind::BestBall);
 
+    addItem(mnuReports, mnuReportsStableford, "mnuReportsStableford", "Sta&bleford...");
+    addItem(mnuReportsSkins, mnuReportsSkinsNetFixedPot, "mnuReportsSkinsNetFixedPot", "&Net - Fixed Pot");
+    addItem(mnuReportsSkins, mnuReportsSkinsNetCarryover, "mnuReportsSkinsNetCarryover", "Net - Carry&over");
+    buildFlightItems(mnuReportsStableford, mnuReportsStablefordFlight, "mnuReportsStablefordFlight",
+                     reports::Kind::Stableford);
+    buildFlightItems(mnuReportsSkinsNetFixedPot, mnuReportsSkinsNetFixedPotFlight, "mnuReportsSkinsNetFixedPotFlight",
+                     reports::Kind::NetSkinsFixedPot);
+    buildFlightItems(mnuReportsSkinsNetCarryover, mnuReportsSkinsNetCarryoverFlight,
+                     "mnuReportsSkinsNetCarryoverFlight", reports::Kind::NetSkinsCarryover);
+
     addItem(menuBar_, mnuHelp, "mnuHelp", "&Help");
     addItem(mnuHelp, mnuHelpFile, "mnuHelpFile", "&File", &FrmGolf::mnuHelpFile_Click);
     addItem(mnuHelp, mnuHelpEdit, "mnuHelpEdit", "&Edit", &FrmGolf::mnuHelpEdit_Click);
@@ -135,10 +148,11 @@ void FrmGolf::buildFlightItems(tui::MenuItem& parent, std::array<tui::MenuItem, 
     parent.add(items);
 }
 
-std::array<std::array<tui::MenuItem, FlightItemCount>*, 7> FrmGolf::flightArrays() {
+std::array<std::array<tui::MenuItem, FlightItemCount>*, 10> FrmGolf::flightArrays() {
     return {&mnuReportsLowNetFlight,       &mnuReportsLowGrossFlight,     &mnuReportsSkinsFixedPotFlight,
             &mnuReportsSkinsCarryoverFlight, &mnuReportsTeamLowGrossFlight, &mnuReportsTeamLowNetFlight,
-            &mnuReportsTeamBestBallFlight};
+            &mnuReportsTeamBestBallFlight, &mnuReportsStablefordFlight,   &mnuReportsSkinsNetFixedPotFlight,
+            &mnuReportsSkinsNetCarryoverFlight};
 }
 
 void FrmGolf::Form_Load() {
@@ -187,6 +201,10 @@ void FrmGolf::mnuEditTournament_Click() { forms_.frmOptions.open(true); }
 void FrmGolf::mnuEditCallaway_Click() { forms_.frmCallaway.show(); }
 
 void FrmGolf::mnuEditCourse_Click() { forms_.frmCourseInfo.show(); }
+
+void FrmGolf::mnuEditCoursePar_Click() { forms_.frmCoursePar.open(); }
+
+void FrmGolf::mnuEditCompetition_Click() { forms_.frmCompetition.open(); }
 
 void FrmGolf::mnuEditGolfersAdd_Click() {
     FrmScoreSht& sheet = forms_.frmScoreSht;

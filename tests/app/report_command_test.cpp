@@ -160,6 +160,11 @@ TEST(ReportCommand, UsageErrors) {
         {"low-gross", file, "--output"},
         {"low-gross", file, "--output="},
         {"low-gross", file, "--output", "a", "--output", "b"},
+        {"low-net", file, "--tie-break"},
+        {"low-net", file, "--tie-break", "coin"},
+        {"low-net", file, "--tie-break=card", "--tie-break=shared"},
+        {"low-net", file, "--fractions", "halves"},
+        {"stableford"},
     };
     for (const auto& args : cases) {
         const CommandRun result = run(args);
@@ -202,6 +207,53 @@ TEST(ReportCommand, FlightTenAndAFileNamedAfterADoubleDash) {
     const CommandRun dashed = run({"skins-fixed", "--", fixture("reports_golden.GLF")});
     EXPECT_EQ(dashed.status, 0);
     EXPECT_EQ(dashed.out.substr(0, 16), "Fixed Pot Skins\n");
+}
+
+// The file's shared tie-break shows in the report; --tie-break overrides it
+// for the run, card giving back today's report byte for byte.
+TEST(ReportCommand, TieBreakFromTheFileAndFromTheCommandLine) {
+    const std::string file = fixture("reports_par.GLF");
+    const CommandRun shared = run({"low-net", file});
+    EXPECT_EQ(shared.status, 0) << shared.err;
+    EXPECT_NE(shared.out.find("\nT4.     Fay Fox "), std::string::npos) << shared.out;
+    EXPECT_NE(shared.out.find("\nT4.     Dan Dunn "), std::string::npos) << shared.out;
+
+    const CommandRun card = run({"low-net", file, "--tie-break", "card"});
+    EXPECT_EQ(card.out, run({"low-net", fixture("reports_golden.GLF")}).out);
+
+    const CommandRun countback = run({"low-net", file, "--tie-break=countback", "--format", "csv"});
+    EXPECT_EQ(countback.status, 0) << countback.err;
+    EXPECT_NE(countback.out.find("Place,Golfer,Gross,Handicap,Net,Tie\r\n"), std::string::npos) << countback.out;
+    EXPECT_NE(countback.out.find("\r\n4,Dan Dunn,74,0,74,countback\r\n5,Fay Fox,72,-2,74,countback\r\n"),
+              std::string::npos)
+        << countback.out;
+}
+
+// The kinds built on par and hole handicaps, from a file whose extension block
+// gives par and the shared tie-break.
+TEST(ReportCommand, StablefordAndNetSkinsKinds) {
+    const std::string file = fixture("reports_par.GLF");
+    const CommandRun stableford = run({"stableford", file, "--flight", "2"});
+    EXPECT_EQ(stableford.status, 0) << stableford.err;
+    EXPECT_EQ(stableford.out,
+              "Ladies Stableford\n"
+              "Place   Golfer                  Hdcp  Out  In   Points\n"
+              "------------------------------------------------------\n"
+              " 1.     Carla Castellanos-Whitfi 18    46   42   38\n"
+              " 2.     Fay Fox                 -2     36   36   36\n"
+              " 3.     Eve Evans                22    51   48   31\n");
+    const CommandRun refused = run({"stableford", file});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find(">> Handicap of '999' entered for- Bob Baker"), std::string::npos) << refused.err;
+
+    const CommandRun fixed = run({"net-skins-fixed", file, "--flight=2", "--tie-break", "countback"});
+    EXPECT_EQ(fixed.status, 0) << fixed.err;
+    EXPECT_EQ(fixed.out.substr(0, 29), "Ladies - Net Fixed Pot Skins\n");
+    EXPECT_NE(fixed.out.find("       4          3 (5)   Eve Evans\n"), std::string::npos) << fixed.out;
+    const CommandRun carryover = run({"net-skins-carryover", file, "--flight", "2", "--fractions=rounded"});
+    EXPECT_EQ(carryover.status, 0) << carryover.err;
+    EXPECT_NE(carryover.out.find("      18          2 (3)   Carla Castellanos-W$ 90.00\n"), std::string::npos)
+        << carryover.out;
 }
 
 // The report as the builders make it from a fixture file, to compare renderings with.
