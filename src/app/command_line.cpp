@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "serve/server.h"
+
 namespace brambleton::app {
 namespace {
 
@@ -16,6 +18,11 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
     CommandLine line;
     if (!args.empty() && args.front() == "report") {
         line.action = CommandLine::Action::Report;
+        line.reportArgs.assign(args.begin() + 1, args.end());
+        return line;
+    }
+    if (!args.empty() && args.front() == "serve") {
+        line.action = CommandLine::Action::Serve;
         line.reportArgs.assign(args.begin() + 1, args.end());
         return line;
     }
@@ -41,6 +48,18 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             line.printer = std::string(args[++i]);
         } else if (arg.starts_with("--printer=")) {
             line.printer = std::string(arg.substr(std::string_view("--printer=").size()));
+        } else if (arg == "--serve" || arg.starts_with("--serve=")) {
+            std::string_view address;
+            if (arg == "--serve") {
+                if (i + 1 >= args.size()) return usageError("--serve needs a port, [ADDR:]PORT");
+                address = args[++i];
+            } else {
+                address = arg.substr(std::string_view("--serve=").size());
+            }
+            if (!serve::parseListenAddress(address)) {
+                return usageError("--serve needs [ADDR:]PORT, not \"" + std::string(address) + "\"");
+            }
+            line.serve = std::string(address);
         } else {
             return usageError("unknown option " + std::string(arg));
         }

@@ -1,7 +1,9 @@
 #pragma once
 // The program's command line, parsed without side effects:
 //   brambleton [--printer DEST] [FILE]      the windows
+//   brambleton [--serve [ADDR:]PORT] [FILE] the windows, with the live leaderboard
 //   brambleton report KIND FILE [...]       one report on standard output
+//   brambleton serve FILE [--listen ADDR:PORT]  the live leaderboard of a file
 //   brambleton --help | --version
 
 #include <optional>
@@ -14,7 +16,9 @@ namespace brambleton::app {
 
 inline constexpr std::string_view Usage =
     "Usage: brambleton [--printer DEST] [FILE]\n"
+    "       brambleton [--printer DEST] --serve [ADDR:]PORT [FILE]\n"
     "       brambleton report KIND FILE [--flight N]\n"
+    "       brambleton serve FILE [--listen ADDR:PORT]\n"
     "       brambleton --help | --version\n";
 
 inline constexpr std::string_view HelpText =
@@ -26,6 +30,13 @@ inline constexpr std::string_view HelpText =
     "  report KIND FILE write one report to standard output\n"
     "                   (KIND: low-gross, low-net, team-low-gross, team-low-net,\n"
     "                   best-ball, skins-fixed, skins-carryover)\n"
+    "  --serve [ADDR:]PORT\n"
+    "                   also serve the standings as a live web page (the leaderboard)\n"
+    "                   at http://ADDR:PORT/ (ADDR 127.0.0.1 unless given)\n"
+    "  serve FILE [--listen ADDR:PORT]\n"
+    "                   serve FILE's standings as a live web page, following the file\n"
+    "                   as it is saved; the default 127.0.0.1:8080 is this computer\n"
+    "                   only, --listen 0.0.0.0:8080 shares it with the club's network\n"
     "  --help           show this text\n"
     "  --version        show the version\n";
 
@@ -34,11 +45,12 @@ inline constexpr std::string_view VersionText = "brambleton 2.0\n";
 inline constexpr int UsageStatus = 2;
 
 struct CommandLine {
-    enum class Action { Windows, Report, Help, Version, UsageError };
+    enum class Action { Windows, Report, Serve, Help, Version, UsageError };
     Action action = Action::Windows;
     std::optional<std::string> printer;             // --printer DEST
     std::optional<std::string> file;                // FILE
-    std::vector<std::string_view> reportArgs;       // the words after "report"
+    std::optional<std::string> serve;               // --serve [ADDR:]PORT
+    std::vector<std::string_view> reportArgs;       // the words after "report" (or "serve")
     std::string error;                              // UsageError: what is wrong
 };
 

@@ -1,4 +1,4 @@
-// brambleton: the windows, or one report on standard output.
+// brambleton: the windows, one report on standard output, or the live leaderboard of a file.
 
 #include <iostream>
 #include <span>
@@ -7,6 +7,7 @@
 
 #include "app/command_line.h"
 #include "app/report_command.h"
+#include "app/serve_command.h"
 #include "app/windows_main.h"
 #include "core/tournament.h"
 
@@ -26,11 +27,13 @@ int main(int argc, char** argv) {
         return app::UsageStatus;
     case app::CommandLine::Action::Report:
         return app::runReportCommand(line.reportArgs, std::cout, std::cerr);
+    case app::CommandLine::Action::Serve:
+        return app::runServeCommand(line.reportArgs, std::cout, std::cerr);
     case app::CommandLine::Action::Windows:
         break;
     }
     // The one tournament of this run; the windows read and write it directly.
     brambleton::core::Tournament tournament;
     brambleton::core::RunningState state;
-    return app::runWindows({line.printer, line.file}, tournament, state, std::cerr);
+    return app::runWindows({line.printer, line.file, line.serve}, tournament, state, std::cerr);
 }

@@ -15,6 +15,7 @@
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "core/tournament.h"
+#include "reports/kind_names.h"
 #include "reports/reports.h"
 
 namespace brambleton::app {
@@ -24,21 +25,6 @@ namespace {
 constexpr int ReadFailureStatus = 2;
 constexpr int RefusedStatus = 1;
 constexpr int WriteFailureStatus = 2;
-
-struct KindName {
-    std::string_view name;
-    reports::Kind kind;
-};
-
-constexpr std::array<KindName, 7> Kinds{{
-    {"low-gross", reports::Kind::LowGross},
-    {"low-net", reports::Kind::LowNet},
-    {"team-low-gross", reports::Kind::TeamLowGross},
-    {"team-low-net", reports::Kind::TeamLowNet},
-    {"best-ball", reports::Kind::BestBall},
-    {"skins-fixed", reports::Kind::SkinsFixedPot},
-    {"skins-carryover", reports::Kind::SkinsCarryover},
-}};
 
 constexpr std::string_view ReportUsage =
     "Usage: brambleton report KIND FILE [--flight N]\n"
@@ -103,9 +89,9 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
         request.index = *index;
     }
     if (positional.empty()) return fail("no report kind given");
-    const auto kind = std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) { return k.name == positional[0]; });
-    if (kind == Kinds.end()) return fail("unknown report kind \"" + std::string(positional[0]) + "\"");
-    request.kind = kind->kind;
+    const std::optional<reports::Kind> kind = reports::kindNamed(positional[0]);
+    if (!kind) return fail("unknown report kind \"" + std::string(positional[0]) + "\"");
+    request.kind = *kind;
     if (positional.size() < 2) return fail("no tournament file given");
     if (positional.size() > 2) return fail("unexpected argument \"" + std::string(positional[2]) + "\"");
     request.file = positional[1];
