@@ -112,15 +112,19 @@ Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int ind
 
     std::string text;
     text.reserve(72 * ranked.size() + 256);
+    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Net", "Team Score"}, ranked.size());
     const auto appendGolferColumns = [&](const Ranked& entry) {
         appendField(text, t.GolferName.at(static_cast<std::size_t>(entry.slot)), NameWidth);
         appendNumberField(text, entry.gross, 6);
         appendNumberField(text, entry.handicap, 6);
+        rows.add(t, entry.slot, {tableNumber(entry.gross), tableNumber(entry.handicap), tableNumber(entry.net)},
+                 entry.teamScore);
     };
     appendTeamBlocks(
         text, t, ranked, Heading, std::string(RuleLength, '-'),
         [&](const Ranked& entry, int place) {
             appendTeamColumns(text, t, entry.slot, place);
+            rows.place = place;
             appendGolferColumns(entry);
             appendNumberField(text, entry.net, 11);
             appendLine(text, signedNumber(entry.teamScore));
@@ -130,7 +134,7 @@ Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int ind
             appendGolferColumns(entry);
             appendLine(text, signedNumber(entry.net));
         });
-    return builtReport(reportTitle(boxes, index, " - Best Ball", " Best Ball"), std::move(text));
+    return builtReport(reportTitle(boxes, index, " - Best Ball", " Best Ball"), std::move(text), std::move(rows.table));
 }
 
 }  // namespace brambleton::reports

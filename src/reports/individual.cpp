@@ -40,6 +40,13 @@ struct NetEntry {
 
 std::string_view slotName(const core::Tournament& t, int slot) { return t.GolferName.at(static_cast<std::size_t>(slot)); }
 
+std::vector<std::string> lowGrossColumns() {
+    std::vector<std::string> columns{"Place", "Golfer"};
+    for (std::size_t hole = 1; hole <= core::HoleCount; ++hole) columns.push_back("Hole " + std::to_string(hole));
+    columns.emplace_back("Total");
+    return columns;
+}
+
 }  // namespace
 
 Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int index) {
@@ -55,6 +62,8 @@ Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int ind
     text.reserve(160 * entries.size() + 256);
     appendLine(text, LowGrossHeading);
     appendLine(text, rule);
+    Table table{lowGrossColumns(), {}};
+    table.rows.reserve(entries.size());
     int place = 0;
     for (std::size_t position = 1; position <= entries.size(); ++position) {
         const GrossEntry& entry = entries[position - 1];
@@ -66,11 +75,19 @@ Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int ind
         appendField(text, slotName(t, entry.slot), NameWidth);
         text.append(LineEnd);
         text.append(4, ' ');
-        for (std::int16_t score : t.HoleScore.at(static_cast<std::size_t>(entry.slot))) appendNumberField(text, score, 3);
+        std::vector<std::string>& row = table.rows.emplace_back();
+        row.reserve(table.columns.size());
+        row.push_back(tableNumber(place));
+        row.push_back(tableName(slotName(t, entry.slot)));
+        for (std::int16_t score : t.HoleScore.at(static_cast<std::size_t>(entry.slot))) {
+            appendNumberField(text, score, 3);
+            row.push_back(tableNumber(score));
+        }
         text.push_back(' ');
         appendLine(text, signedNumber(entry.gross));
+        row.push_back(tableNumber(entry.gross));
     }
-    return builtReport(reportTitle(boxes, index, " Low Gross", " Low Gross"), std::move(text));
+    return builtReport(reportTitle(boxes, index, " Low Gross", " Low Gross"), std::move(text), std::move(table));
 }
 
 Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, int index) {
@@ -93,6 +110,8 @@ Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, int index
     text.reserve(80 * entries.size() + 256);
     appendLine(text, LowNetHeading);
     appendLine(text, rule);
+    Table table{{"Place", "Golfer", "Gross", "Handicap", "Net"}, {}};
+    table.rows.reserve(entries.size());
     int place = 0;
     for (const NetEntry& entry : entries) {
         if (t.isDeleted(entry.slot)) continue;
@@ -105,8 +124,11 @@ Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, int index
         appendNumberField(text, entry.gross, 6);
         appendNumberField(text, entry.handicapShown, 6);
         appendLine(text, signedNumber(entry.net));
+        table.rows.push_back({tableNumber(place), tableName(slotName(t, entry.slot)), tableNumber(entry.gross),
+                              tableNumber(entry.handicapShown), tableNumber(entry.net)});
     }
-    return builtReport(reportTitle(boxes, index, " Low Net", " Low Net"), std::move(text), std::move(cautions));
+    return builtReport(reportTitle(boxes, index, " Low Net", " Low Net"), std::move(text), std::move(table),
+                       std::move(cautions));
 }
 
 }  // namespace brambleton::reports

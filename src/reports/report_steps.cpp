@@ -10,10 +10,30 @@ std::string reportTitle(const BoxValues& boxes, int index, std::string_view flig
 }
 
 Outcome builtReport(std::string title, std::string text, std::vector<std::string> cautions) {
+    return builtReport(std::move(title), std::move(text), Table{}, std::move(cautions));
+}
+
+Outcome builtReport(std::string title, std::string text, Table table, std::vector<std::string> cautions) {
     Outcome outcome;
-    outcome.report = Report{std::move(title), std::move(text), {}};
+    outcome.report = Report{std::move(title), std::move(text), std::move(table)};
     outcome.cautions = std::move(cautions);
     return outcome;
+}
+
+std::string tableNumber(long long value) { return std::to_string(value); }
+
+std::string tableName(std::string_view storedName) {
+    const std::size_t end = storedName.find_last_not_of(' ');
+    return std::string(end == std::string_view::npos ? std::string_view() : storedName.substr(0, end + 1));
+}
+
+std::string tableMoney(std::string_view formattedMoney) {
+    std::string plain;
+    plain.reserve(formattedMoney.size());
+    for (const char c : formattedMoney) {
+        if (c != ',') plain += c;
+    }
+    return plain;
 }
 
 Outcome refusedReport(std::initializer_list<std::string_view> lines, std::string_view name) {

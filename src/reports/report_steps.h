@@ -25,6 +25,14 @@ namespace brambleton::reports {
 std::string reportTitle(const BoxValues& boxes, int index, std::string_view flightSuffix, std::string_view plainTitle);
 
 Outcome builtReport(std::string title, std::string text, std::vector<std::string> cautions = {});
+Outcome builtReport(std::string title, std::string text, Table table, std::vector<std::string> cautions = {});
+
+// Table cells. A whole number in plain decimal, never cut to a column.
+std::string tableNumber(long long value);
+// A golfer's whole name as stored, without trailing blanks.
+std::string tableName(std::string_view storedName);
+// Money with two decimals as the text rounds it, without thousands separators.
+std::string tableMoney(std::string_view formattedMoney);
 
 // The refusal message: lines joined by CR LF, the golfer's name as stored at
 // the end of the last line.

@@ -74,6 +74,8 @@ Payout& payoutFor(std::vector<Payout>& payouts, std::string_view name) {
 constexpr std::string_view SummaryHeading = "        HOLE BY HOLE SUMMARY";
 constexpr std::string_view PayoutsHeading = "         SUMMARY OF PAYOUTS";
 
+std::vector<std::string> skinsColumns() { return {"Hole", "Score", "Winner", "Payout"}; }
+
 // Start of a hole line: hole number and winning score right-aligned, then blanks.
 void appendHoleColumns(std::string& text, std::size_t hole, int score) {
     appendRightAligned(text, static_cast<long long>(hole + 1), 8);
@@ -95,6 +97,7 @@ Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, in
     int playerTally = 0;
     int skins = 0;
     std::vector<Payout> payouts;
+    Table table{skinsColumns(), {}};
     for (std::size_t hole = 0; hole < core::HoleCount; ++hole) {
         const HoleResult result = scanHole(t, index, hole);
         if (result.missingScore != 0) return missingScoreRefusal(t, result.missingScore);
@@ -105,10 +108,17 @@ Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, in
         appendHoleColumns(text, hole, result.low);
         appendLine(text, winner);
         ++payoutFor(payouts, winner).skinsWon;
+        table.rows.push_back({tableNumber(static_cast<long long>(hole + 1)), tableNumber(result.low), tableName(winner), {}});
     }
     const auto players = static_cast<long long>(roundHalfEven(playerTally / 18.0));
     const Money amount = moneyFromReal(numericValue(boxes.skinAmount));
     const Money pot = amount * players;
+    // Every skin pays the same share of the pot.
+    if (skins > 0) {
+        const long double perSkin = static_cast<long double>(pot.tenThousandths) / 10000.0L / skins;
+        const std::string payout = tableMoney(formatMoney(moneyFromReal(perSkin)));
+        for (std::vector<std::string>& row : table.rows) row.back() = payout;
+    }
 
     text.append(LineEnd);
     appendLine(text, PayoutsHeading);
@@ -124,7 +134,8 @@ Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, in
     text.append(LineEnd);
     text.append("     Each golfer puts in:$ ");
     text.append(formatMoney(amount));
-    return builtReport(reportTitle(boxes, index, " - Fixed Pot Skins", "Fixed Pot Skins"), std::move(text));
+    return builtReport(reportTitle(boxes, index, " - Fixed Pot Skins", "Fixed Pot Skins"), std::move(text),
+                       std::move(table));
 }
 
 Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, int index) {
@@ -141,6 +152,7 @@ Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, i
     Money pot;
     int openHoles = 0;
     std::vector<Payout> payouts;
+    Table table{skinsColumns(), {}};
     for (std::size_t hole = 0; hole < core::HoleCount; ++hole) {
         const HoleResult result = scanHole(t, index, hole);
         if (result.missingScore != 0) return missingScoreRefusal(t, result.missingScore);
@@ -153,7 +165,10 @@ Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, i
         appendHoleColumns(text, hole, result.low);
         appendField(text, winner, 19);
         text.append("$ ");
-        appendLine(text, formatMoney(pot));
+        const std::string payoutText = formatMoney(pot);
+        appendLine(text, payoutText);
+        table.rows.push_back({tableNumber(static_cast<long long>(hole + 1)), tableNumber(result.low), tableName(winner),
+                              tableMoney(payoutText)});
         Payout& payout = payoutFor(payouts, winner);
         payout.total = payout.total + pot;
         pot = Money{};
@@ -176,7 +191,8 @@ Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, i
     const auto closing = static_cast<float>((core::HoleCount - openHoles) * value);
     text.append("     Each golfer puts in:  $ ");
     text.append(formatSingle(closing));
-    return builtReport(reportTitle(boxes, index, " - Carryover Skins", "Carryover Skins"), std::move(text));
+    return builtReport(reportTitle(boxes, index, " - Carryover Skins", "Carryover Skins"), std::move(text),
+                       std::move(table));
 }
 
 }  // namespace brambleton::reports

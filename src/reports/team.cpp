@@ -82,6 +82,10 @@ Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, int
 
     std::string text;
     text.reserve(64 * entries.size() + 256);
+    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Team Score"}, entries.size());
+    const auto addRow = [&](const TeamEntry& entry) {
+        rows.add(t, entry.slot, {tableNumber(entry.gross)}, entry.teamGross);
+    };
     appendTeamBlocks(
         text, t, entries, TeamLowGrossHeading, std::string(TeamLowGrossRuleLength, '-'),
         [&](const TeamEntry& entry, int place) {
@@ -89,14 +93,18 @@ Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, int
             appendField(text, nameOf(t, entry), NameWidth);
             appendNumberField(text, entry.gross, 8);
             appendLine(text, signedNumber(entry.teamGross));
+            rows.place = place;
+            addRow(entry);
         },
         [&](const TeamEntry& entry) {
             appendMemberIndent(text);
             appendField(text, nameOf(t, entry), NameWidth);
             appendNumberField(text, entry.gross, 8);
             text.append(LineEnd);
+            addRow(entry);
         });
-    return builtReport(reportTitle(boxes, index, " - Team Low Gross", " Team Low Gross"), std::move(text));
+    return builtReport(reportTitle(boxes, index, " - Team Low Gross", " Team Low Gross"), std::move(text),
+                       std::move(rows.table));
 }
 
 Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int index) {
@@ -109,15 +117,18 @@ Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int i
 
     std::string text;
     text.reserve(64 * entries.size() + 256);
+    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Team Score"}, entries.size());
     const auto appendGolferColumns = [&](const TeamEntry& entry) {
         appendField(text, nameOf(t, entry), NameWidth);
         appendNumberField(text, entry.gross, 7);
         appendNumberField(text, entry.handicapShown, 8);
+        rows.add(t, entry.slot, {tableNumber(entry.gross), tableNumber(entry.handicapShown)}, entry.teamNet);
     };
     appendTeamBlocks(
         text, t, entries, TeamLowNetHeading, std::string(TeamLowNetRuleLength, '-'),
         [&](const TeamEntry& entry, int place) {
             appendTeamColumns(text, t, entry.slot, place);
+            rows.place = place;
             appendGolferColumns(entry);
             appendLine(text, signedNumber(entry.teamNet));
         },
@@ -127,7 +138,7 @@ Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int i
             text.append(LineEnd);
         });
     return builtReport(reportTitle(boxes, index, " - Team Low Net", " Team Low Net"), std::move(text),
-                       std::move(cautions));
+                       std::move(rows.table), std::move(cautions));
 }
 
 }  // namespace brambleton::reports

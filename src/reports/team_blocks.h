@@ -10,12 +10,15 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/tournament.h"
+#include "reports/report_steps.h"
 #include "reports/report_text.h"
+#include "reports/reports.h"
 
 namespace brambleton::reports {
 
@@ -35,6 +38,28 @@ inline void appendTeamColumns(std::string& text, const core::Tournament& t, int 
     appendNumberField(text, t.GolferTeam.at(static_cast<std::size_t>(slot)), 6);
 }
 inline void appendMemberIndent(std::string& text) { text.append(12, ' '); }
+
+// The table of a team report: one row per member listed, Place, Team and
+// Team Score repeated on each, the golfer's own columns between.
+struct TeamRows {
+    TeamRows(std::vector<std::string> columns, std::size_t expectedRows) : table{std::move(columns), {}} {
+        table.rows.reserve(expectedRows);
+    }
+    // The place of the block being listed; set by each full line.
+    int place = 0;
+    Table table;
+
+    void add(const core::Tournament& t, int slot, std::initializer_list<std::string> golferColumns, int teamScore) {
+        const auto s = static_cast<std::size_t>(slot);
+        std::vector<std::string>& row = table.rows.emplace_back();
+        row.reserve(table.columns.size());
+        row.push_back(tableNumber(place));
+        row.push_back(tableNumber(t.GolferTeam.at(s)));
+        row.push_back(tableName(t.GolferName.at(s)));
+        row.insert(row.end(), golferColumns.begin(), golferColumns.end());
+        row.push_back(tableNumber(teamScore));
+    }
+};
 
 // Sorted positions (deleted entries included) that start a new page.
 inline constexpr std::array<std::size_t, 3> TeamPageStarts{51, 101, 151};

@@ -1,0 +1,39 @@
+#pragma once
+// The printed copy of a report as a PDF document, for printers that take
+// page descriptions rather than line-printer bytes, and for saving.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "reports/reports.h"
+
+namespace brambleton::render {
+
+// A page size in PostScript points (1/72 inch).
+struct PaperSize {
+    double width = 0;
+    double height = 0;
+};
+
+// The system's default paper (the libpaper setting: PAPERSIZE, PAPERCONF,
+// /etc/papersize); A4 when none is set or the name is unknown.
+PaperSize systemPaperSize();
+
+// The lines of the printed copy split into pages: the tournament name, the
+// title and a rule of 34 hyphens, then the report's lines. A form feed at a
+// line start begins a new page; a page that is full continues on a new one
+// that first repeats the report's column headings (its lines up to the first
+// rule). Lines are code page 437 text without line ends.
+std::vector<std::vector<std::string>> printedCopyPages(std::string_view tournamentName, const reports::Report& report,
+                                                       std::size_t linesPerPage);
+
+// The PDF bytes of one printed copy on the system's default paper: the pages
+// above in a monospace font with a left margin of four columns and a footer
+// "Page N of M". Throws std::runtime_error when the document cannot be made.
+std::string printedCopyPdf(std::string_view tournamentName, const reports::Report& report);
+
+// The same on the given paper.
+std::string printedCopyPdf(std::string_view tournamentName, const reports::Report& report, PaperSize paper);
+
+}  // namespace brambleton::render
