@@ -3,27 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "render/html.h"
 #include "text/cp437.h"
 
 namespace brambleton::serve {
 namespace {
 
-// Text for HTML element content and quoted attribute values.
-std::string htmlEscape(std::string_view utf8) {
-    std::string out;
-    out.reserve(utf8.size());
-    for (char c : utf8) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
-        }
-    }
-    return out;
-}
+using render::htmlEscape;
 
 // A tournament text (code page 437) as escaped HTML.
 std::string html(std::string_view cp437) { return htmlEscape(text::cp437ToUtf8(cp437)); }
@@ -79,15 +65,9 @@ std::string preformatted(std::string_view cp437) {
 }
 
 void appendTable(std::string& out, const reports::Table& table) {
-    out += "<div class=\"scroll\"><table><thead><tr>";
-    for (const std::string& column : table.columns) out += "<th>" + html(column) + "</th>";
-    out += "</tr></thead><tbody>";
-    for (const auto& row : table.rows) {
-        out += "<tr>";
-        for (const std::string& cell : row) out += "<td>" + html(cell) + "</td>";
-        out += "</tr>";
-    }
-    out += "</tbody></table></div>";
+    out += "<div class=\"scroll\">";
+    out += render::tableHtml(table);
+    out += "</div>";
 }
 
 void appendStanding(std::string& out, const Standing& standing, const reports::BoxValues& boxes) {
@@ -118,6 +98,7 @@ constexpr std::string_view Style =
     "table{border-collapse:collapse}"
     "th,td{padding:0.15rem 0.4rem;border-bottom:1px solid #ddd;text-align:left;white-space:nowrap}"
     "th{background:#eef4ee}"
+    "td.n,th.n{text-align:right;font-variant-numeric:tabular-nums}"
     "pre{max-width:100%;overflow-x:auto;font-size:0.85rem}"
     ".refusal{white-space:pre-wrap;color:#8a1c1c;overflow-wrap:anywhere}"
     ".failure{color:#fff;background:#8a1c1c;padding:0.5rem;overflow-wrap:anywhere}"
@@ -136,6 +117,7 @@ constexpr std::string_view TvStyle =
     "h3{font-size:4.2vh;margin:0 0 1vh;color:#ffd75e}"
     "table{border-collapse:collapse;width:100%}"
     "th,td{padding:0.3vh 1vw;text-align:left;border-bottom:1px solid #2f5f2f;white-space:nowrap}"
+    "td.n,th.n{text-align:right;font-variant-numeric:tabular-nums}"
     "pre{font-size:2.6vh}"
     ".refusal{white-space:pre-wrap}"
     ".failure{background:#8a1c1c;padding:1vh}"
