@@ -296,6 +296,9 @@ void connectionNotice(void* cls, MHD_Connection* connection, void** socketContex
         const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
         c->fd = info != nullptr ? info->connect_fd : -1;
         if (c->fd < 0) return;
+        // Past the limit a new connection is closed at once, rather than left
+        // waiting unanswered; the server's own limit lies a little above.
+        if (impl.connections.size() >= impl.limits.connections) ::shutdown(c->fd, SHUT_RDWR);
         impl.connections.insert(c.get());
         *socketContext = c.release();
     } else if (code == MHD_CONNECTION_NOTIFY_CLOSED && *socketContext != nullptr) {
@@ -315,7 +318,11 @@ std::optional<ListenAddress> parseListenAddress(std::string_view text) {
         std::string_view host = text.substr(0, colon);
         port = text.substr(colon + 1);
         if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
-        if (host.empty() || host.find_first_of("[]") != std::string_view::npos) return std::nullopt;
+        const bool bracketed = text.front() == '[';
+        if (host.empty() || host.find_first_of("[]") != std::string_view::npos ||
+            (!bracketed && host.find(':') != std::string_view::npos)) {
+            return std::nullopt;
+        }
         address.host = std::string(host);
     }
     if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -377,8 +384,10 @@ Server::Server(Listener listener, std::shared_ptr<const Snapshot> first, Limits 
 
     // Room for the connections below the open-file limit, with a margin for
     // the program's own files.
-    const unsigned files = raiseOpenFileLimit(limits.connections + 64);
-    const unsigned connections = std::min(limits.connections, files > 64 ? files - 64 : 1);
+    constexpr unsigned Margin = 256;   // connections past the limit, held only until they are closed
+    const unsigned files = raiseOpenFileLimit(limits.connections + Margin + 64);
+    impl.limits.connections = std::min(limits.connections, files > Margin + 64 ? files - Margin - 64 : 1);
+    const unsigned connections = impl.limits.connections + Margin;
     // The server's threads take no signals: those are the program's main
     // thread's business.
     sigset_t all;
