@@ -91,6 +91,7 @@ void FrmCallaway::cmdDone_Click() {
     for (std::size_t k = 0; k < txtHHole.size(); ++k) {
         forms_.tournament.HiddenHole[k] = static_cast<std::int16_t>(numericValue(txtHHole[k].text()) - 1);
     }
+    forms_.tournamentChanged();
     // The window opens at the first box next time. The hidden holes alone do
     // not mark the tournament as changed.
     txtHHole[0].setFocus();

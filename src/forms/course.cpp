@@ -91,6 +91,7 @@ void FrmCourseInfo::cmdDone_Click() {
         forms_.tournament.HoleHdcp[k] = static_cast<std::int16_t>(numericValue(txtHdcp[k].text()));
     }
     forms_.state.DataChanged = true;
+    forms_.tournamentChanged();
     // The window opens at the first box next time.
     txtHdcp[0].setFocus();
     hide();

@@ -100,6 +100,7 @@ void FileCommands::createNewFile() {
     emptyWindowsForNewTournament();
     forms_.FRMGOLF.showEditAndReports();
     forms_.state.NewTournament = "yes";
+    forms_.tournamentChanged();
     forms_.frmOptions.open(true);
 }
 
@@ -153,7 +154,10 @@ bool FileCommands::openChosen(const std::string& name, const std::string& direct
     }
     forms_.state.FileName = name;
     forms_.state.FilePath = directory;
-    if (!readCurrentFile()) return false;
+    const bool read = readCurrentFile();
+    // A failed read has changed the tournament too: it holds what came before the failure.
+    forms_.tournamentChanged();
+    if (!read) return false;
     showTournament();
     return true;
 }

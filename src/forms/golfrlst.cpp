@@ -101,6 +101,7 @@ void FrmGolferList::cmdDelete_Click() {
         T.GolferName.at(i) = std::string(core::DeletedName);
         T.GolferTeam.at(i) = core::DeletedTeam;
         if (NameList.listIndex() >= 0) NameList.removeItem(NameList.listIndex());
+        forms_.tournamentChanged();
     }
     NameList.setFocus();
     forms_.state.DataChanged = true;

@@ -162,6 +162,7 @@ void FrmOptions::cmdExit_Click() {
     }
     forms_.tournament.SkinAmount = txtSkinAmount.text();
     forms_.state.DataChanged = true;
+    forms_.tournamentChanged();
     // The window opens at the name box next time.
     txtCourseName.setFocus();
     hide();

@@ -273,6 +273,7 @@ void FrmScoreSht::cmdNext_Click() {
     txtGlfName.setFocus();
     clearSheet();
     forms_.state.DataChanged = true;
+    forms_.tournamentChanged();
 }
 
 void FrmScoreSht::cmdDone_Click() {
@@ -289,6 +290,7 @@ void FrmScoreSht::cmdDone_Click() {
     forms_.state.DataChanged = true;
     forms_.state.NewTournament = "no";
     txtGlfName.enabled = true;
+    forms_.tournamentChanged();
     hide();
     if (editMode()) forms_.frmGolferLIst.show();
 }
