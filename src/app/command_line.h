@@ -2,7 +2,7 @@
 // The program's command line, parsed without side effects:
 //   brambleton [--printer DEST] [FILE]      the windows
 //   brambleton [--serve [ADDR:]PORT] [FILE] the windows, with the live leaderboard
-//   brambleton report KIND FILE [...]       one report on standard output
+//   brambleton report KIND FILE [...]       one report on standard output or in a file
 //   brambleton serve FILE [--listen ADDR:PORT]  the live leaderboard of a file
 //   brambleton --help | --version
 
@@ -18,6 +18,8 @@ inline constexpr std::string_view Usage =
     "Usage: brambleton [--printer DEST] [FILE]\n"
     "       brambleton [--printer DEST] --serve [ADDR:]PORT [FILE]\n"
     "       brambleton report KIND FILE [--flight N]\n"
+    "                         [--format text|pdf|html|csv] [--output PATH]\n"
+    "                         [--tie-break card|countback|shared] [--fractions exact|rounded]\n"
     "       brambleton serve FILE [--listen ADDR:PORT]\n"
     "       brambleton --help | --version\n";
 
@@ -29,7 +31,14 @@ inline constexpr std::string_view HelpText =
     "                   instead of BRAMBLETON_PRINTER or the print spooler (lp)\n"
     "  report KIND FILE write one report to standard output\n"
     "                   (KIND: low-gross, low-net, team-low-gross, team-low-net,\n"
-    "                   best-ball, skins-fixed, skins-carryover)\n"
+    "                   best-ball, skins-fixed, skins-carryover, stableford,\n"
+    "                   net-skins-fixed, net-skins-carryover)\n"
+    "    --flight N     only flight N (1..10)\n"
+    "    --format F     text (the default, as the report window shows it),\n"
+    "                   pdf (the printed copy), html (a web page) or csv\n"
+    "    --output PATH  write the report to PATH instead of standard output\n"
+    "    --tie-break M  card, countback or shared, instead of the file's setting\n"
+    "    --fractions F  exact or rounded handicap fractions in a net countback\n"
     "  --serve [ADDR:]PORT\n"
     "                   also serve the standings as a live web page (the leaderboard)\n"
     "                   at http://ADDR:PORT/ (ADDR 127.0.0.1 unless given)\n"

@@ -1,5 +1,7 @@
 // brambleton: the windows, one report on standard output, or the live leaderboard of a file.
 
+#include <unistd.h>
+
 #include <iostream>
 #include <span>
 #include <string_view>
@@ -26,7 +28,7 @@ int main(int argc, char** argv) {
         std::cerr << "brambleton: " << line.error << '\n' << app::Usage;
         return app::UsageStatus;
     case app::CommandLine::Action::Report:
-        return app::runReportCommand(line.reportArgs, std::cout, std::cerr);
+        return app::runReportCommand(line.reportArgs, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
     case app::CommandLine::Action::Serve:
         return app::runServeCommand(line.reportArgs, std::cout, std::cerr);
     case app::CommandLine::Action::Windows:

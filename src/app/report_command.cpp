@@ -1,5 +1,7 @@
-// `brambleton report KIND FILE [--flight N]`: reads a tournament file and
-// writes one report to standard output, as the report window would show it.
+// `brambleton report KIND FILE [--flight N] [--format F] [--output PATH]
+// [--tie-break M] [--fractions F]`:
+// reads a tournament file and writes one report, as the report window would
+// show it, as its printed copy (PDF), as a web page or as CSV.
 
 #include "app/report_command.h"
 
@@ -13,8 +15,11 @@
 #include "app/command_line.h"
 #include "text/cp437.h"
 #include "core/file_boxes.h"
+#include "core/glf_extensions.h"
 #include "core/glf_file.h"
+#include "core/safe_file.h"
 #include "core/tournament.h"
+#include "render/formats.h"
 #include "reports/kind_names.h"
 #include "reports/reports.h"
 
@@ -28,15 +33,41 @@ constexpr int WriteFailureStatus = 2;
 
 constexpr std::string_view ReportUsage =
     "Usage: brambleton report KIND FILE [--flight N]\n"
+    "                         [--format text|pdf|html|csv] [--output PATH]\n"
+    "                         [--tie-break card|countback|shared] [--fractions exact|rounded]\n"
     "  KIND  low-gross, low-net, team-low-gross, team-low-net, best-ball,\n"
-    "        skins-fixed or skins-carryover\n"
-    "  N     flight 1..10; without --flight the report covers all golfers\n";
+    "        skins-fixed, skins-carryover, stableford, net-skins-fixed\n"
+    "        or net-skins-carryover\n"
+    "  N     flight 1..10; without --flight the report covers all golfers\n"
+    "  text  the report as the window shows it (the default); pdf: the printed\n"
+    "        copy; html: a web page; csv: the standings for spreadsheets\n"
+    "  PATH  write the report to this file instead of standard output\n"
+    "  --tie-break, --fractions  how equal scores are placed, and a net countback's\n"
+    "        handicap fractions, for this run instead of the file's settings\n";
 
 struct Request {
     reports::Kind kind{};
     std::string file;
     int index = reports::AllGolfers;
+    render::Format format = render::Format::Text;
+    std::optional<std::string> output;
+    std::optional<core::TieBreak> tieBreak;  // overrides the file's for this run
+    std::optional<core::HandicapFractions> fractions;
 };
+
+// The options that take a value, each given at most once.
+enum class Option { Flight, Format, Output, TieBreak, Fractions };
+struct OptionName {
+    std::string_view name;
+    Option option;
+};
+constexpr std::array<OptionName, 5> Options{{{"--flight", Option::Flight},
+                                             {"--format", Option::Format},
+                                             {"--output", Option::Output},
+                                             {"--tie-break", Option::TieBreak},
+                                             {"--fractions", Option::Fractions}}};
+constexpr std::array<std::string_view, 5> OptionNeeds{"a flight number", "a format", "a file name", "a method",
+                                                      "exact or rounded"};
 
 int usageError(std::ostream& err, std::string_view problem) {
     err << "brambleton report: " << problem << '\n' << ReportUsage;
@@ -62,31 +93,59 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     };
     Request request;
     std::vector<std::string_view> positional;
-    bool flightGiven = false;
+    std::array<bool, Options.size()> given{};
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
-        std::optional<std::string_view> flightText;
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
             continue;
         }
-        if (!optionsEnded && arg == "--flight") {
-            if (i + 1 == args.size()) return fail("--flight needs a flight number");
-            flightText = args[++i];
-        } else if (!optionsEnded && arg.starts_with("--flight=")) {
-            flightText = arg.substr(9);
-        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            return fail("unknown option " + std::string(arg));
-        } else {
+        if (optionsEnded || arg.size() < 2 || arg.front() != '-') {
             positional.push_back(arg);
             continue;
         }
-        if (flightGiven) return fail("--flight given twice");
-        flightGiven = true;
-        const std::optional<int> index = flightIndex(*flightText);
-        if (!index) return fail("the flight must be a number from 1 to 10, not \"" + std::string(*flightText) + "\"");
-        request.index = *index;
+        const std::string_view name = arg.substr(0, arg.find('='));
+        const auto* option = std::find_if(Options.begin(), Options.end(), [&](const OptionName& o) { return o.name == name; });
+        if (option == Options.end()) return fail("unknown option " + std::string(arg));
+        const auto which = static_cast<std::size_t>(option - Options.begin());
+        std::string_view value;
+        if (name.size() < arg.size()) {
+            value = arg.substr(name.size() + 1);
+        } else {
+            if (i + 1 == args.size()) return fail(std::string(name) + " needs " + std::string(OptionNeeds.at(which)));
+            value = args[++i];
+        }
+        if (given.at(which)) return fail(std::string(name) + " given twice");
+        given.at(which) = true;
+        switch (option->option) {
+            case Option::Flight: {
+                const std::optional<int> index = flightIndex(value);
+                if (!index) return fail("the flight must be a number from 1 to 10, not \"" + std::string(value) + "\"");
+                request.index = *index;
+                break;
+            }
+            case Option::Format: {
+                const std::optional<render::Format> format = render::formatNamed(value);
+                if (!format) return fail("the format must be text, pdf, html or csv, not \"" + std::string(value) + "\"");
+                request.format = *format;
+                break;
+            }
+            case Option::Output:
+                if (value.empty()) return fail("--output needs a file name");
+                request.output = std::string(value);
+                break;
+            case Option::TieBreak:
+                request.tieBreak = core::tieBreakFromName(value);
+                if (!request.tieBreak) {
+                    return fail("the tie-break must be card, countback or shared, not \"" + std::string(value) + "\"");
+                }
+                break;
+            case Option::Fractions:
+                request.fractions = core::fractionsFromName(value);
+                if (!request.fractions) return fail("the fractions must be exact or rounded, not \"" + std::string(value) + "\"");
+                break;
+        }
     }
     if (positional.empty()) return fail("no report kind given");
     const std::optional<reports::Kind> kind = reports::kindNamed(positional[0]);
@@ -98,23 +157,33 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     return request;
 }
 
-// A report text as the terminal shows it: each CR LF becomes one LF (form
-// feeds and everything else stay), then code page 437 becomes UTF-8.
-std::string forTerminal(std::string_view text) {
-    std::string lines;
-    lines.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-        lines.push_back(text[i]);
+std::string forTerminal(std::string_view text) { return render::terminalText(text); }
+
+// The report's bytes in the format asked for; nothing when they cannot be made.
+std::optional<std::string> rendered(const Request& request, const core::Tournament& t, const reports::Report& report,
+                                    std::ostream& err) {
+    try {
+        return render::renderReport(request.format, t.TournamentName, report);
+    } catch (const std::exception& failure) {
+        err << "brambleton report: the report could not be made (" << failure.what() << ")\n";
+        return std::nullopt;
     }
-    return text::cp437ToUtf8(lines);
 }
 
 }  // namespace
 
 int runReportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    return runReportCommand(args, out, err, false);
+}
+
+int runReportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
+                     bool outIsTerminal) {
     const std::optional<Request> request = parseRequest(args, err);
     if (!request) return UsageStatus;
+    // PDF bytes would only garble the screen.
+    if (request->format == render::Format::Pdf && !request->output && outIsTerminal) {
+        return usageError(err, "a PDF is not written to a terminal; use --output PATH or redirect standard output");
+    }
 
     core::Tournament t;
     core::FileBoxes windows;
@@ -124,14 +193,28 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
         return ReadFailureStatus;
     }
 
+    if (request->tieBreak) t.TieBreakMethod = *request->tieBreak;
+    if (request->fractions) t.Fractions = *request->fractions;
     const reports::Outcome outcome = reports::build(request->kind, t, reports::boxValuesOf(t), request->index);
     for (const std::string& caution : outcome.cautions) err << forTerminal(caution) << '\n';
     if (outcome.refused()) {
         err << forTerminal(outcome.refusal) << '\n';
         return RefusedStatus;
     }
+    const std::optional<std::string> bytes = rendered(*request, t, *outcome.report, err);
+    if (!bytes) return WriteFailureStatus;
+    if (request->output) {
+        // The safe save: a failed write leaves whatever file was there as it was.
+        const core::FileResult written = core::replaceFile(*request->output, *bytes);
+        if (!written.ok) {
+            err << "brambleton report: " << *request->output << " could not be written: " << forTerminal(written.error)
+                << '\n';
+            return WriteFailureStatus;
+        }
+        return 0;
+    }
     errno = 0;
-    out << forTerminal(outcome.report->title) << '\n' << forTerminal(outcome.report->text);
+    out << *bytes;
     out.flush();
     if (!out) {
         // A full disk or a closed pipe: the report did not arrive, so the run failed.

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 
+#include "core/glf_extensions.h"
 #include "core/safe_file.h"
 
 namespace brambleton::core {
@@ -50,7 +51,7 @@ std::size_t maxFileSize(const Tournament& t, std::size_t golfers) {
     for (std::size_t g = 1; g <= golfers; ++g) {
         size += t.GolferName[g].size() + quotes + 4 * (1 + NumberWidth) + lineEnd + HoleCount * numberLine;
     }
-    return size;
+    return size + maxExtensionsSize(t);
 }
 
 }  // namespace
@@ -101,6 +102,7 @@ std::string formatTournament(const Tournament& t) {
     }
     for (const std::int16_t hole : t.HiddenHole) w.numberLine(hole);
     out.resize(static_cast<std::size_t>(w.end() - out.data()));
+    out.append(formatExtensions(t));
     return out;
 }
 

@@ -23,7 +23,7 @@ public:
     virtual void setTournamentNameBox(std::string_view name) = 0; // setup window's name box
     virtual void setSkinAmountBox(std::string_view amount) = 0;   // setup window's skins box
     // Setup window's description box of flight 0..9; the window also applies
-    // the flight-item rule to that flight's seven report menu items.
+    // the flight-item rule to that flight's report menu items.
     virtual void setFlightDescBox(int flight, std::string_view desc) = 0;
     virtual void setHoleHdcpBox(int hole, std::string_view text) = 0;   // course window, hole 0..17
     virtual void addGolferToList(std::string_view name) = 0;            // golfer list, sorted insert

@@ -13,6 +13,7 @@
 #include <limits>
 #include <string>
 
+#include "core/glf_extensions.h"
 #include "core/glf_file.h"
 #include "os/unique_fd.h"
 
@@ -52,6 +53,9 @@ public:
     ItemReader(std::string_view content, bool cut) : s_(content), cut_(cut) {}
 
     [[nodiscard]] int line() const noexcept { return line_; }
+
+    // Everything after the items read so far.
+    [[nodiscard]] std::string_view rest() const noexcept { return s_.substr(pos_); }
 
     [[noreturn]] void fail(int line, std::string_view what) const {
         std::string text = "line " + std::to_string(line) + ": ";
@@ -219,6 +223,7 @@ void readAll(ItemReader& in, Tournament& t, FileWindows& windows) {
         const int holeNumber = hole + 1;
         windows.setHiddenHoleBox(i, holeNumber == 0 ? std::string() : signedText(holeNumber));
     }
+    if (const auto failure = parseExtensions(in.rest(), in.line(), t)) in.fail(failure->line, failure->what);
 }
 
 // At most limit bytes of the file into content, cut set when the file goes on

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brambleton::core {
 
@@ -21,6 +22,19 @@ inline constexpr std::int16_t CallawayHandicap = 999;  // handicap computed from
 inline constexpr std::int16_t DeletedTeam = 199;       // team given to a deleted golfer
 inline constexpr std::int16_t NoHiddenHole = -1;
 inline constexpr std::string_view DeletedName = "deleted";
+
+// How golfers (or teams) equal on a report's score are ordered and placed.
+enum class TieBreak {
+    Card,       // the order the report has always had: one place per entry
+    Countback,  // the last 9, 6, 3 and 1 holes, then the front nine's last 6, 3 and 1
+    Shared,     // equal scores share the place
+};
+
+// How a net countback takes n/18 of a handicap over n holes.
+enum class HandicapFractions {
+    Exact,    // compared exactly
+    Rounded,  // rounded to a whole stroke first, halves away from zero
+};
 
 // Texts are single bytes in code page 437, exactly as in the .GLF file.
 struct Tournament {
@@ -39,6 +53,15 @@ struct Tournament {
     std::array<std::int16_t, MaxGolfers + 1> SkinsPlayer{};  // 0 = plays skins
     std::array<std::array<std::int16_t, HoleCount>, MaxGolfers + 1> HoleScore{};
 
+    // Kept in the file's extension block after the hidden holes; a tournament
+    // with all of these at their defaults is written without the block.
+    std::array<std::int16_t, HoleCount> Par{};             // 3..6, 0 = not entered
+    TieBreak TieBreakMethod = TieBreak::Card;
+    HandicapFractions Fractions = HandicapFractions::Exact;
+    // Records of the block this version does not know, each line as read
+    // (without its line end), written back unchanged.
+    std::vector<std::string> OtherExtensionRecords;
+
     // True while another golfer can be added (GolferCount < 200).
     [[nodiscard]] bool hasFreeSlot() const noexcept { return GolferCount < MaxGolfers; }
 
@@ -55,7 +78,8 @@ struct Tournament {
     // Create New File: the tournament starts over. Slots 1..GolferCount get the
     // values of a blank score sheet (name empty, handicap 0, team 0, flight 1,
     // skins choice -1, scores 0) before GolferCount becomes 0; hole handicaps
-    // become 0, hidden holes -1, the name and the skins amount empty. FlightDesc
+    // become 0, hidden holes -1, the name and the skins amount empty; par and
+    // the competition options go back to their defaults. FlightDesc
     // keeps its texts: the setup window's description boxes are the copy that
     // counts, and the writer refills FlightDesc from them before every save.
     void reset() noexcept {
@@ -73,6 +97,18 @@ struct Tournament {
         SkinAmount.clear();
         HoleHdcp.fill(0);
         HiddenHole.fill(NoHiddenHole);
+        Par.fill(0);
+        TieBreakMethod = TieBreak::Card;
+        Fractions = HandicapFractions::Exact;
+        OtherExtensionRecords.clear();
+    }
+
+    // Some par is entered.
+    [[nodiscard]] bool hasPar() const noexcept {
+        for (std::int16_t p : Par) {
+            if (p != 0) return true;
+        }
+        return false;
     }
 
     // A name whose first seven characters are "deleted" marks a deleted golfer.

@@ -114,6 +114,10 @@ void FileCommands::emptyWindowsForNewTournament() {
     forms_.tournament.reset();
     forms_.frmGolferLIst.NameList.clear();
     for (tui::TextBox& box : forms_.frmCallaway.txtHHole) box.setText("");
+    // Par and the competition options start over too, even in a window left open.
+    for (tui::TextBox& box : forms_.frmCoursePar.txtPar) box.setText("");
+    forms_.frmCompetition.OptTieBreak[0].setValue(true);
+    forms_.frmCompetition.OptFractions[0].setValue(true);
     setup.txtSkinAmount.setText("");
     for (std::size_t f = 0; f < core::FlightCount; ++f) {
         forms_.FRMGOLF.mnuReportsLowNetFlight[f].visible = false;

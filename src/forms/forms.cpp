@@ -20,6 +20,8 @@ Forms::Forms(tui::App& app_, core::Tournament& tournament_, core::RunningState& 
       frmOptions(*this),
       frmCourseInfo(*this),
       frmCallaway(*this),
+      frmCoursePar(*this),
+      frmCompetition(*this),
       fileCommands(*this),
       reportCommands(*this) {
     app.setMainWindow(FRMGOLF);

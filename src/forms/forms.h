@@ -10,7 +10,9 @@
 
 #include "core/tournament.h"
 #include "forms/callaway.h"
+#include "forms/competition.h"
 #include "forms/course.h"
+#include "forms/course_par.h"
 #include "forms/file_commands.h"
 #include "forms/frmgolf.h"
 #include "forms/golfrlst.h"
@@ -46,6 +48,8 @@ public:
     FrmOptions frmOptions;
     FrmCourseInfo frmCourseInfo;
     FrmCallaway frmCallaway;
+    FrmCoursePar frmCoursePar;
+    FrmCompetition frmCompetition;
 
     FileCommands fileCommands;       // File menu: New, Open, Save, Exit, the unsaved-changes prompt
     ReportCommands reportCommands;   // Reports menu items

@@ -93,6 +93,12 @@ void FrmGolf::buildMenus() {
     mnuEdit.add(mnuEditCourse);
     mnuEdit.add(mnuEditGolfersAdd);
     mnuEdit.add(mnuEditGolfersEdit);
+    setMenu(mnuEditCoursePar, "mnuEditCoursePar", "Course &Par");
+    setMenu(mnuEditCompetition, "mnuEditCompetition", "Competition &Options");
+    mnuEditCoursePar.onClick = [this] { mnuEditCoursePar_Click(); };
+    mnuEditCompetition.onClick = [this] { mnuEditCompetition_Click(); };
+    mnuEdit.add(mnuEditCoursePar);
+    mnuEdit.add(mnuEditCompetition);
 
     setMenu(mnuReports, "mnuReports", "&Reports");
     setMenu(mnuReportsLowNet, "mnuReportsLowNet", "Low &Net...");
@@ -127,6 +133,19 @@ void FrmGolf::buildMenus() {
     mnuReports.add(mnuReportsLowGross);
     mnuReports.add(mnuReportsSkins);
     mnuReports.add(mnuReportsTeams);
+
+    setMenu(mnuReportsStableford, "mnuReportsStableford", "Sta&bleford...");
+    setMenu(mnuReportsSkinsNetFixedPot, "mnuReportsSkinsNetFixedPot", "&Net - Fixed Pot");
+    setMenu(mnuReportsSkinsNetCarryover, "mnuReportsSkinsNetCarryover", "Net - Carry&over");
+    buildFlightItems(mnuReportsStableford, mnuReportsStablefordFlight, "mnuReportsStablefordFlight",
+                     reports::Kind::Stableford);
+    buildFlightItems(mnuReportsSkinsNetFixedPot, mnuReportsSkinsNetFixedPotFlight, "mnuReportsSkinsNetFixedPotFlight",
+                     reports::Kind::NetSkinsFixedPot);
+    buildFlightItems(mnuReportsSkinsNetCarryover, mnuReportsSkinsNetCarryoverFlight,
+                     "mnuReportsSkinsNetCarryoverFlight", reports::Kind::NetSkinsCarryover);
+    mnuReportsSkins.add(mnuReportsSkinsNetFixedPot);
+    mnuReportsSkins.add(mnuReportsSkinsNetCarryover);
+    mnuReports.add(mnuReportsStableford);
 
     setMenu(mnuHelp, "mnuHelp", "&Help");
     setMenu(mnuHelpFile, "mnuHelpFile", "&File");
@@ -166,10 +185,11 @@ void FrmGolf::buildFlightItems(tui::MenuItem& parent, std::array<tui::MenuItem, 
     parent.add(items);
 }
 
-std::array<std::array<tui::MenuItem, FlightItemCount>*, 7> FrmGolf::flightArrays() {
+std::array<std::array<tui::MenuItem, FlightItemCount>*, 10> FrmGolf::flightArrays() {
     return {&mnuReportsLowNetFlight,       &mnuReportsLowGrossFlight,     &mnuReportsSkinsFixedPotFlight,
             &mnuReportsSkinsCarryoverFlight, &mnuReportsTeamLowGrossFlight, &mnuReportsTeamLowNetFlight,
-            &mnuReportsTeamBestBallFlight};
+            &mnuReportsTeamBestBallFlight, &mnuReportsStablefordFlight,   &mnuReportsSkinsNetFixedPotFlight,
+            &mnuReportsSkinsNetCarryoverFlight};
 }
 
 void FrmGolf::Form_Load() {
@@ -216,6 +236,10 @@ void FrmGolf::mnuEditTournament_Click() { forms_.frmOptions.open(true); }
 void FrmGolf::mnuEditCallaway_Click() { forms_.frmCallaway.show(); }
 
 void FrmGolf::mnuEditCourse_Click() { forms_.frmCourseInfo.show(); }
+
+void FrmGolf::mnuEditCoursePar_Click() { forms_.frmCoursePar.open(); }
+
+void FrmGolf::mnuEditCompetition_Click() { forms_.frmCompetition.open(); }
 
 void FrmGolf::mnuEditGolfersAdd_Click() {
     FrmScoreSht& sheet = forms_.frmScoreSht;

@@ -28,7 +28,7 @@ public:
     // The load step: a fresh, untitled tournament with nothing to save.
     void Form_Load();
 
-    // Shows or hides element `flight` (0..9) of all seven report flight
+    // Shows or hides element `flight` (0..9) of every report flight
     // arrays: shown, captioned with the flight number right-aligned in two
     // columns, ". " and the description, when desc is not empty; hidden (the
     // caption kept) when it is.
@@ -39,16 +39,20 @@ public:
     void showEditAndReports();
     void hideBanner();
 
-    // The seven flight arrays, in the order of the Reports menu.
-    [[nodiscard]] std::array<std::array<tui::MenuItem, FlightItemCount>*, 7> flightArrays();
+    // Every report's flight array: the seven first reports in the order of
+    // the Reports menu, then Stableford and the two net skins games.
+    [[nodiscard]] std::array<std::array<tui::MenuItem, FlightItemCount>*, 10> flightArrays();
 
     tui::MenuBar menuBar_;
     tui::Label Label1;   // banner
     tui::Label Label2;   // status line
     tui::MenuItem mnuFile, mnuFileCreateNew, mnuFileOpen, mnuFileSaveAs, mnuFileExit;
     tui::MenuItem mnuEdit, mnuEditTournament, mnuEditCallaway, mnuEditCourse, mnuEditGolfersAdd, mnuEditGolfersEdit;
+    tui::MenuItem mnuEditCoursePar, mnuEditCompetition;
     tui::MenuItem mnuReports, mnuReportsLowNet, mnuReportsLowGross, mnuReportsSkins, mnuReportsSkinsFixedPot, mnuReportsSkinsCarryover, mnuReportsTeams, mnuReportsTeamsLowGross, mnuReportsTeamsLowNet, mnuReportsTeamsBestBall;
     std::array<tui::MenuItem, FlightItemCount> mnuReportsLowNetFlight, mnuReportsLowGrossFlight, mnuReportsSkinsFixedPotFlight, mnuReportsSkinsCarryoverFlight, mnuReportsTeamLowGrossFlight, mnuReportsTeamLowNetFlight, mnuReportsTeamBestBallFlight;
+    tui::MenuItem mnuReportsStableford, mnuReportsSkinsNetFixedPot, mnuReportsSkinsNetCarryover;
+    std::array<tui::MenuItem, FlightItemCount> mnuReportsStablefordFlight, mnuReportsSkinsNetFixedPotFlight, mnuReportsSkinsNetCarryoverFlight;
     tui::MenuItem mnuHelp, mnuHelpFile, mnuHelpEdit, mnuHelpReports, mnuHelpAbout;
 
 private:
@@ -65,6 +69,8 @@ private:
     void mnuEditCourse_Click();
     void mnuEditGolfersAdd_Click();
     void mnuEditGolfersEdit_Click();
+    void mnuEditCoursePar_Click();
+    void mnuEditCompetition_Click();
     void flightItem_Click(reports::Kind kind, int index);
     void mnuHelpFile_Click();
     void mnuHelpEdit_Click();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "render/pdf.h"
 #include "text/cp437.h"
 
 namespace brambleton::render {
@@ -73,15 +74,14 @@ std::string tableHtml(const reports::Table& table) {
 }
 
 std::string reportHtml(std::string_view tournamentName, const reports::Report& report) {
-    const std::string name = htmlEscape(text::cp437ToUtf8(tournamentName));
-    const std::string title = htmlEscape(text::cp437ToUtf8(report.title));
+    // Titles such as " Low Net" carry the blank of an empty flight description.
+    const std::string name = htmlEscape(text::cp437ToUtf8(withoutSurroundingBlanks(tournamentName)));
+    const std::string title = htmlEscape(text::cp437ToUtf8(withoutSurroundingBlanks(report.title)));
     std::string out;
     out.reserve(1024 + 40 * report.table.columns.size() * (report.table.rows.size() + 1));
     out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
            "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
-    out += name;
-    out += " - ";
-    out += title;
+    out += htmlEscape(documentTitle(tournamentName, report.title));
     out += "</title>\n<style>";
     out += Style;
     out += "</style>\n</head>\n<body>\n<h1>";

@@ -108,6 +108,17 @@ std::size_t linesPerPage(PaperSize paper) {
 
 }  // namespace
 
+std::string_view withoutSurroundingBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+std::string documentTitle(std::string_view tournamentName, std::string_view title) {
+    return text::cp437ToUtf8(withoutSurroundingBlanks(tournamentName)) + " - " +
+           text::cp437ToUtf8(withoutSurroundingBlanks(title));
+}
+
 PaperSize systemPaperSize() {
     PaperSize size = A4;
     paperinit();
@@ -163,9 +174,8 @@ std::string printedCopyPdf(std::string_view tournamentName, const reports::Repor
     std::string pdf;
     Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &pdf, paper.width, paper.height));
     check(cairo_surface_status(surface.get()));
-    const std::string documentTitle =
-        text::cp437ToUtf8(std::string(tournamentName) + " - " + report.title);
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, documentTitle.c_str());
+    const std::string title = documentTitle(tournamentName, report.title);
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
     cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "brambleton");
 
     Context cr(cairo_create(surface.get()));

@@ -16,6 +16,13 @@ struct PaperSize {
     double height = 0;
 };
 
+// "TOURNAMENT NAME - REPORT TITLE" in UTF-8, each part without surrounding
+// blanks: the document's title for PDF readers, browsers and print queues.
+std::string documentTitle(std::string_view tournamentName, std::string_view title);
+
+// text without leading and trailing blanks.
+std::string_view withoutSurroundingBlanks(std::string_view text);
+
 // The system's default paper (the libpaper setting: PAPERSIZE, PAPERCONF,
 // /etc/papersize); A4 when none is set or the name is unknown.
 PaperSize systemPaperSize();

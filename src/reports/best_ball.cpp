@@ -39,14 +39,6 @@ struct TeamBest {
     std::array<int, core::HoleCount> best{};
 };
 
-// Handicap strokes a golfer receives on a hole: one for a handicap at least
-// the hole's, one more for every further 18, at most 6.
-int strokesOnHole(int golferHandicap, int holeHandicap) {
-    const int d = golferHandicap - holeHandicap;
-    if (d < 0) return 0;
-    return d >= 90 ? 6 : d / 18 + 1;
-}
-
 }  // namespace
 
 Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int index) {

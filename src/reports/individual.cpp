@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "reports/callaway.h"
+#include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
 #include "reports/reports.h"
@@ -23,7 +24,7 @@ constexpr std::array<std::size_t, 7> LowGrossPageStarts{26, 51, 76, 101, 126, 15
 
 constexpr std::string_view LowNetHeading = "Place   Golfer                  Gross Hdcp  Net";
 constexpr std::size_t LowNetRuleLength = 48;
-// Places that start a new page.
+// Golfers listed that start a new page.
 constexpr std::array<int, 3> LowNetPageStarts{51, 101, 151};
 
 struct GrossEntry {
@@ -56,28 +57,34 @@ Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int ind
         if (inSelection(t, g, index)) entries.push_back({t.gross(g), g});
     }
     exchangeSort(entries, [](const GrossEntry& j, const GrossEntry& i) { return j.gross < i.gross; });
+    const std::vector<Placing> placings = applyTieBreak(
+        entries, t.TieBreakMethod, [&](const GrossEntry& e) { return !t.isDeleted(e.slot); },
+        [](const GrossEntry& e) { return e.gross; },
+        [&](const GrossEntry& e) { return cardCountback(t.HoleScore.at(static_cast<std::size_t>(e.slot)), 0, t.Fractions); });
+    const bool tieColumn = hasTieColumn(t.TieBreakMethod);
 
     const std::string rule(LowGrossRuleLength, '-');
     std::string text;
     text.reserve(160 * entries.size() + 256);
     appendLine(text, LowGrossHeading);
     appendLine(text, rule);
-    Table table{lowGrossColumns(), {}};
+    Table table{withTieColumn(lowGrossColumns(), t.TieBreakMethod), {}};
     table.rows.reserve(entries.size());
-    int place = 0;
+    std::size_t listed = 0;
     for (std::size_t position = 1; position <= entries.size(); ++position) {
         const GrossEntry& entry = entries[position - 1];
         if (t.isDeleted(entry.slot)) continue;
         if (std::find(LowGrossPageStarts.begin(), LowGrossPageStarts.end(), position) != LowGrossPageStarts.end()) {
             appendPageBreak(text, LowGrossHeading, rule);
         }
-        appendPlaceField(text, ++place, 5);
+        const Placing& placing = placings[listed++];
+        appendPlaceText(text, placing, 5);
         appendField(text, slotName(t, entry.slot), NameWidth);
         text.append(LineEnd);
         text.append(4, ' ');
         std::vector<std::string>& row = table.rows.emplace_back();
         row.reserve(table.columns.size());
-        row.push_back(tableNumber(place));
+        row.push_back(placeCell(placing));
         row.push_back(tableName(slotName(t, entry.slot)));
         for (std::int16_t score : t.HoleScore.at(static_cast<std::size_t>(entry.slot))) {
             appendNumberField(text, score, 3);
@@ -86,7 +93,9 @@ Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int ind
         text.push_back(' ');
         appendLine(text, signedNumber(entry.gross));
         row.push_back(tableNumber(entry.gross));
+        if (tieColumn) row.emplace_back(tieCell(placing));
     }
+    appendCountbackNote(text, placings);
     return builtReport(reportTitle(boxes, index, " Low Gross", " Low Gross"), std::move(text), std::move(table));
 }
 
@@ -104,29 +113,38 @@ Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, int index
     }
     exchangeSort(entries, [](const NetEntry& j, const NetEntry& i) { return j.net < i.net; });
     exchangeSort(entries, [](const NetEntry& j, const NetEntry& i) { return j.net == i.net && j.gross < i.gross; });
+    const std::vector<Placing> placings = applyTieBreak(
+        entries, t.TieBreakMethod, [&](const NetEntry& e) { return !t.isDeleted(e.slot); },
+        [](const NetEntry& e) { return e.net; },
+        [&](const NetEntry& e) {
+            return cardCountback(t.HoleScore.at(static_cast<std::size_t>(e.slot)), e.handicapShown, t.Fractions);
+        });
+    const bool tieColumn = hasTieColumn(t.TieBreakMethod);
 
     const std::string rule(LowNetRuleLength, '-');
     std::string text;
     text.reserve(80 * entries.size() + 256);
     appendLine(text, LowNetHeading);
     appendLine(text, rule);
-    Table table{{"Place", "Golfer", "Gross", "Handicap", "Net"}, {}};
+    Table table{withTieColumn({"Place", "Golfer", "Gross", "Handicap", "Net"}, t.TieBreakMethod), {}};
     table.rows.reserve(entries.size());
-    int place = 0;
+    int listed = 0;
     for (const NetEntry& entry : entries) {
         if (t.isDeleted(entry.slot)) continue;
-        ++place;
-        if (std::find(LowNetPageStarts.begin(), LowNetPageStarts.end(), place) != LowNetPageStarts.end()) {
+        const Placing& placing = placings[static_cast<std::size_t>(listed++)];
+        if (std::find(LowNetPageStarts.begin(), LowNetPageStarts.end(), listed) != LowNetPageStarts.end()) {
             appendPageBreak(text, LowNetHeading, rule);
         }
-        appendPlaceField(text, place, 8);
+        appendPlaceText(text, placing, 8);
         appendField(text, slotName(t, entry.slot), NameWidth);
         appendNumberField(text, entry.gross, 6);
         appendNumberField(text, entry.handicapShown, 6);
         appendLine(text, signedNumber(entry.net));
-        table.rows.push_back({tableNumber(place), tableName(slotName(t, entry.slot)), tableNumber(entry.gross),
+        table.rows.push_back({placeCell(placing), tableName(slotName(t, entry.slot)), tableNumber(entry.gross),
                               tableNumber(entry.handicapShown), tableNumber(entry.net)});
+        if (tieColumn) table.rows.back().emplace_back(tieCell(placing));
     }
+    appendCountbackNote(text, placings);
     return builtReport(reportTitle(boxes, index, " Low Net", " Low Net"), std::move(text), std::move(table),
                        std::move(cautions));
 }

@@ -15,7 +15,7 @@ struct KindName {
     Kind kind;
 };
 
-inline constexpr std::array<KindName, 7> KindNames{{
+inline constexpr std::array<KindName, 10> KindNames{{
     {"low-gross", Kind::LowGross},
     {"low-net", Kind::LowNet},
     {"team-low-gross", Kind::TeamLowGross},
@@ -23,6 +23,9 @@ inline constexpr std::array<KindName, 7> KindNames{{
     {"best-ball", Kind::BestBall},
     {"skins-fixed", Kind::SkinsFixedPot},
     {"skins-carryover", Kind::SkinsCarryover},
+    {"stableford", Kind::Stableford},
+    {"net-skins-fixed", Kind::NetSkinsFixedPot},
+    {"net-skins-carryover", Kind::NetSkinsCarryover},
 }};
 
 [[nodiscard]] constexpr std::optional<Kind> kindNamed(std::string_view name) {

@@ -38,6 +38,14 @@ std::string tableMoney(std::string_view formattedMoney);
 // the end of the last line.
 Outcome refusedReport(std::initializer_list<std::string_view> lines, std::string_view name = {});
 
+// Handicap strokes a golfer receives on a hole: one for a handicap at least
+// the hole's, one more for every further 18, at most 6.
+[[nodiscard]] inline int strokesOnHole(int golferHandicap, int holeHandicap) {
+    const int d = golferHandicap - holeHandicap;
+    if (d < 0) return 0;
+    return d >= 90 ? 6 : d / 18 + 1;
+}
+
 // The plain exchange sort the rankings use: for i = first .. n - 2, for
 // j = i + 1 .. n - 1, swap when entry j is better than entry i. The order it
 // leaves among ties is part of every report, so no other sort may replace it.

@@ -22,6 +22,9 @@ Outcome build(Kind kind, const core::Tournament& t, const BoxValues& boxes, int 
         case Kind::BestBall: return buildBestBall(t, boxes, index);
         case Kind::SkinsFixedPot: return buildSkinsFixedPot(t, boxes, index);
         case Kind::SkinsCarryover: return buildSkinsCarryover(t, boxes, index);
+        case Kind::Stableford: return buildStableford(t, boxes, index);
+        case Kind::NetSkinsFixedPot: return buildNetSkinsFixedPot(t, boxes, index);
+        case Kind::NetSkinsCarryover: return buildNetSkinsCarryover(t, boxes, index);
     }
     return {};
 }

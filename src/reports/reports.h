@@ -47,7 +47,18 @@ struct Outcome {
     [[nodiscard]] bool refused() const { return !report.has_value(); }
 };
 
-enum class Kind { LowGross, LowNet, TeamLowGross, TeamLowNet, BestBall, SkinsFixedPot, SkinsCarryover };
+enum class Kind {
+    LowGross,
+    LowNet,
+    TeamLowGross,
+    TeamLowNet,
+    BestBall,
+    SkinsFixedPot,
+    SkinsCarryover,
+    Stableford,
+    NetSkinsFixedPot,
+    NetSkinsCarryover,
+};
 
 Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int index);
 Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, int index);
@@ -56,6 +67,11 @@ Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int i
 Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int index);
 Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, int index);
 Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, int index);
+// Points against par with the strokes of the Best Ball table, ranked high to low.
+Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int index);
+// The two skins games on each hole's net score.
+Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, int index);
+Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, int index);
 
 // Dispatch by kind.
 Outcome build(Kind kind, const core::Tournament& t, const BoxValues& boxes, int index);

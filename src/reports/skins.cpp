@@ -1,6 +1,8 @@
 // Skins, with a fixed pot and with carryover: a hole is a skin when exactly
-// one golfer who plays skins has the lowest score on it.
+// one golfer who plays skins has the lowest score on it. The net games count
+// each hole's gross less the strokes of the Best Ball table.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,29 +26,39 @@ struct HoleResult {
     int low = HoleLowStart;
     int winner = 0;            // slot of that golfer
     int missingScore = 0;      // slot of the first golfer without a score; 0 = none
+    int winnerGross = 0;       // the winner's gross on the hole
 };
+
+// Gross or net: which score of a hole decides it.
+enum class Scoring { Gross, Net };
 
 bool playsSkins(const core::Tournament& t, int g, int index) {
     return !t.isDeleted(g) && inSelection(t, g, index) && t.SkinsPlayer.at(static_cast<std::size_t>(g)) == 0;
 }
 
-HoleResult scanHole(const core::Tournament& t, int index, std::size_t hole) {
+// A golfer without a gross score on the hole ends a gross scan (the report is
+// refused); in a net scan the golfer still pays in but does not decide the hole.
+HoleResult scanHole(const core::Tournament& t, int index, std::size_t hole, Scoring scoring = Scoring::Gross) {
     HoleResult result;
     bool tied = false;
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!playsSkins(t, g, index)) continue;
         ++result.players;
-        const int score = t.HoleScore.at(static_cast<std::size_t>(g))[hole];
-        if (score == 0) {
+        const auto slot = static_cast<std::size_t>(g);
+        const int gross = t.HoleScore.at(slot)[hole];
+        if (gross == 0) {
+            if (scoring == Scoring::Net) continue;
             result.missingScore = g;
             return result;
         }
+        const int score = scoring == Scoring::Net ? gross - strokesOnHole(t.GolferHdcp.at(slot), t.HoleHdcp[hole]) : gross;
         // Equality first: matching the low makes the hole tied; a lower score later wins it again.
         if (score == result.low) tied = true;
         if (score < result.low) {
             result.low = score;
             tied = false;
             result.winner = g;
+            result.winnerGross = gross;
         }
     }
     result.won = result.winner != 0 && !tied;
@@ -74,18 +86,57 @@ Payout& payoutFor(std::vector<Payout>& payouts, std::string_view name) {
 constexpr std::string_view SummaryHeading = "        HOLE BY HOLE SUMMARY";
 constexpr std::string_view PayoutsHeading = "         SUMMARY OF PAYOUTS";
 
-std::vector<std::string> skinsColumns() { return {"Hole", "Score", "Winner", "Payout"}; }
+// The table's columns: a net game shows the net and the winner's gross.
+std::vector<std::string> skinsColumns(Scoring scoring) {
+    if (scoring == Scoring::Net) return {"Hole", "Net", "Gross", "Winner", "Payout"};
+    return {"Hole", "Score", "Winner", "Payout"};
+}
 
-// Start of a hole line: hole number and winning score right-aligned, then blanks.
-void appendHoleColumns(std::string& text, std::size_t hole, int score) {
+// A table row of a hole won; the payout is filled in where it is known.
+std::vector<std::string> skinsRow(std::size_t hole, const HoleResult& result, std::string_view winner, Scoring scoring,
+                                  std::string payout) {
+    std::vector<std::string> row{tableNumber(static_cast<long long>(hole + 1)), tableNumber(result.low)};
+    if (scoring == Scoring::Net) row.push_back(tableNumber(result.winnerGross));
+    row.push_back(tableName(winner));
+    row.push_back(std::move(payout));
+    return row;
+}
+
+// Start of a hole line: hole number and winning score right-aligned, then
+// blanks; a net game shows the winner's gross in brackets in them ("3 (4)").
+void appendHoleColumns(std::string& text, std::size_t hole, const HoleResult& result, Scoring scoring) {
     appendRightAligned(text, static_cast<long long>(hole + 1), 8);
-    appendRightAligned(text, score, 11);
-    text.append(7, ' ');
+    appendRightAligned(text, result.low, 11);
+    if (scoring == Scoring::Net) {
+        appendField(text, " (" + std::to_string(result.winnerGross) + ")", 7);
+    } else {
+        text.append(7, ' ');
+    }
+}
+
+// The net games refuse what Best Ball refuses: a hole handicap not entered,
+// or a skins player of the selection whose handicap the card would compute.
+std::optional<Outcome> netRefusal(const core::Tournament& t, const BoxValues& boxes, int index) {
+    if (!boxes.holeHdcpComplete) {
+        return refusedReport({"The Hole Handicaps on the Course Information Screen must be filled in to",
+                              "calculate Net Skins.  See the Edit-Course Handicap menu item."});
+    }
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        if (playsSkins(t, g, index) && t.GolferHdcp.at(static_cast<std::size_t>(g)) == core::CallawayHandicap) {
+            return refusedReport({"The Net Skins Report cannot be generated if any",
+                                  "of the golfers has a computer generated handicap.",
+                                  ">> Handicap of '999' entered for- "},
+                                 t.GolferName.at(static_cast<std::size_t>(g)));
+        }
+    }
+    return std::nullopt;
 }
 
 }  // namespace
 
-Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, int index) {
+namespace {
+
+Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, int index, Scoring scoring) {
     struct Payout {
         std::string name;
         int skinsWon = 0;
@@ -97,18 +148,18 @@ Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, in
     int playerTally = 0;
     int skins = 0;
     std::vector<Payout> payouts;
-    Table table{skinsColumns(), {}};
+    Table table{skinsColumns(scoring), {}};
     for (std::size_t hole = 0; hole < core::HoleCount; ++hole) {
-        const HoleResult result = scanHole(t, index, hole);
+        const HoleResult result = scanHole(t, index, hole, scoring);
         if (result.missingScore != 0) return missingScoreRefusal(t, result.missingScore);
         playerTally += result.players;
         if (!result.won) continue;
         ++skins;
         const std::string& winner = t.GolferName.at(static_cast<std::size_t>(result.winner));
-        appendHoleColumns(text, hole, result.low);
+        appendHoleColumns(text, hole, result, scoring);
         appendLine(text, winner);
         ++payoutFor(payouts, winner).skinsWon;
-        table.rows.push_back({tableNumber(static_cast<long long>(hole + 1)), tableNumber(result.low), tableName(winner), {}});
+        table.rows.push_back(skinsRow(hole, result, winner, scoring, {}));
     }
     const auto players = static_cast<long long>(roundHalfEven(playerTally / 18.0));
     const Money amount = moneyFromReal(numericValue(boxes.skinAmount));
@@ -134,11 +185,13 @@ Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, in
     text.append(LineEnd);
     text.append("     Each golfer puts in:$ ");
     text.append(formatMoney(amount));
-    return builtReport(reportTitle(boxes, index, " - Fixed Pot Skins", "Fixed Pot Skins"), std::move(text),
-                       std::move(table));
+    return builtReport(scoring == Scoring::Net
+                           ? reportTitle(boxes, index, " - Net Fixed Pot Skins", "Net Fixed Pot Skins")
+                           : reportTitle(boxes, index, " - Fixed Pot Skins", "Fixed Pot Skins"),
+                       std::move(text), std::move(table));
 }
 
-Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, int index) {
+Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, int index, Scoring scoring) {
     struct Payout {
         std::string name;
         Money total;
@@ -152,9 +205,9 @@ Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, i
     Money pot;
     int openHoles = 0;
     std::vector<Payout> payouts;
-    Table table{skinsColumns(), {}};
+    Table table{skinsColumns(scoring), {}};
     for (std::size_t hole = 0; hole < core::HoleCount; ++hole) {
-        const HoleResult result = scanHole(t, index, hole);
+        const HoleResult result = scanHole(t, index, hole, scoring);
         if (result.missingScore != 0) return missingScoreRefusal(t, result.missingScore);
         pot = pot + amount * result.players;
         if (!result.won) {
@@ -162,13 +215,12 @@ Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, i
             continue;
         }
         const std::string& winner = t.GolferName.at(static_cast<std::size_t>(result.winner));
-        appendHoleColumns(text, hole, result.low);
+        appendHoleColumns(text, hole, result, scoring);
         appendField(text, winner, 19);
         text.append("$ ");
         const std::string payoutText = formatMoney(pot);
         appendLine(text, payoutText);
-        table.rows.push_back({tableNumber(static_cast<long long>(hole + 1)), tableNumber(result.low), tableName(winner),
-                              tableMoney(payoutText)});
+        table.rows.push_back(skinsRow(hole, result, winner, scoring, tableMoney(payoutText)));
         Payout& payout = payoutFor(payouts, winner);
         payout.total = payout.total + pot;
         pot = Money{};
@@ -191,8 +243,30 @@ Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, i
     const auto closing = static_cast<float>((core::HoleCount - openHoles) * value);
     text.append("     Each golfer puts in:  $ ");
     text.append(formatSingle(closing));
-    return builtReport(reportTitle(boxes, index, " - Carryover Skins", "Carryover Skins"), std::move(text),
-                       std::move(table));
+    return builtReport(scoring == Scoring::Net
+                           ? reportTitle(boxes, index, " - Net Carryover Skins", "Net Carryover Skins")
+                           : reportTitle(boxes, index, " - Carryover Skins", "Carryover Skins"),
+                       std::move(text), std::move(table));
+}
+
+}  // namespace
+
+Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, int index) {
+    return fixedPotSkins(t, boxes, index, Scoring::Gross);
+}
+
+Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, int index) {
+    return carryoverSkins(t, boxes, index, Scoring::Gross);
+}
+
+Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, int index) {
+    if (std::optional<Outcome> refusal = netRefusal(t, boxes, index)) return std::move(*refusal);
+    return fixedPotSkins(t, boxes, index, Scoring::Net);
+}
+
+Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, int index) {
+    if (std::optional<Outcome> refusal = netRefusal(t, boxes, index)) return std::move(*refusal);
+    return carryoverSkins(t, boxes, index, Scoring::Net);
 }
 
 }  // namespace brambleton::reports

@@ -21,7 +21,7 @@ struct TitleRule {
     std::string_view flightSuffix;
     std::string_view plainTitle;
 };
-constexpr std::array<TitleRule, 7> TitleRules{{
+constexpr std::array<TitleRule, 10> TitleRules{{
     {reports::Kind::LowGross, " Low Gross", " Low Gross"},
     {reports::Kind::LowNet, " Low Net", " Low Net"},
     {reports::Kind::TeamLowGross, " - Team Low Gross", " Team Low Gross"},
@@ -29,6 +29,9 @@ constexpr std::array<TitleRule, 7> TitleRules{{
     {reports::Kind::BestBall, " - Best Ball", " Best Ball"},
     {reports::Kind::SkinsFixedPot, " - Fixed Pot Skins", "Fixed Pot Skins"},
     {reports::Kind::SkinsCarryover, " - Carryover Skins", "Carryover Skins"},
+    {reports::Kind::Stableford, " Stableford", " Stableford"},
+    {reports::Kind::NetSkinsFixedPot, " - Net Fixed Pot Skins", "Net Fixed Pot Skins"},
+    {reports::Kind::NetSkinsCarryover, " - Net Carryover Skins", "Net Carryover Skins"},
 }};
 
 std::string titleOf(const Standing& standing, const reports::BoxValues& boxes) {

@@ -9,21 +9,27 @@
 namespace brambleton::serve {
 namespace {
 
+// When a report belongs on the leaderboard.
+enum class Shown { Always, WithTeams, WithPar };
+
 struct Section {
     reports::Kind kind;
     std::string_view heading;
-    bool teamsOnly;   // shown only when some golfer has a team
+    Shown shown;
 };
 
 // The one place the leaderboard's list of reports is made, in page order.
-constexpr std::array<Section, 7> Sections{{
-    {reports::Kind::LowNet, "Low Net", false},
-    {reports::Kind::LowGross, "Low Gross", false},
-    {reports::Kind::TeamLowGross, "Team Low Gross", true},
-    {reports::Kind::TeamLowNet, "Team Low Net", true},
-    {reports::Kind::BestBall, "Team Best Ball", true},
-    {reports::Kind::SkinsFixedPot, "Skins - Fixed Pot", false},
-    {reports::Kind::SkinsCarryover, "Skins - Carryover", false},
+constexpr std::array<Section, 10> Sections{{
+    {reports::Kind::LowNet, "Low Net", Shown::Always},
+    {reports::Kind::LowGross, "Low Gross", Shown::Always},
+    {reports::Kind::Stableford, "Stableford", Shown::WithPar},
+    {reports::Kind::TeamLowGross, "Team Low Gross", Shown::WithTeams},
+    {reports::Kind::TeamLowNet, "Team Low Net", Shown::WithTeams},
+    {reports::Kind::BestBall, "Team Best Ball", Shown::WithTeams},
+    {reports::Kind::SkinsFixedPot, "Skins - Fixed Pot", Shown::Always},
+    {reports::Kind::SkinsCarryover, "Skins - Carryover", Shown::Always},
+    {reports::Kind::NetSkinsFixedPot, "Skins - Net - Fixed Pot", Shown::Always},
+    {reports::Kind::NetSkinsCarryover, "Skins - Net - Carryover", Shown::Always},
 }};
 
 bool hasTeams(const core::Tournament& t) {
@@ -37,9 +43,10 @@ bool hasTeams(const core::Tournament& t) {
 
 std::vector<Standing> leaderboardStandings(const core::Tournament& t, const reports::BoxValues& boxes) {
     const bool teams = hasTeams(t);
+    const bool par = t.hasPar();
     std::vector<Standing> standings;
     for (const Section& section : Sections) {
-        if (section.teamsOnly && !teams) continue;
+        if ((section.shown == Shown::WithTeams && !teams) || (section.shown == Shown::WithPar && !par)) continue;
         // The Reports menu's flight items: a flight shows when it has a description.
         for (int index = 0; index <= reports::AllGolfers; ++index) {
             if (index != reports::AllGolfers && boxes.flightDesc.at(static_cast<std::size_t>(index)).empty()) continue;

@@ -40,10 +40,10 @@ struct Snapshot {
     std::string event;                // the Server-Sent Event that carries standingsHtml
 };
 
-// The reports the leaderboard shows, in page order: Low Net, Low Gross, the
-// team reports and Best Ball when any golfer has a team, then the two skins
-// reports; each for every flight the Reports menu shows (a flight with a
-// description), then for all golfers.
+// The reports the leaderboard shows, in page order: Low Net, Low Gross,
+// Stableford once some par is entered, the team reports and Best Ball when any
+// golfer has a team, then the four skins reports; each for every flight the
+// Reports menu shows (a flight with a description), then for all golfers.
 std::vector<Standing> leaderboardStandings(const core::Tournament& t, const reports::BoxValues& boxes);
 
 // Builds the reports and the page bodies for a copy of t and boxes.

@@ -149,6 +149,7 @@ TEST(Program, VersionAndHelp) {
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.out.rfind("Usage: brambleton [--printer DEST] [FILE]\n", 0), 0U) << help.out;
     EXPECT_NE(help.out.find("--printer DEST"), std::string::npos);
+    EXPECT_NE(help.out.find("[--format text|pdf|html|csv] [--output PATH]"), std::string::npos) << help.out;
     EXPECT_EQ(help.err, "");
 }
 

@@ -6,7 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
+#include <filesystem>
+
 #include "app/report_command.h"
+#include "core/file_boxes.h"
+#include "core/glf_file.h"
+#include "render/csv_report.h"
+#include "render/html.h"
 
 namespace brambleton::app {
 namespace {
@@ -145,6 +153,11 @@ TEST(ReportCommand, UsageErrors) {
         {"low-gross", file, "--flight", "2", "--flight", "3"},
         {"low-gross", file, "--flight=", ""},
         {"low-gross", file, "--colour"},
+        {"low-net", file, "--tie-break"},
+        {"low-net", file, "--tie-break", "coin"},
+        {"low-net", file, "--tie-break=card", "--tie-break=shared"},
+        {"low-net", file, "--fractions", "halves"},
+        {"stableford"},
     };
     for (const auto& args : cases) {
         const CommandRun result = run(args);
@@ -186,6 +199,151 @@ TEST(ReportCommand, FlightTenAndAFileNamedAfterADoubleDash) {
     const CommandRun dashed = run({"skins-fixed", "--", fixture("reports_golden.GLF")});
     EXPECT_EQ(dashed.status, 0);
     EXPECT_EQ(dashed.out.substr(0, 16), "Fixed Pot Skins\n");
+}
+
+// The kinds built on par and hole handicaps, from a file whose extension block
+// gives par and the shared tie-break.
+TEST(ReportCommand, StablefordAndNetSkinsKinds) {
+    const std::string file = fixture("reports_par.GLF");
+    const CommandRun stableford = run({"stableford", file, "--flight", "2"});
+    EXPECT_EQ(stableford.status, 0) << stableford.err;
+    EXPECT_EQ(stableford.out,
+              "Ladies Stableford\n"
+              "Place   Golfer                  Hdcp  Out  In   Points\n"
+              "------------------------------------------------------\n"
+              " 1.     Carla Castellanos-Whitfi 18    46   42   38\n"
+              " 2.     Fay Fox                 -2     36   36   36\n"
+              " 3.     Eve Evans                22    51   48   31\n");
+    const CommandRun refused = run({"stableford", file});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find(">> Handicap of '999' entered for- Bob Baker"), std::string::npos) << refused.err;
+
+    const CommandRun fixed = run({"net-skins-fixed", file, "--flight=2", "--tie-break", "countback"});
+    EXPECT_EQ(fixed.status, 0) << fixed.err;
+    EXPECT_EQ(fixed.out.substr(0, 29), "Ladies - Net Fixed Pot Skins\n");
+    EXPECT_NE(fixed.out.find("       4          3 (5)   Eve Evans\n"), std::string::npos) << fixed.out;
+    const CommandRun carryover = run({"net-skins-carryover", file, "--flight", "2", "--fractions=rounded"});
+    EXPECT_EQ(carryover.status, 0) << carryover.err;
+    EXPECT_NE(carryover.out.find("      18          2 (3)   Carla Castellanos-W$ 90.00\n"), std::string::npos)
+        << carryover.out;
+}
+
+// The report as the builders make it from a fixture file, to compare renderings with.
+reports::Report builtFrom(const std::string& file, reports::Kind kind, int index) {
+    core::Tournament t;
+    core::FileBoxes boxes;
+    EXPECT_TRUE(core::readTournamentFile(file, t, boxes).ok);
+    reports::Outcome outcome = reports::build(kind, t, reports::boxValuesOf(t), index);
+    EXPECT_FALSE(outcome.refused());
+    return outcome.refused() ? reports::Report{} : *outcome.report;
+}
+
+TEST(ReportCommandFormats, CsvAndHtmlAreTheTableTextIsTheDefault) {
+    const std::string file = fixture("reports_golden.GLF");
+    const reports::Report lowNet = builtFrom(file, reports::Kind::LowNet, reports::AllGolfers);
+    const reports::Report skins = builtFrom(file, reports::Kind::SkinsCarryover, 0);
+
+    EXPECT_EQ(run({"low-net", file, "--format", "csv"}).out, render::tableCsv(lowNet.table));
+    EXPECT_EQ(run({"--format=csv", "skins-carryover", file, "--flight=1"}).out, render::tableCsv(skins.table));
+    const CommandRun html = run({"low-net", file, "--format=html"});
+    EXPECT_EQ(html.status, 0);
+    EXPECT_EQ(html.out, render::reportHtml("Brambleton Spring Open", lowNet)) << html.err;
+    EXPECT_EQ(run({"low-net", file, "--format", "text"}).out, run({"low-net", file}).out);
+}
+
+TEST(ReportCommandFormats, PdfGoesToAPipeButNotToATerminal) {
+    const std::vector<std::string> words{"low-gross", fixture("reports_golden.GLF"), "--format", "pdf"};
+    const std::vector<std::string_view> args(words.begin(), words.end());
+    std::ostringstream out;
+    std::ostringstream err;
+    EXPECT_EQ(runReportCommand(args, out, err, false), 0) << err.str();
+    EXPECT_TRUE(out.str().starts_with("%PDF-"));
+
+    std::ostringstream terminal;
+    std::ostringstream refusal;
+    EXPECT_EQ(runReportCommand(args, terminal, refusal, true), 2);
+    EXPECT_EQ(terminal.str(), "");
+    EXPECT_NE(refusal.str().find("use --output"), std::string::npos) << refusal.str();
+}
+
+class ReportCommandOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = std::filesystem::temp_directory_path() / ("brambleton-output-" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    static std::string slurp(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+    std::filesystem::path dir_;
+};
+
+TEST_F(ReportCommandOutput, WritesTheFileInsteadOfStandardOutput) {
+    const std::string file = fixture("reports_golden.GLF");
+    for (const char* format : {"text", "pdf", "html", "csv"}) {
+        const auto path = dir_ / (std::string("report.") + format);
+        const CommandRun result = run({"team-low-gross", file, "--format", format, "--output", path.string()});
+        EXPECT_EQ(result.status, 0) << format << result.err;
+        EXPECT_EQ(result.out, "") << format;
+        EXPECT_EQ(result.err, "") << format;
+        const std::string written = slurp(path);
+        EXPECT_FALSE(written.empty()) << format;
+        if (std::string_view(format) != "pdf") {
+            EXPECT_EQ(written, run({"team-low-gross", file, "--format", format}).out) << format;
+        }
+    }
+    // Text is the default here too, and an existing file is replaced.
+    const auto text = dir_ / "report.text";
+    EXPECT_EQ(run({"low-net", file, "--output=" + text.string()}).status, 0);
+    EXPECT_EQ(slurp(text), run({"low-net", file}).out);
+}
+
+TEST_F(ReportCommandOutput, AFailedWriteOrARefusalLeavesNoFile) {
+    const std::string file = fixture("reports_golden.GLF");
+    const auto missingDir = dir_ / "no-such-dir" / "out.csv";
+    const CommandRun failed = run({"low-net", file, "--format", "csv", "--output", missingDir.string()});
+    EXPECT_EQ(failed.status, 2);
+    EXPECT_EQ(failed.err.rfind("brambleton report: " + missingDir.string() + " could not be written: ", 0), 0U)
+        << failed.err;
+    EXPECT_FALSE(std::filesystem::exists(missingDir));
+
+    // A directory in the way is not replaced.
+    std::filesystem::create_directory(dir_ / "taken");
+    EXPECT_EQ(run({"low-net", file, "--output", (dir_ / "taken").string()}).status, 2);
+    EXPECT_TRUE(std::filesystem::is_directory(dir_ / "taken"));
+
+    const auto refusedPath = dir_ / "refused.csv";
+    const CommandRun refused = run({"best-ball", file, "--format", "csv", "--output", refusedPath.string()});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_NE(refused.err.find("The Best Ball Report cannot be generated"), std::string::npos);
+    EXPECT_FALSE(std::filesystem::exists(refusedPath));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+TEST(ReportCommandFormats, UsageErrors) {
+    const std::string file = fixture("reports_golden.GLF");
+    const std::vector<std::vector<std::string>> cases{
+        {"low-gross", file, "--format"},
+        {"low-gross", file, "--format", "xlsx"},
+        {"low-gross", file, "--format", "PDF"},
+        {"low-gross", file, "--format", "csv", "--format=html"},
+        {"low-gross", file, "--output"},
+        {"low-gross", file, "--output="},
+        {"low-gross", file, "--output", "a", "--output", "b"},
+    };
+    for (const auto& args : cases) {
+        const CommandRun result = run(args);
+        std::string joined;
+        for (const auto& a : args) joined += a + " ";
+        EXPECT_EQ(result.status, 2) << joined;
+        EXPECT_EQ(result.out, "") << joined;
+        EXPECT_EQ(result.err.rfind("brambleton report: ", 0), 0U) << joined;
+        EXPECT_NE(result.err.find("[--format text|pdf|html|csv] [--output PATH]"), std::string::npos) << joined;
+    }
 }
 
 }  // namespace

@@ -151,6 +151,12 @@ TEST_F(PdfFile, NamesShowTheScreenGlyphs) {
     EXPECT_NE(text.find("M\xC3\xBCller \xC2\xA2"), std::string::npos) << text;
 }
 
+TEST(DocumentTitle, PartsWithoutSurroundingBlanksInUtf8) {
+    EXPECT_EQ(documentTitle("  Spring Open ", " Low Net"), "Spring Open - Low Net");
+    EXPECT_EQ(documentTitle("Club", "M\x84nner - Best Ball  "), "Club - M\xC3\xA4nner - Best Ball");
+    EXPECT_EQ(documentTitle("   ", "Skins"), " - Skins");
+}
+
 TEST(SystemPaperSize, FollowsPapersize) {
     const char* old = std::getenv("PAPERSIZE");
     const std::string saved = old ? old : "";

@@ -29,20 +29,26 @@ TEST(LeaderboardStandings, ReportsInMenuOrderWithTheMenusFlightsThenAllGolfers) 
         const char* what;
         int team;
         std::vector<std::string> flights;   // descriptions of flights 1, 2, ...
+        bool par;                            // one hole's par entered
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"no teams, no flights", 0, {}, {"low-net/all", "low-gross/all", "skins-fixed/all", "skins-carryover/all"}},
-        {"teams", 1, {},
-         {"low-net/all", "low-gross/all", "team-low-gross/all", "team-low-net/all", "best-ball/all", "skins-fixed/all",
-          "skins-carryover/all"}},
-        {"flights 1 and 3 described", 0, {"Men", "", "Ladies"},
+        {"no teams, no flights, no par", 0, {}, false,
+         {"low-net/all", "low-gross/all", "skins-fixed/all", "skins-carryover/all", "net-skins-fixed/all",
+          "net-skins-carryover/all"}},
+        {"teams and par", 1, {}, true,
+         {"low-net/all", "low-gross/all", "stableford/all", "team-low-gross/all", "team-low-net/all", "best-ball/all",
+          "skins-fixed/all", "skins-carryover/all", "net-skins-fixed/all", "net-skins-carryover/all"}},
+        {"flights 1 and 3 described", 0, {"Men", "", "Ladies"}, false,
          {"low-net/1", "low-net/3", "low-net/all", "low-gross/1", "low-gross/3", "low-gross/all", "skins-fixed/1",
-          "skins-fixed/3", "skins-fixed/all", "skins-carryover/1", "skins-carryover/3", "skins-carryover/all"}},
+          "skins-fixed/3", "skins-fixed/all", "skins-carryover/1", "skins-carryover/3", "skins-carryover/all",
+          "net-skins-fixed/1", "net-skins-fixed/3", "net-skins-fixed/all", "net-skins-carryover/1",
+          "net-skins-carryover/3", "net-skins-carryover/all"}},
     };
     for (const Case& c : cases) {
         core::Tournament t = makeTournament({{"Ann", reports::testing::flatCard(4), 10, c.team, 1, 0}, {"deleted", reports::testing::flatCard(4), 0, 7, 1, 0}});
         for (std::size_t f = 0; f < c.flights.size(); ++f) t.FlightDesc.at(f) = c.flights[f];
+        if (c.par) t.Par[3] = 4;
         const auto snapshot = makeSnapshot(t, reports::boxValuesOf(t), 3);
         EXPECT_EQ(listed(*snapshot), c.expected) << c.what;
     }

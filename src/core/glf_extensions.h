@@ -1,0 +1,48 @@
+#pragma once
+// The .GLF extension block: par per hole and the competition options, after
+// the three hidden-hole lines, where readers that do not know it never look.
+//
+//   "BRAMBLETON EXTENSIONS",1
+//   "PAR",4,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5
+//   "TIE BREAK","countback","exact"
+//   "END"
+//
+// Records are CR LF lines with the file's item rules. A record whose keyword
+// this version does not know is kept and written back as it was.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/tournament.h"
+
+namespace brambleton::core {
+
+inline constexpr std::string_view ExtensionMarker = R"("BRAMBLETON EXTENSIONS",1)";
+
+// "card", "countback", "shared" and "exact", "rounded": the names the file
+// and the command line use.
+std::string_view tieBreakName(TieBreak method);
+std::string_view fractionsName(HandicapFractions fractions);
+std::optional<TieBreak> tieBreakFromName(std::string_view name);
+std::optional<HandicapFractions> fractionsFromName(std::string_view name);
+
+// The block's lines with their line ends, or nothing when par, tie-break and
+// fractions are all at their defaults and no other record was kept.
+std::string formatExtensions(const Tournament& t);
+
+// The longest formatExtensions(t) can be.
+std::size_t maxExtensionsSize(const Tournament& t);
+
+struct ExtensionFailure {
+    int line = 0;      // line of the file at fault
+    std::string what;  // what was wrong there
+};
+
+// Reads what follows the hidden holes, whose first line is line firstLine of
+// the file. The block is read only when that first line is exactly the marker;
+// anything else there is ignored and leaves the defaults. A damaged block
+// (a bad number, a wrong count of items, an unknown method, no "END") fails.
+std::optional<ExtensionFailure> parseExtensions(std::string_view rest, int firstLine, Tournament& t);
+
+}  // namespace brambleton::core

@@ -1,0 +1,45 @@
+#pragma once
+// The two rows of nine hole boxes that the course windows share: where each
+// box sits and where Enter and the arrows lead from it.
+
+#include <array>
+
+#include "forms/numeric_entry.h"
+
+namespace brambleton::forms::holeGrid {
+
+inline constexpr int DoneButton = 19;   // Done's place in the focus order, after the 18 boxes
+
+// Boxes are numbered 1 to 18 for holes 1 to 18: two rows of nine.
+inline constexpr std::array<NavRow, 18> moves = {{
+    //           Enter       Left     Right    Up       Down
+    /* box 1  */ {2,          NavBeep, 2,       NavBeep, 10},
+    /* box 2  */ {3,          1,       3,       NavBeep, 11},
+    /* box 3  */ {4,          2,       4,       NavBeep, 12},
+    /* box 4  */ {5,          3,       5,       NavBeep, 13},
+    /* box 5  */ {6,          4,       6,       NavBeep, 14},
+    /* box 6  */ {7,          5,       7,       NavBeep, 15},
+    /* box 7  */ {8,          6,       8,       NavBeep, 16},
+    /* box 8  */ {9,          7,       9,       NavBeep, 17},
+    /* box 9  */ {10,         8,       10,      NavBeep, 18},
+    /* box 10 */ {11,         9,       11,      1,       NavBeep},
+    /* box 11 */ {12,         10,      12,      2,       NavBeep},
+    /* box 12 */ {13,         11,      13,      3,       NavBeep},
+    /* box 13 */ {14,         12,      14,      4,       NavBeep},
+    /* box 14 */ {15,         13,      15,      5,       NavBeep},
+    /* box 15 */ {16,         14,      16,      6,       NavBeep},
+    /* box 16 */ {17,         15,      17,      7,       NavBeep},
+    /* box 17 */ {18,         16,      18,      8,       NavBeep},
+    /* box 18 */ {DoneButton, 17,      NavBeep, 9,       NavBeep},
+}};
+
+inline constexpr std::array<int, 9> boxColumns = {2, 9, 16, 23, 30, 37, 44, 51, 58};
+
+// The window rows of the two box rows.
+inline constexpr int FrontNineRow = 3;
+inline constexpr int BackNineRow = 6;
+
+inline constexpr const char* FrontNineNumbers = "  1      2      3      4      5      6      7      8      9";
+inline constexpr const char* BackNineNumbers = "  10     11     12     13     14     15     16     17     18";
+
+}  // namespace brambleton::forms::holeGrid

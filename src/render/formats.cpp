@@ -1,0 +1,73 @@
+#include "render/formats.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+
+#include "render/csv_report.h"
+#include "render/html.h"
+#include "render/pdf.h"
+#include "text/cp437.h"
+
+namespace brambleton::render {
+
+namespace {
+
+struct Named {
+    std::string_view word;
+    Format format;
+};
+constexpr std::array<Named, 4> FormatWords{{
+    {"text", Format::Text}, {"pdf", Format::Pdf}, {"html", Format::Html}, {"csv", Format::Csv}}};
+constexpr std::array<Named, 5> Extensions{{
+    {".pdf", Format::Pdf}, {".html", Format::Html}, {".htm", Format::Html}, {".csv", Format::Csv}, {".txt", Format::Text}}};
+
+bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+    if (text.size() < suffix.size()) return false;
+    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
+                      [](char a, char b) {
+                          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+                      });
+}
+
+}  // namespace
+
+std::optional<Format> formatNamed(std::string_view name) {
+    const auto* found = std::find_if(FormatWords.begin(), FormatWords.end(), [&](const Named& n) { return n.word == name; });
+    if (found == FormatWords.end()) return std::nullopt;
+    return found->format;
+}
+
+SaveTarget saveTargetFor(std::string path) {
+    const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
+    for (const Named& extension : Extensions) {
+        // A name that is only the extension (".pdf") is a hidden file without one.
+        if (name.size() > extension.word.size() && endsWithIgnoringCase(name, extension.word)) {
+            return {std::move(path), extension.format};
+        }
+    }
+    path += ".pdf";
+    return {std::move(path), Format::Pdf};
+}
+
+std::string terminalText(std::string_view cp437Text) {
+    std::string lines;
+    lines.reserve(cp437Text.size());
+    for (std::size_t i = 0; i < cp437Text.size(); ++i) {
+        if (cp437Text[i] == '\r' && i + 1 < cp437Text.size() && cp437Text[i + 1] == '\n') continue;
+        lines.push_back(cp437Text[i]);
+    }
+    return text::cp437ToUtf8(lines);
+}
+
+std::string renderReport(Format format, std::string_view tournamentName, const reports::Report& report) {
+    switch (format) {
+        case Format::Text: return terminalText(report.title) + '\n' + terminalText(report.text);
+        case Format::Pdf: return printedCopyPdf(tournamentName, report);
+        case Format::Html: return reportHtml(tournamentName, report);
+        case Format::Csv: return tableCsv(report.table);
+    }
+    return {};
+}
+
+}  // namespace brambleton::render

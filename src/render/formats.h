@@ -1,0 +1,34 @@
+#pragma once
+// The formats a report can be written in, and how a file name chooses one.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "reports/reports.h"
+
+namespace brambleton::render {
+
+enum class Format { Text, Pdf, Html, Csv };
+
+// "text", "pdf", "html" or "csv"; nothing for any other word.
+std::optional<Format> formatNamed(std::string_view name);
+
+// Where a report saved under a typed file name goes: the extension (.pdf,
+// .html, .htm, .csv, .txt, in any letter case) chooses the format; any other
+// name is a PDF and gets ".pdf" added.
+struct SaveTarget {
+    std::string path;
+    Format format = Format::Pdf;
+};
+SaveTarget saveTargetFor(std::string path);
+
+// A code page 437 report text as terminals and text files take it: each CR LF
+// becomes one LF (form feeds stay), the bytes become UTF-8.
+std::string terminalText(std::string_view cp437Text);
+
+// The report in format: text is the title line then the report text as above;
+// PDF the printed copy; HTML the web page; CSV the table.
+std::string renderReport(Format format, std::string_view tournamentName, const reports::Report& report);
+
+}  // namespace brambleton::render
