@@ -19,10 +19,21 @@ protected:
     void SetUp() override {
         forms.tournamentChangedListeners.emplace_back([this] { ++changes; });
         forms.FRMGOLF.show();
-        const auto g = static_cast<std::size_t>(++T.GolferCount);
-        T.GolferName[g] = "Ann";
-        T.GolferFlight[g] = 1;
-        forms.frmGolferLIst.NameList.addItem("Ann");
+        for (const char* name : {"Ann", "Bob"}) {
+            const auto g = static_cast<std::size_t>(++T.GolferCount);
+            T.GolferName[g] = name;
+            T.GolferFlight[g] = 1;
+            forms.frmGolferLIst.NameList.addItem(name);
+        }
+    }
+    // Delete on the first golfer of the list, answered with answerKey.
+    void deleteFirst(int answerKey) {
+        forms.frmGolferLIst.NameList.setListIndex(0);
+        forms.frmGolferLIst.show();
+        term.alt('d');
+        term.then([this] { EXPECT_NE(term.text().find("?"), std::string::npos) << "no confirmation"; });
+        term.press(answerKey);
+        run();
     }
     int changes = 0;
 };
@@ -43,22 +54,8 @@ TEST_F(TournamentChangedTest, EachStoredChangeTellsTheListenersOnce) {
              forms.frmScoreSht.cmdNext.click();
          }, 1},
         {"score sheet Done", [&] { forms.frmScoreSht.show(); forms.frmScoreSht.cmdDone.click(); }, 1},
-        {"delete confirmed", [&] {
-             forms.frmGolferLIst.NameList.setListIndex(0);
-             forms.frmGolferLIst.show();
-             term.alt('d');
-             term.press(tui::key::Enter);
-             run();
-         }, 1},
-        {"delete cancelled", [&] {
-             forms.frmGolferLIst.NameList.addItem("Cy");
-             T.GolferName[static_cast<std::size_t>(++T.GolferCount)] = "Cy";
-             forms.frmGolferLIst.NameList.setListIndex(0);
-             forms.frmGolferLIst.show();
-             term.alt('d');
-             term.press(tui::key::Escape);
-             run();
-         }, 0},
+        {"delete confirmed", [&] { deleteFirst(tui::key::Enter); }, 1},
+        {"delete cancelled", [&] { deleteFirst(tui::key::Escape); }, 0},
     };
     for (const Case& c : cases) {
         changes = 0;
