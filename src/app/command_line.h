@@ -16,10 +16,9 @@ namespace brambleton::app {
 
 inline constexpr std::string_view Usage =
     "Usage: brambleton [--printer DEST] [FILE]\n"
-    "       brambleton [--printer DEST] --serve [ADDR:]PORT [FILE]\n"
-    "       brambleton report KIND FILE [--flight N]\n"
+    "       brambleton report KIND FILE [--flight N] [--fractions exact|rounded]\n"
     "                         [--format text|pdf|html|csv] [--output PATH]\n"
-    "                         [--tie-break card|countback|shared] [--fractions exact|rounded]\n"
+    "                         [--tie-break card|countback|shared]\n"
     "       brambleton serve FILE [--listen ADDR:PORT]\n"
     "       brambleton --help | --version\n";
 
@@ -39,15 +38,8 @@ inline constexpr std::string_view HelpText =
     "    --output PATH  write the report to PATH instead of standard output\n"
     "    --tie-break M  card, countback or shared, instead of the file's setting\n"
     "    --fractions F  exact or rounded handicap fractions in a net countback\n"
-    "  --serve [ADDR:]PORT\n"
-    "                   also serve the standings as a live web page (the leaderboard)\n"
-    "                   at http://ADDR:PORT/ (ADDR 127.0.0.1 unless given)\n"
-    "  serve FILE [--listen ADDR:PORT]\n"
-    "                   serve FILE's standings as a live web page, following the file\n"
-    "                   as it is saved; the default 127.0.0.1:8080 is this computer\n"
-    "                   only, --listen 0.0.0.0:8080 shares it with the club's network\n"
-    "  --help           show this text\n"
-    "  --version        show the version\n";
+    "  --serve [ADDR:]PORT  live leaderboard; 0.0.0.0:8080 shares it (serve --help)\n"
+    "  --help, --version  show this text, or the version\n";
 
 inline constexpr std::string_view VersionText = "brambleton 2.0\n";
 

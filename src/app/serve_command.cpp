@@ -19,18 +19,24 @@ namespace {
 
 constexpr std::string_view ServeUsage =
     "Usage: brambleton serve FILE [--listen ADDR:PORT]\n"
-    "  ADDR:PORT  where the leaderboard listens; the default 127.0.0.1:8080 is this\n"
-    "             computer only, 0.0.0.0:8080 shares it with the club's network\n";
+    "       brambleton [--printer DEST] --serve [ADDR:]PORT [FILE]\n"
+    "The standings as a live web page (the leaderboard) at http://ADDR:PORT/, with\n"
+    "/tv for the clubhouse screen and /standings.json for other programs. serve\n"
+    "follows FILE as it is saved; --serve shows the tournament in the windows,\n"
+    "unsaved changes included.\n"
+    "  ADDR:PORT  where it listens; the default 127.0.0.1:8080 is this computer\n"
+    "             only; --listen 0.0.0.0:8080 shares it with the club's network\n";
 
 // How often the file is looked at: a save shows well within a second.
 constexpr auto LookEvery = std::chrono::milliseconds(200);
 
 struct Request {
+    bool help = false;
     std::string file;
     std::string listen = std::string(serve::DefaultListen);
 };
 
-std::optional<Request> parseRequest(std::span<const std::string_view> args, std::ostream& err) {
+std::optional<Request> parseRequest(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     const auto fail = [&err](std::string_view problem) {
         err << "brambleton serve: " << problem << '\n' << ServeUsage;
         return std::nullopt;
@@ -40,6 +46,12 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
+        if (!optionsEnded && (arg == "--help" || arg == "-h")) {
+            out << ServeUsage;
+            Request help;
+            help.help = true;
+            return help;
+        }
         if (!optionsEnded && arg == "--") {
             optionsEnded = true;
         } else if (!optionsEnded && arg == "--listen") {
@@ -81,8 +93,9 @@ std::string listenFailure(std::string_view address, std::string_view reason) {
 }
 
 int runServeCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    const std::optional<Request> request = parseRequest(args, err);
+    const std::optional<Request> request = parseRequest(args, out, err);
     if (!request) return UsageStatus;
+    if (request->help) return 0;
 
     serve::FileFollower follower(request->file);
     std::shared_ptr<const serve::Snapshot> first = follower.look();

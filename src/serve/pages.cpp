@@ -103,7 +103,7 @@ constexpr std::string_view Style =
     "th{background:#eef4ee}"
     "td.n,th.n{text-align:right;font-variant-numeric:tabular-nums}"
     "pre{max-width:100%;overflow-x:auto;font-size:0.85rem}"
-    ".refusal{white-space:pre-wrap;color:#8a1c1c;overflow-wrap:anywhere}"
+    ".refusal{color:#8a1c1c;overflow-wrap:anywhere}"
     ".failure{color:#fff;background:#8a1c1c;padding:0.5rem;overflow-wrap:anywhere}"
     "</style>";
 
@@ -119,10 +119,10 @@ constexpr std::string_view TvStyle =
     ".flight.shown{display:block}"
     "h3{font-size:4.2vh;margin:0 0 1vh;color:#ffd75e}"
     "table{border-collapse:collapse;width:100%}"
-    "th,td{padding:0.3vh 1vw;text-align:left;border-bottom:1px solid #2f5f2f;white-space:nowrap}"
+    "th,td{padding:0.1em 0.6em;text-align:left;border-bottom:1px solid #2f5f2f;white-space:nowrap}"
     "td.n,th.n{text-align:right;font-variant-numeric:tabular-nums}"
     "pre{font-size:2.6vh}"
-    ".refusal{white-space:pre-wrap}"
+
     ".failure{background:#8a1c1c;padding:1vh}"
     "</style>";
 
@@ -165,7 +165,10 @@ constexpr std::string_view TvScript =
     "function key(s){return s.getAttribute('data-kind')+'/'+s.getAttribute('data-flight');}"
     "function show(i){var s=slides();if(!s.length)return;i=((i%s.length)+s.length)%s.length;"
     "s.forEach(function(e,j){e.classList.toggle('shown',j===i);});current=key(s[i]);"
-    "document.body.setAttribute('data-shown',current);}"
+    "document.body.setAttribute('data-shown',current);fit(s[i]);}"
+    // A wide report (Low Gross's holes) gets smaller type until it fits across.
+    "function fit(e){var size=3.2;e.style.fontSize='';"
+    "while(e.scrollWidth>e.clientWidth&&size>1.2){size-=0.2;e.style.fontSize=size.toFixed(1)+'vh';}}"
     "function index(){var s=slides();for(var i=0;i<s.length;i++){if(key(s[i])===current)return i;}return 0;}"
     "window.onStandings=function(){show(index());};"
     "show(0);"

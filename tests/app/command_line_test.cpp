@@ -202,6 +202,23 @@ TEST(Program, TheLeaderboardRefusesAnAddressInUseWithStatusTwo) {
     ::close(held);
 }
 
+TEST(Program, HelpSaysHowTheLeaderboardIsSharedWithTheClubsNetwork) {
+    const ProgramRun help = runProgram("--help");
+    EXPECT_NE(help.out.find("  --serve [ADDR:]PORT  live leaderboard; 0.0.0.0:8080 shares it (serve --help)\n"),
+              std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("       brambleton serve FILE [--listen ADDR:PORT]\n"), std::string::npos);
+    const ProgramRun serve = runProgram("serve --help");
+    EXPECT_EQ(serve.status, 0);
+    EXPECT_EQ(serve.out.rfind("Usage: brambleton serve FILE [--listen ADDR:PORT]\n", 0), 0U) << serve.out;
+    EXPECT_NE(serve.out.find("--listen 0.0.0.0:8080 shares it with the club's network"), std::string::npos);
+    for (const ProgramRun* run : {&help, &serve}) {
+        std::size_t start = 0;
+        for (std::size_t end; (end = run->out.find('\n', start)) != std::string::npos; start = end + 1) {
+            EXPECT_LE(end - start, 80U) << "wider than the terminal: " << run->out.substr(start, end - start);
+        }
+    }
+}
+
 TEST(Program, ServeRefusesAFileItCannotReadWithStatusTwo) {
     const ProgramRun run = runProgram("serve /nonexistent/CUP.GLF --listen 127.0.0.1:0");
     EXPECT_EQ(run.status, 2);

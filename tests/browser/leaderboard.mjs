@@ -103,13 +103,18 @@ try {
   await tv.goto(new URL('tv?every=1', url).href, { waitUntil: 'load', timeout: 15000 });
   const seen = [];
   for (let i = 0; i < 16; ++i) {
-    const state = await tv.evaluate(() => ({
-      shown: document.querySelectorAll('.flight.shown').length,
-      key: document.body.getAttribute('data-shown'),
-      fontSize: parseFloat(getComputedStyle(document.querySelector('.flight.shown td') ?? document.body).fontSize),
-    }));
+    const state = await tv.evaluate(() => {
+      const shown = document.querySelector('.flight.shown');
+      return {
+        shown: document.querySelectorAll('.flight.shown').length,
+        key: document.body.getAttribute('data-shown'),
+        titleSize: shown ? parseFloat(getComputedStyle(shown.querySelector('h3')).fontSize) : 0,
+        fits: shown ? shown.scrollWidth <= shown.clientWidth : false,
+      };
+    });
     check(state.shown === 1, `/tv shows ${state.shown} reports at once`);
-    check(state.fontSize >= 28, `/tv type is ${state.fontSize} px`);
+    check(state.titleSize >= 40, `/tv title type is ${state.titleSize} px`);
+    check(state.fits, `/tv report ${state.key} is wider than the screen`);
     if (seen[seen.length - 1] !== state.key) seen.push(state.key);
     await sleep(250);
   }
