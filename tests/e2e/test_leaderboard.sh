@@ -89,6 +89,29 @@ now_ms > "$E2E_DIR/windows/changed"
 wait_for "Golfer List"
 browsed "$E2E_DIR/windows" "score sheet Done"
 
+# Hostile clients leave the server serving and the windows taking keys: a
+# POST, path traversals, and sockets that never finish their headers.
+expect_eq "POST" 405 "$(curl -s -o /dev/null -w '%{http_code}' -X POST --data x "$URL")"
+expect_eq "traversal" 404 "$(curl -s -o /dev/null -w '%{http_code}' --path-as-is "${URL}../../etc/passwd")"
+expect_eq "encoded traversal" 404 "$(curl -s -o /dev/null -w '%{http_code}' "${URL}%2e%2e/%2e%2e/etc/passwd")"
+port=${URL%/}
+port=${port##*:}
+slow=()
+for ((i = 0; i < 20; ++i)); do
+    exec {fd}<>"/dev/tcp/127.0.0.1/$port" || fail "could not connect to the leaderboard"
+    printf 'GET / HTTP/1.1\r\nHost: localhost\r\n' >&"$fd"
+    slow+=("$fd")
+done
+expect_eq "a page beside the slow clients" 200 "$(curl -s -o /dev/null -w '%{http_code}' --max-time 5 "$URL")"
+send_key Enter                    # Edit: the score sheet again
+wait_for "Edit Existing Golfers"
+send_key M-d
+wait_gone "Edit Existing Golfers"
+wait_for "Golfer List"
+for fd in "${slow[@]}"; do
+    exec {fd}>&-
+done
+
 send_key Escape
 wait_gone "Golfer List"
 send_key M-f
