@@ -23,17 +23,52 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 const lowNet = () => [...document.querySelectorAll('.flight[data-kind="low-net"][data-flight="all"] tbody tr')]
   .map((tr) => [...tr.cells].map((c) => c.textContent));
 
+// Samples /tv for 4 s; returns the reports it showed, in turn.
+async function checkTv(tvUrl) {
+  const tv = await browser.newPage();
+  tv.on('pageerror', (e) => failures.push(`tv page script: ${e}`));
+  await tv.setViewport({ width: 1920, height: 1080 });
+  await tv.goto(tvUrl, { waitUntil: 'load', timeout: 15000 });
+  const seen = [];
+  const found = [];
+  for (let i = 0; i < 16; ++i) {
+    const state = await tv.evaluate(() => {
+      const shown = document.querySelector('.flight.shown');
+      return {
+        shown: document.querySelectorAll('.flight.shown').length,
+        key: document.body.getAttribute('data-shown'),
+        titleSize: shown ? parseFloat(getComputedStyle(shown.querySelector('h3')).fontSize) : 0,
+        fits: shown ? shown.scrollWidth <= shown.clientWidth : false,
+      };
+    });
+    if (state.shown !== 1) found.push(`/tv shows ${state.shown} reports at once`);
+    if (state.titleSize < 40) found.push(`/tv title type is ${state.titleSize} px`);
+    if (!state.fits) found.push(`/tv report ${state.key} is wider than the screen`);
+    if (seen[seen.length - 1] !== state.key) seen.push(state.key);
+    await sleep(250);
+  }
+  if (seen.length < 3) found.push(`/tv showed only ${JSON.stringify(seen)} in 4 s`);
+  await tv.screenshot({ path: path.join(workDir, 'tv.png') });
+  await tv.close();
+  failures.push(...found);
+  return seen;
+}
+
 const browser = await puppeteer.launch({
   executablePath: chromium,
   headless: true,
   args,
   userDataDir: fs.mkdtempSync(path.join(workDir, 'profile-')),
   timeout: 30000,
+  dumpio: true,   // the browser's own messages go to standard error, for a failure's report
 });
 const result = {};
+let step = 'start';
 try {
   // ---- "/" on a phone ----
+  step = 'phone';
   const page = await browser.newPage();
+  page.on('pageerror', (e) => failures.push(`page script: ${e}`));
   await page.setViewport({ width: 390, height: 844, deviceScaleFactor: 1, isMobile: true });
   await page.goto(url, { waitUntil: 'load', timeout: 15000 });
   const before = await page.evaluate(lowNet);
@@ -63,6 +98,7 @@ try {
   fs.writeFileSync(path.join(workDir, 'loaded.json'), JSON.stringify(before));
 
   // ---- the change ----
+  step = 'change';
   const changedFile = path.join(workDir, 'changed');
   for (let i = 0; i < 600 && !fs.existsSync(changedFile); ++i) await sleep(100);
   check(fs.existsSync(changedFile), 'the change was never made');
@@ -90,6 +126,7 @@ try {
   result.changeToPageMs = after.updatedAt ? after.updatedAt - changedAt : null;
 
   // ---- without scripts: the refresh every 30 s ----
+  step = 'noscript';
   const plain = await browser.newPage();
   await plain.setJavaScriptEnabled(false);
   await plain.goto(url, { waitUntil: 'load', timeout: 15000 });
@@ -98,31 +135,19 @@ try {
   await plain.close();
 
   // ---- /tv: one flight's report at a time, paging every second here ----
-  const tv = await browser.newPage();
-  await tv.setViewport({ width: 1920, height: 1080 });
-  await tv.goto(new URL('tv?every=1', url).href, { waitUntil: 'load', timeout: 15000 });
-  const seen = [];
-  for (let i = 0; i < 16; ++i) {
-    const state = await tv.evaluate(() => {
-      const shown = document.querySelector('.flight.shown');
-      return {
-        shown: document.querySelectorAll('.flight.shown').length,
-        key: document.body.getAttribute('data-shown'),
-        titleSize: shown ? parseFloat(getComputedStyle(shown.querySelector('h3')).fontSize) : 0,
-        fits: shown ? shown.scrollWidth <= shown.clientWidth : false,
-      };
-    });
-    check(state.shown === 1, `/tv shows ${state.shown} reports at once`);
-    check(state.titleSize >= 40, `/tv title type is ${state.titleSize} px`);
-    check(state.fits, `/tv report ${state.key} is wider than the screen`);
-    if (seen[seen.length - 1] !== state.key) seen.push(state.key);
-    await sleep(250);
+  // A page lost to the browser itself (a renderer gone under a loaded
+  // machine) is tried once more; the checks' own findings are not.
+  step = 'tv';
+  for (let attempt = 1; ; ++attempt) {
+    try {
+      result.tvPages = await checkTv(new URL('tv?every=1', url).href);
+      break;
+    } catch (e) {
+      if (attempt === 2 || !/Target closed|detached Frame|Session closed/.test(String(e))) throw e;
+    }
   }
-  check(seen.length >= 3, `/tv showed only ${JSON.stringify(seen)} in 4 s`);
-  await tv.screenshot({ path: path.join(workDir, 'tv.png') });
-  result.tvPages = seen;
 } catch (e) {
-  failures.push(String(e));
+  failures.push(`${step}: ${e}`);
 } finally {
   await browser.close();
 }
