@@ -39,11 +39,12 @@ constexpr std::string_view ReportUsage =
     "        skins-fixed, skins-carryover, stableford, net-skins-fixed\n"
     "        or net-skins-carryover\n"
     "  N     flight 1..10; without --flight the report covers all golfers\n"
-    "  text  the report as the window shows it (the default); pdf: the printed\n"
-    "        copy; html: a web page; csv: the standings for spreadsheets\n"
+    "  --format  text (the default) as the report window shows it, pdf the printed\n"
+    "            copy, html a web page, csv the standings for spreadsheets\n"
     "  PATH  write the report to this file instead of standard output\n"
-    "  --tie-break, --fractions  how equal scores are placed, and a net countback's\n"
-    "        handicap fractions, for this run instead of the file's settings\n";
+    "  --tie-break  card, countback or shared: how equal scores are placed, for\n"
+    "            this run instead of the file's Competition Options\n"
+    "  --fractions  exact or rounded handicap fractions in a net countback\n";
 
 struct Request {
     reports::Kind kind{};

@@ -39,11 +39,11 @@ void place(tui::Control& control, const char* name, tui::Rect rect) {
 
 FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(forms) {
     caption = std::string(competitionText::Caption);
-    rect = {6, 17, 12, 46};
+    rect = {6, 15, 12, 50};
 
     place(Frame1, "Frame1", {1, 2, 5, 18});
     Frame1.caption = "Tie Break";
-    place(Frame2, "Frame2", {1, 23, 5, 19});
+    place(Frame2, "Frame2", {1, 24, 5, 22});
     Frame2.caption = "Handicap Fractions";
     place(OptTieBreak[0], "OptTieBreak(0)", {0, 1, 1, 14});
     place(OptTieBreak[1], "OptTieBreak(1)", {1, 1, 1, 14});
@@ -55,7 +55,7 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
     place(OptFractions[1], "OptFractions(1)", {1, 1, 1, 14});
     OptFractions[0].caption = "&Exact";
     OptFractions[1].caption = "&Rounded";
-    place(cmdDone, "cmdDone", {7, 16, 3, 12});
+    place(cmdDone, "cmdDone", {7, 18, 3, 12});
     cmdDone.caption = "&Done";
     cancelButton = &cmdDone;
 
@@ -82,11 +82,15 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
 
 void FrmCompetition::open() {
     if (!isVisible()) {
-        select(OptTieBreak, TieBreaks, forms_.tournament.TieBreakMethod);
-        select(OptFractions, Fractions, forms_.tournament.Fractions);
+        showTournamentSettings();
         (OptTieBreak[0].value() ? OptTieBreak[0] : OptTieBreak[1].value() ? OptTieBreak[1] : OptTieBreak[2]).setFocus();
     }
     show();
+}
+
+void FrmCompetition::showTournamentSettings() {
+    select(OptTieBreak, TieBreaks, forms_.tournament.TieBreakMethod);
+    select(OptFractions, Fractions, forms_.tournament.Fractions);
 }
 
 void FrmCompetition::cmdDone_Click() {

@@ -26,6 +26,8 @@ public:
     // Shows the window; unless it is already open, its options show the
     // tournament's settings.
     void open();
+    // The options show the tournament's settings (after a read or a new tournament).
+    void showTournamentSettings();
 
     tui::Frame Frame1, Frame2;
     std::array<tui::OptionButton, 3> OptTieBreak;  // card, countback, shared

@@ -20,31 +20,7 @@ constexpr int HighestPar = 6;
 
 FrmCoursePar::FrmCoursePar(Forms& forms) : tui::Window(forms.app), forms_(forms) {
     caption = std::string(courseParText::Caption);
-    rect = {4, 6, 15, 68};
-
-    Label1.name = "Label1";
-    Label1.rect = {0, 0, 1, 19};
-    Label1.caption = "Press [F1] for HELP";
-    Label4.name = "Label4";
-    Label4.rect = {2, 2, 1, 62};
-    Label4.caption = holeGrid::FrontNineNumbers;
-    Label6.name = "Label6";
-    Label6.rect = {9, 2, 1, 62};
-    Label6.caption = holeGrid::BackNineNumbers;
-    for (std::size_t k = 0; k < txtPar.size(); ++k) {
-        txtPar[k].name = "txtPar(" + std::to_string(k) + ")";
-        txtPar[k].rect = {k < 9 ? holeGrid::FrontNineRow : holeGrid::BackNineRow, holeGrid::boxColumns[k % 9], 3, 6};
-    }
-    cmdDone.name = "cmdDone";
-    cmdDone.rect = {10, 27, 3, 12};
-    cmdDone.caption = "&Done";
-    cancelButton = &cmdDone;
-
-    add(Label1);
-    add(Label4);
-    add(Label6);
-    addAll(txtPar);
-    add(cmdDone);
+    holeGrid::layOut(*this, {Label1, Label4, Label6, txtPar, "txtPar", cmdDone});
 
     for (std::size_t k = 0; k < txtPar.size(); ++k) {
         const int index = static_cast<int>(k);
@@ -57,19 +33,16 @@ FrmCoursePar::FrmCoursePar(Forms& forms) : tui::Window(forms.app), forms_(forms)
 }
 
 void FrmCoursePar::open() {
-    if (!isVisible()) {
-        for (std::size_t k = 0; k < txtPar.size(); ++k) {
-            txtPar[k].setText(numberBoxText(forms_.tournament.Par[k]));
-        }
-    }
+    if (!isVisible()) showTournamentPar();
     show();
 }
 
+void FrmCoursePar::showTournamentPar() {
+    for (std::size_t k = 0; k < txtPar.size(); ++k) txtPar[k].setText(numberBoxText(forms_.tournament.Par[k]));
+}
+
 NavMove FrmCoursePar::txtPar_Move(int index, NavKey key) {
-    return navRowMove(holeGrid::moves[static_cast<std::size_t>(index)], key, [this](int number) -> tui::Control& {
-        if (number == holeGrid::DoneButton) return cmdDone;
-        return txtPar[static_cast<std::size_t>(number - 1)];
-    });
+    return holeGrid::move(txtPar, cmdDone, index, key);
 }
 
 // A par other than 3 to 6 is refused; a blank box (or 0) means not entered.

@@ -32,6 +32,8 @@ public:
     // Shows the window; unless it is already open, its boxes show the par the
     // tournament holds.
     void open();
+    // The boxes show the par the tournament holds (after a read or a new tournament).
+    void showTournamentPar();
 
     tui::Label Label1, Label4, Label6;
     std::array<tui::TextBox, 18> txtPar;

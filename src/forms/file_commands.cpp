@@ -115,9 +115,8 @@ void FileCommands::emptyWindowsForNewTournament() {
     forms_.frmGolferLIst.NameList.clear();
     for (tui::TextBox& box : forms_.frmCallaway.txtHHole) box.setText("");
     // Par and the competition options start over too, even in a window left open.
-    for (tui::TextBox& box : forms_.frmCoursePar.txtPar) box.setText("");
-    forms_.frmCompetition.OptTieBreak[0].setValue(true);
-    forms_.frmCompetition.OptFractions[0].setValue(true);
+    forms_.frmCoursePar.showTournamentPar();
+    forms_.frmCompetition.showTournamentSettings();
     setup.txtSkinAmount.setText("");
     for (std::size_t f = 0; f < core::FlightCount; ++f) {
         forms_.FRMGOLF.mnuReportsLowNetFlight[f].visible = false;
@@ -169,6 +168,9 @@ bool FileCommands::openChosen(const std::string& name, const std::string& direct
 bool FileCommands::readCurrentFile() {
     const core::FileResult result =
         core::readTournamentFile(core::fullPath(forms_.state.FilePath, forms_.state.FileName), forms_.tournament, fileWindows_);
+    // The par and competition windows show what the file gave, even when left open.
+    forms_.frmCoursePar.showTournamentPar();
+    forms_.frmCompetition.showTournamentSettings();
     if (result.ok) return true;
     forms_.app.messageBox(core::readFailureMessage(result.error), tui::MsgButtons::OK, "");
     forms_.state.DataChanged = false;

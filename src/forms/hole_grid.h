@@ -3,8 +3,10 @@
 // box sits and where Enter and the arrows lead from it.
 
 #include <array>
+#include <string_view>
 
 #include "forms/numeric_entry.h"
+#include "tui/tui.h"
 
 namespace brambleton::forms::holeGrid {
 
@@ -41,5 +43,22 @@ inline constexpr int BackNineRow = 6;
 
 inline constexpr const char* FrontNineNumbers = "  1      2      3      4      5      6      7      8      9";
 inline constexpr const char* BackNineNumbers = "  10     11     12     13     14     15     16     17     18";
+
+// The controls of a course window, named and placed by layOut.
+struct Parts {
+    tui::Label& help;          // Label1: "Press [F1] for HELP"
+    tui::Label& frontNumbers;  // Label4: holes 1 to 9
+    tui::Label& backNumbers;   // Label6: holes 10 to 18
+    std::array<tui::TextBox, 18>& boxes;
+    std::string_view boxName;  // boxes are named boxName(0) .. boxName(17)
+    tui::CommandButton& done;  // Done, also pressed by Esc
+};
+
+// Sizes the window, names and places its controls and adds them in focus
+// order: the 18 boxes, then Done.
+void layOut(tui::Window& window, const Parts& parts);
+
+// Where a navigation key leads from box index (0..17).
+[[nodiscard]] NavMove move(std::array<tui::TextBox, 18>& boxes, tui::CommandButton& done, int index, NavKey key);
 
 }  // namespace brambleton::forms::holeGrid

@@ -34,7 +34,7 @@ void ReportCommands::run(reports::Kind kind, int index) {
     }
     const bool early = statusBackBeforeHandOff(kind);
     if (early) forms_.FRMGOLF.setStatusWorking(false);
-    forms_.frmStanding.showReport(outcome.report->title, outcome.report->text);
+    forms_.frmStanding.showReport(*outcome.report);
     if (!early) forms_.FRMGOLF.setStatusWorking(false);
 }
 

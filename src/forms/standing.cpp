@@ -1,12 +1,38 @@
 #include "forms/standing.h"
 
+#include <exception>
 #include <string>
 
+#include "core/glf_file.h"
+#include "core/safe_file.h"
 #include "forms/forms.h"
 #include "forms/print_job.h"
 #include "os/printer.h"
+#include "render/formats.h"
+#include "render/pdf.h"
+#include "text/cp437.h"
 
 namespace brambleton::forms {
+
+namespace {
+
+// The formats Save As writes, by the extensions that choose them.
+constexpr std::string_view SaveFilter = "*.pdf;*.html;*.htm;*.csv;*.txt";
+
+}  // namespace
+
+std::string offeredReportFileName(std::string_view tournamentFileName, std::string_view title) {
+    const std::size_t dot = tournamentFileName.rfind('.');
+    std::string name(dot == std::string_view::npos || dot == 0 ? tournamentFileName : tournamentFileName.substr(0, dot));
+    name += '-';
+    std::string cleanTitle = text::cp437ToUtf8(render::withoutSurroundingBlanks(title));
+    for (char& c : cleanTitle) {
+        if (c == '/') c = '-';
+    }
+    name += cleanTitle;
+    name += ".pdf";
+    return name;
+}
 
 FrmStanding::FrmStanding(Forms& forms) : tui::Window(forms.app), forms_(forms) {
     rect = {0, 0, 25, 80};
@@ -33,11 +59,24 @@ FrmStanding::FrmStanding(Forms& forms) : tui::Window(forms.app), forms_(forms) {
     cmdExit.onClick = [this] { cmdExit_Click(); };
     add(cmdExit);
 
+    // Left of Print, so Print and Exit keep their places; last in the tab order.
+    cmdSaveAs.name = "cmdSaveAs";
+    cmdSaveAs.caption = "Save &As...";
+    cmdSaveAs.rect = {19, 39, 3, 14};
+    cmdSaveAs.onClick = [this] { cmdSaveAs_Click(); };
+    add(cmdSaveAs);
+
     // Esc leaves the window as Exit does.
     cancelButton = &cmdExit;
 }
 
+void FrmStanding::showReport(const reports::Report& report) {
+    showReport(report.title, report.text);
+    table_ = report.table;
+}
+
 void FrmStanding::showReport(std::string_view title, std::string_view text) {
+    table_ = {};
     caption = std::string(title);
     txtGrossScore.setText(text);
     show();
@@ -62,6 +101,27 @@ void FrmStanding::cmdPrint_Click() {
     if (const auto failure = forms_.printer.send(job)) {
         forms_.app.messageBox(*failure + "\r\rCan't print standings.", tui::MsgButtons::OK, "");
     }
+}
+
+// The report as the window holds it, in the format the typed extension
+// chooses, written through the safe save so a failure leaves no partial file.
+void FrmStanding::cmdSaveAs_Click() {
+    tui::FileDialogOptions options;
+    options.fileName = offeredReportFileName(forms_.state.FileName, caption);
+    options.directory = forms_.state.FilePath;
+    options.filter = SaveFilter;
+    const tui::FileDialogResult chosen = forms_.app.fileSave(options);
+    if (chosen.cancelled) return;
+    const render::SaveTarget target = render::saveTargetFor(chosen.path());
+    const reports::Report report{caption, std::string(txtGrossScore.text()), table_};
+    core::FileResult result;
+    try {
+        result = core::replaceFile(target.path,
+                                   render::renderReport(target.format, forms_.tournament.TournamentName, report));
+    } catch (const std::exception& failure) {
+        result = {false, failure.what()};
+    }
+    if (!result.ok) forms_.app.messageBox(core::writeFailureMessage(result.error), tui::MsgButtons::OK, "");
 }
 
 void FrmStanding::cmdExit_Click() {

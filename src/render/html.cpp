@@ -1,6 +1,7 @@
 #include "render/html.h"
 
 #include <algorithm>
+#include <array>
 
 #include "render/pdf.h"
 #include "text/cp437.h"
@@ -17,27 +18,75 @@ constexpr std::string_view Style =
     "h1,h2{overflow-wrap:anywhere}"
     ".scroll{max-width:100%;overflow-x:auto}"
     "table{border-collapse:collapse}"
-    "th,td{padding:0.2em 0.5em;border-bottom:1px solid #ccc;text-align:left;white-space:nowrap}"
-    "td.n,th.n{text-align:right;font-variant-numeric:tabular-nums}"
+    "th,td{padding:0.2em 0.5em;border-bottom:1px solid #ccc;white-space:nowrap}"
+    "th{text-align:left}td{text-align:right;font-variant-numeric:tabular-nums}td.t{text-align:left}"
     "thead th{border-bottom:2px solid #000}"
     "@media print{body{margin:0}.scroll{overflow:visible}thead{display:table-header-group}"
     "tr{break-inside:avoid}th,td{border-color:#888}}";
 
-// A cell that holds a number (places, scores, money) is set right-aligned.
+// Numbers (places, scores, money) are set right-aligned, the few cells of
+// text (names) left-aligned.
 bool isNumber(std::string_view cell) {
     if (cell.starts_with('-')) cell.remove_prefix(1);
     return !cell.empty() && std::all_of(cell.begin(), cell.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
 }
 
-void appendCell(std::string& out, std::string_view tag, std::string_view cp437, bool number) {
-    out += '<';
-    out += tag;
-    if (number) out += " class=\"n\"";
-    out += '>';
-    out += htmlEscape(text::cp437ToUtf8(cp437));
-    out += "</";
-    out += tag;
-    out += '>';
+// The character reference for a character markup gives a meaning to, or nothing.
+std::string_view reference(char c) {
+    switch (c) {
+        case '&': return "&amp;";
+        case '<': return "&lt;";
+        case '>': return "&gt;";
+        case '"': return "&quot;";
+        case '\'': return "&#39;";
+        default: return {};
+    }
+}
+
+// Bytes that go into the page as they are: printable ASCII without markup
+// characters, and the line ends, form feed and tab that text::cp437ToUtf8 keeps.
+constexpr std::array<bool, 256> PassesThrough = [] {
+    std::array<bool, 256> table{};
+    for (int c = ' '; c <= '~'; ++c) table.at(static_cast<std::size_t>(c)) = true;
+    for (const char c : {'&', '<', '>', '"', '\''}) table.at(static_cast<std::size_t>(c)) = false;
+    for (const char c : {'\r', '\n', '\f', '\t'}) table.at(static_cast<std::size_t>(c)) = true;
+    return table;
+}();
+
+// Code page 437 text appended as escaped UTF-8, runs of plain bytes at once.
+void appendEscapedCp437(std::string& out, std::string_view cp437) {
+    std::size_t plainFrom = 0;
+    for (std::size_t i = 0; i < cp437.size(); ++i) {
+        const auto b = static_cast<unsigned char>(cp437[i]);
+        if (PassesThrough[b]) continue;
+        out.append(cp437.substr(plainFrom, i - plainFrom));
+        plainFrom = i + 1;
+        const std::string_view ref = reference(cp437[i]);
+        if (ref.empty()) {
+            text::appendUtf8(out, text::cp437ToUnicode(b));
+        } else {
+            out += ref;
+        }
+    }
+    out.append(cp437.substr(plainFrom));
+}
+
+void appendHeaderCell(std::string& out, std::string_view cp437) {
+    out += "<th>";
+    appendEscapedCp437(out, cp437);
+    out += "</th>";
+}
+
+void appendBodyCell(std::string& out, std::string_view cp437) {
+    if (isNumber(cp437)) {
+        // Digits, sign and point need no escaping.
+        out += "<td>";
+        out += cp437;
+    } else {
+        out += "<td class=\"t\">";
+        appendEscapedCp437(out, cp437);
+    }
+    out += "</td>";
 }
 
 }  // namespace
@@ -46,13 +95,11 @@ std::string htmlEscape(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size() + utf8.size() / 8);
     for (const char c : utf8) {
-        switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            case '\'': out += "&#39;"; break;
-            default: out += c;
+        const std::string_view ref = reference(c);
+        if (ref.empty()) {
+            out += c;
+        } else {
+            out += ref;
         }
     }
     return out;
@@ -62,11 +109,11 @@ std::string tableHtml(const reports::Table& table) {
     std::string out;
     out.reserve(64 + 16 * table.columns.size() + 40 * table.columns.size() * table.rows.size());
     out += "<table>\n<thead><tr>";
-    for (const std::string& column : table.columns) appendCell(out, "th", column, false);
+    for (const std::string& column : table.columns) appendHeaderCell(out, column);
     out += "</tr></thead>\n<tbody>\n";
     for (const std::vector<std::string>& row : table.rows) {
         out += "<tr>";
-        for (const std::string& cell : row) appendCell(out, "td", cell, isNumber(cell));
+        for (const std::string& cell : row) appendBodyCell(out, cell);
         out += "</tr>\n";
     }
     out += "</tbody>\n</table>\n";

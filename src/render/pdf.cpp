@@ -215,3 +215,14 @@ std::string printedCopyPdf(std::string_view tournamentName, const reports::Repor
 }
 
 }  // namespace brambleton::render
+
+#if defined(BRAMBLETON_SANITIZED)
+// fontconfig keeps pieces of its parsed configuration for the life of the
+// process; the leak checker of sanitizer builds is told so, in every program
+// that makes a PDF.
+extern "C" const char* __lsan_default_suppressions();  // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+// ... quietly, so that standard error holds only the program's own messages.
+extern "C" const char* __lsan_default_options();  // NOLINT(bugprone-reserved-identifier)
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif

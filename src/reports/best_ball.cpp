@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
 #include "reports/reports.h"
@@ -95,16 +96,31 @@ Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int ind
     // Sort small records; the hole nets are not needed any more.
     struct Ranked {
         int slot, key, gross, handicap, net, teamScore;
+        std::size_t group;
     };
     std::vector<Ranked> ranked;
     ranked.reserve(entries.size());
-    for (const BallEntry& e : entries) ranked.push_back({e.slot, e.key, e.gross, e.handicap, e.net, e.teamScore});
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const BallEntry& e = entries[k];
+        ranked.push_back({e.slot, e.key, e.gross, e.handicap, e.net, e.teamScore, groups[k]});
+    }
     exchangeSort(ranked, [](const Ranked& j, const Ranked& i) { return j.teamScore < i.teamScore; });
     exchangeSort(ranked, [](const Ranked& j, const Ranked& i) { return j.teamScore == i.teamScore && j.key < i.key; });
+    // A team counts back on its best nets over each segment; a member without
+    // a score on a hole of the segment closes it.
+    const std::vector<Placing> teamPlaces = applyTeamTieBreak(
+        ranked, t.TieBreakMethod, [&](const Ranked& e) { return !t.isDeleted(e.slot); },
+        [](const Ranked& e) { return e.teamScore; },
+        [&](const std::vector<Ranked>& members) {
+            CountbackKey key = holeValuesCountback(teams[members.front().group].best,
+                                                   t.HoleScore.at(static_cast<std::size_t>(members.front().slot)), false);
+            for (const Ranked& m : members) closeWithoutScores(key, t.HoleScore.at(static_cast<std::size_t>(m.slot)));
+            return key;
+        });
 
     std::string text;
     text.reserve(72 * ranked.size() + 256);
-    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Net", "Team Score"}, ranked.size());
+    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Net", "Team Score"}, ranked.size(), t.TieBreakMethod);
     const auto appendGolferColumns = [&](const Ranked& entry) {
         appendField(text, t.GolferName.at(static_cast<std::size_t>(entry.slot)), NameWidth);
         appendNumberField(text, entry.gross, 6);
@@ -113,10 +129,10 @@ Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int ind
                  entry.teamScore);
     };
     appendTeamBlocks(
-        text, t, ranked, Heading, std::string(RuleLength, '-'),
-        [&](const Ranked& entry, int place) {
-            appendTeamColumns(text, t, entry.slot, place);
-            rows.place = place;
+        text, t, ranked, teamPlaces, Heading, std::string(RuleLength, '-'),
+        [&](const Ranked& entry, const Placing& placing) {
+            appendTeamColumns(text, t, entry.slot, placing);
+            rows.placing = placing;
             appendGolferColumns(entry);
             appendNumberField(text, entry.net, 11);
             appendLine(text, signedNumber(entry.teamScore));

@@ -29,15 +29,35 @@ bool isTotalOnlyCard(const std::array<std::int16_t, core::HoleCount>& scores) {
     return std::all_of(scores.begin() + 1, scores.end(), [](std::int16_t s) { return s == 0; });
 }
 
+namespace {
+
+// Running totals over the card: sums[h] of values[0..h-1], and holes without a score.
+struct CardTotals {
+    std::array<long long, core::HoleCount + 1> sums{};
+    std::array<int, core::HoleCount + 1> missing{};
+
+    template <typename Values>
+    CardTotals(const Values& values, const std::array<std::int16_t, core::HoleCount>& scores) {
+        for (std::size_t h = 0; h < core::HoleCount; ++h) {
+            sums[h + 1] = sums[h] + values[h];
+            missing[h + 1] = missing[h] + (scores[h] == 0 ? 1 : 0);
+        }
+    }
+    [[nodiscard]] long long sum(HoleSegment s) const { return sums[s.last] - sums[s.first]; }
+    [[nodiscard]] bool complete(HoleSegment s) const { return missing[s.last] == missing[s.first]; }
+};
+
+}  // namespace
+
 CountbackKey cardCountback(const std::array<std::int16_t, core::HoleCount>& scores, int handicap,
                            core::HandicapFractions fractions) {
     CountbackKey key{};
     if (isTotalOnlyCard(scores)) return key;
+    const CardTotals totals(scores, scores);
     for (std::size_t s = 0; s < CountbackSegments.size(); ++s) {
         const HoleSegment segment = CountbackSegments[s];
-        if (segmentHasNoScore(scores, segment)) continue;
-        long long gross = 0;
-        for (std::size_t h = segment.first; h < segment.last; ++h) gross += scores[h];
+        if (!totals.complete(segment)) continue;
+        const long long gross = totals.sum(segment);
         const int n = segment.holes();
         key[s] = fractions == core::HandicapFractions::Exact
                      ? HolesPerRound * gross - static_cast<long long>(n) * handicap
@@ -50,12 +70,11 @@ CountbackKey holeValuesCountback(const std::array<int, core::HoleCount>& values,
                                  const std::array<std::int16_t, core::HoleCount>& scores, bool higherBetter) {
     CountbackKey key{};
     if (isTotalOnlyCard(scores)) return key;
+    const CardTotals totals(values, scores);
     for (std::size_t s = 0; s < CountbackSegments.size(); ++s) {
         const HoleSegment segment = CountbackSegments[s];
-        if (segmentHasNoScore(scores, segment)) continue;
-        long long sum = 0;
-        for (std::size_t h = segment.first; h < segment.last; ++h) sum += values[h];
-        key[s] = higherBetter ? -sum : sum;
+        if (!totals.complete(segment)) continue;
+        key[s] = higherBetter ? -totals.sum(segment) : totals.sum(segment);
     }
     return key;
 }

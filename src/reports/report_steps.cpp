@@ -1,5 +1,8 @@
 #include "reports/report_steps.h"
 
+#include <array>
+#include <charconv>
+
 namespace brambleton::reports {
 
 std::string reportTitle(const BoxValues& boxes, int index, std::string_view flightSuffix, std::string_view plainTitle) {
@@ -20,7 +23,13 @@ Outcome builtReport(std::string title, std::string text, Table table, std::vecto
     return outcome;
 }
 
-std::string tableNumber(long long value) { return std::to_string(value); }
+std::string tableNumber(long long value) {
+    // to_chars into a buffer: std::to_string costs twice as much, and a
+    // 200-golfer Low Gross table has some 4000 of these cells.
+    std::array<char, 24> buffer{};
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    return std::string(buffer.data(), static_cast<std::size_t>(result.ptr - buffer.data()));
+}
 
 std::string tableName(std::string_view storedName) {
     const std::size_t end = storedName.find_last_not_of(' ');

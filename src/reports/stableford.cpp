@@ -31,7 +31,6 @@ struct StablefordEntry {
     int out = 0;
     int in = 0;
     int points = 0;
-    CountbackKey countback{};
 };
 
 // Points on one hole: two for a net par, one more for each stroke under it,
@@ -41,17 +40,26 @@ int holePoints(int score, int par, int strokes) {
     return std::max(0, 2 + par - (score - strokes));
 }
 
+std::array<int, core::HoleCount> cardPoints(const core::Tournament& t, int g) {
+    const auto slot = static_cast<std::size_t>(g);
+    const auto& scores = t.HoleScore.at(slot);
+    const int handicap = t.GolferHdcp.at(slot);
+    std::array<int, core::HoleCount> points{};
+    for (std::size_t h = 0; h < core::HoleCount; ++h) {
+        points[h] = holePoints(scores[h], t.Par[h], strokesOnHole(handicap, t.HoleHdcp[h]));
+    }
+    return points;
+}
+
 StablefordEntry scoreCard(const core::Tournament& t, int g) {
     const auto slot = static_cast<std::size_t>(g);
     const auto& scores = t.HoleScore.at(slot);
     StablefordEntry entry{g, t.GolferHdcp.at(slot)};
-    std::array<int, core::HoleCount> points{};
+    const std::array<int, core::HoleCount> points = cardPoints(t, g);
     for (std::size_t h = 0; h < core::HoleCount; ++h) {
-        points[h] = holePoints(scores[h], t.Par[h], strokesOnHole(entry.handicap, t.HoleHdcp[h]));
         entry.points += points[h];
         (h < FrontNine ? entry.out : entry.in) += scores[h];
     }
-    entry.countback = holeValuesCountback(points, scores, true);
     return entry;
 }
 
@@ -88,10 +96,12 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int i
     std::vector<long long> scores;
     std::vector<CountbackKey> keys;
     scores.reserve(entries.size());
-    keys.reserve(entries.size());
     for (const StablefordEntry& e : entries) {
         scores.push_back(-e.points);
-        keys.push_back(e.countback);
+        // Higher points better, over the segments of a card with scores on them.
+        if (t.TieBreakMethod == core::TieBreak::Countback) {
+            keys.push_back(holeValuesCountback(cardPoints(t, e.slot), t.HoleScore.at(static_cast<std::size_t>(e.slot)), true));
+        }
     }
     const std::vector<Placing> placings = rankEntries(scores, keys, t.TieBreakMethod);
 
@@ -99,6 +109,7 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int i
     Table table;
     table.columns = {"Place", "Golfer", "Handicap", "Out", "In", "Points"};
     if (tieColumn) table.columns.emplace_back("Tie");
+    table.rows.reserve(entries.size() + totalOnly.size());
     const std::string rule(RuleLength, '-');
     std::string text;
     text.reserve(64 * (entries.size() + totalOnly.size()) + 256);
@@ -117,18 +128,22 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int i
         appendField(text, nameOf(t, e.slot), NameWidth);
         appendNumberField(text, e.handicap, 6);
         appendNumberField(text, e.out, 5);
-        std::vector<std::string> row{placing != nullptr ? placeCell(*placing) : std::string(),
-                                     tableName(nameOf(t, e.slot)), tableNumber(e.handicap),
-                                     tableNumber(e.out), tableNumber(e.in), std::string()};
+        std::vector<std::string>& row = table.rows.emplace_back();
+        row.reserve(table.columns.size());
+        row.push_back(placing != nullptr ? placeCell(*placing) : std::string());
+        row.push_back(tableName(nameOf(t, e.slot)));
+        row.push_back(tableNumber(e.handicap));
+        row.push_back(tableNumber(e.out));
+        row.push_back(tableNumber(e.in));
         if (placing != nullptr) {
             appendNumberField(text, e.in, 5);
             appendLine(text, signedNumber(e.points));
-            row.back() = tableNumber(e.points);
+            row.push_back(tableNumber(e.points));
         } else {
             appendLine(text, signedNumber(e.in));  // no points column: the line ends with In
+            row.emplace_back();
         }
         if (tieColumn) row.emplace_back(placing != nullptr ? tieCell(*placing) : "");
-        table.rows.push_back(std::move(row));
     };
     for (const Placing& placing : placings) appendEntry(entries[placing.entry], &placing);
     if (!totalOnly.empty()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "reports/callaway.h"
+#include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
 #include "reports/reports.h"
@@ -66,6 +67,23 @@ std::vector<TeamEntry> collectTeams(const core::Tournament& t, int index, bool w
     return entries;
 }
 
+// A team's countback: its members' gross over each segment, less for a net
+// report the sum of their handicap fractions.
+CountbackKey teamCountback(const core::Tournament& t, const std::vector<TeamEntry>& members, bool net) {
+    CountbackKey total{};
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        const TeamEntry& e = members[m];
+        const CountbackKey key =
+            cardCountback(t.HoleScore.at(static_cast<std::size_t>(e.slot)), net ? e.handicapShown : 0, t.Fractions);
+        if (m == 0) {
+            total = key;
+        } else {
+            addCountback(total, key);
+        }
+    }
+    return total;
+}
+
 std::string_view nameOf(const core::Tournament& t, const TeamEntry& entry) {
     return t.GolferName.at(static_cast<std::size_t>(entry.slot));
 }
@@ -79,21 +97,25 @@ Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, int
     exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) {
         return j.teamGross == i.teamGross && j.key < i.key;
     });
+    const std::vector<Placing> teamPlaces = applyTeamTieBreak(
+        entries, t.TieBreakMethod, [&](const TeamEntry& e) { return !t.isDeleted(e.slot); },
+        [](const TeamEntry& e) { return e.teamGross; },
+        [&](const std::vector<TeamEntry>& members) { return teamCountback(t, members, false); });
 
     std::string text;
     text.reserve(64 * entries.size() + 256);
-    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Team Score"}, entries.size());
+    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Team Score"}, entries.size(), t.TieBreakMethod);
     const auto addRow = [&](const TeamEntry& entry) {
         rows.add(t, entry.slot, {tableNumber(entry.gross)}, entry.teamGross);
     };
     appendTeamBlocks(
-        text, t, entries, TeamLowGrossHeading, std::string(TeamLowGrossRuleLength, '-'),
-        [&](const TeamEntry& entry, int place) {
-            appendTeamColumns(text, t, entry.slot, place);
+        text, t, entries, teamPlaces, TeamLowGrossHeading, std::string(TeamLowGrossRuleLength, '-'),
+        [&](const TeamEntry& entry, const Placing& placing) {
+            appendTeamColumns(text, t, entry.slot, placing);
             appendField(text, nameOf(t, entry), NameWidth);
             appendNumberField(text, entry.gross, 8);
             appendLine(text, signedNumber(entry.teamGross));
-            rows.place = place;
+            rows.placing = placing;
             addRow(entry);
         },
         [&](const TeamEntry& entry) {
@@ -114,10 +136,14 @@ Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int i
     exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) {
         return j.teamNet == i.teamNet && (j.teamGross < i.teamGross || (j.teamGross == i.teamGross && j.key < i.key));
     });
+    const std::vector<Placing> teamPlaces = applyTeamTieBreak(
+        entries, t.TieBreakMethod, [&](const TeamEntry& e) { return !t.isDeleted(e.slot); },
+        [](const TeamEntry& e) { return e.teamNet; },
+        [&](const std::vector<TeamEntry>& members) { return teamCountback(t, members, true); });
 
     std::string text;
     text.reserve(64 * entries.size() + 256);
-    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Team Score"}, entries.size());
+    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Team Score"}, entries.size(), t.TieBreakMethod);
     const auto appendGolferColumns = [&](const TeamEntry& entry) {
         appendField(text, nameOf(t, entry), NameWidth);
         appendNumberField(text, entry.gross, 7);
@@ -125,10 +151,10 @@ Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int i
         rows.add(t, entry.slot, {tableNumber(entry.gross), tableNumber(entry.handicapShown)}, entry.teamNet);
     };
     appendTeamBlocks(
-        text, t, entries, TeamLowNetHeading, std::string(TeamLowNetRuleLength, '-'),
-        [&](const TeamEntry& entry, int place) {
-            appendTeamColumns(text, t, entry.slot, place);
-            rows.place = place;
+        text, t, entries, teamPlaces, TeamLowNetHeading, std::string(TeamLowNetRuleLength, '-'),
+        [&](const TeamEntry& entry, const Placing& placing) {
+            appendTeamColumns(text, t, entry.slot, placing);
+            rows.placing = placing;
             appendGolferColumns(entry);
             appendLine(text, signedNumber(entry.teamNet));
         },

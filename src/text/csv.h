@@ -14,6 +14,8 @@ inline constexpr std::string_view Utf8Bom = "\xEF\xBB\xBF";
 // One field: as it stands, or in double quotes when it holds a comma, a
 // double quote, a line end or a leading or trailing blank.
 std::string csvField(std::string_view utf8);
+// The same, appended to out.
+void appendCsvField(std::string& out, std::string_view utf8);
 
 // The fields joined by commas, then CR LF.
 void appendCsvRow(std::string& out, std::span<const std::string> utf8Fields);

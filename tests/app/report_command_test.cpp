@@ -153,6 +153,13 @@ TEST(ReportCommand, UsageErrors) {
         {"low-gross", file, "--flight", "2", "--flight", "3"},
         {"low-gross", file, "--flight=", ""},
         {"low-gross", file, "--colour"},
+        {"low-gross", file, "--format"},
+        {"low-gross", file, "--format", "xlsx"},
+        {"low-gross", file, "--format", "PDF"},
+        {"low-gross", file, "--format", "csv", "--format=html"},
+        {"low-gross", file, "--output"},
+        {"low-gross", file, "--output="},
+        {"low-gross", file, "--output", "a", "--output", "b"},
         {"low-net", file, "--tie-break"},
         {"low-net", file, "--tie-break", "coin"},
         {"low-net", file, "--tie-break=card", "--tie-break=shared"},
@@ -167,6 +174,7 @@ TEST(ReportCommand, UsageErrors) {
         EXPECT_EQ(result.out, "") << joined;
         EXPECT_EQ(result.err.rfind("brambleton report: ", 0), 0U) << joined;
         EXPECT_NE(result.err.find("Usage: brambleton report KIND FILE [--flight N]\n"), std::string::npos) << joined;
+        EXPECT_NE(result.err.find("[--format text|pdf|html|csv] [--output PATH]"), std::string::npos) << joined;
     }
 }
 
@@ -199,6 +207,26 @@ TEST(ReportCommand, FlightTenAndAFileNamedAfterADoubleDash) {
     const CommandRun dashed = run({"skins-fixed", "--", fixture("reports_golden.GLF")});
     EXPECT_EQ(dashed.status, 0);
     EXPECT_EQ(dashed.out.substr(0, 16), "Fixed Pot Skins\n");
+}
+
+// The file's shared tie-break shows in the report; --tie-break overrides it
+// for the run, card giving back today's report byte for byte.
+TEST(ReportCommand, TieBreakFromTheFileAndFromTheCommandLine) {
+    const std::string file = fixture("reports_par.GLF");
+    const CommandRun shared = run({"low-net", file});
+    EXPECT_EQ(shared.status, 0) << shared.err;
+    EXPECT_NE(shared.out.find("\nT4.     Fay Fox "), std::string::npos) << shared.out;
+    EXPECT_NE(shared.out.find("\nT4.     Dan Dunn "), std::string::npos) << shared.out;
+
+    const CommandRun card = run({"low-net", file, "--tie-break", "card"});
+    EXPECT_EQ(card.out, run({"low-net", fixture("reports_golden.GLF")}).out);
+
+    const CommandRun countback = run({"low-net", file, "--tie-break=countback", "--format", "csv"});
+    EXPECT_EQ(countback.status, 0) << countback.err;
+    EXPECT_NE(countback.out.find("Place,Golfer,Gross,Handicap,Net,Tie\r\n"), std::string::npos) << countback.out;
+    EXPECT_NE(countback.out.find("\r\n4,Dan Dunn,74,0,74,countback\r\n5,Fay Fox,72,-2,74,countback\r\n"),
+              std::string::npos)
+        << countback.out;
 }
 
 // The kinds built on par and hole handicaps, from a file whose extension block
@@ -322,28 +350,6 @@ TEST_F(ReportCommandOutput, AFailedWriteOrARefusalLeavesNoFile) {
     EXPECT_NE(refused.err.find("The Best Ball Report cannot be generated"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(refusedPath));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
-}
-
-TEST(ReportCommandFormats, UsageErrors) {
-    const std::string file = fixture("reports_golden.GLF");
-    const std::vector<std::vector<std::string>> cases{
-        {"low-gross", file, "--format"},
-        {"low-gross", file, "--format", "xlsx"},
-        {"low-gross", file, "--format", "PDF"},
-        {"low-gross", file, "--format", "csv", "--format=html"},
-        {"low-gross", file, "--output"},
-        {"low-gross", file, "--output="},
-        {"low-gross", file, "--output", "a", "--output", "b"},
-    };
-    for (const auto& args : cases) {
-        const CommandRun result = run(args);
-        std::string joined;
-        for (const auto& a : args) joined += a + " ";
-        EXPECT_EQ(result.status, 2) << joined;
-        EXPECT_EQ(result.out, "") << joined;
-        EXPECT_EQ(result.err.rfind("brambleton report: ", 0), 0U) << joined;
-        EXPECT_NE(result.err.find("[--format text|pdf|html|csv] [--output PATH]"), std::string::npos) << joined;
-    }
 }
 
 }  // namespace

@@ -192,6 +192,12 @@ wait_for() {
     done
 }
 
+# wait_for_file PATH : until the program has written PATH (not empty), or the timeout.
+wait_for_file() {
+    local start=$SECONDS
+    while [ ! -s "$1" ] && [ $((SECONDS - start)) -lt "$E2E_TIMEOUT" ]; do sleep 0.05; done
+}
+
 # wait_gone TEXT [SECONDS] : until TEXT has left the screen.
 wait_gone() {
     local text=$1 limit=${2:-$E2E_TIMEOUT} start=$SECONDS
@@ -265,6 +271,36 @@ expect_screen() {
 # expect_eq WHAT EXPECTED ACTUAL
 expect_eq() {
     [ "$2" = "$3" ] || fail "$1: expected \"$2\", got \"$3\""
+}
+
+# report_rows N : the first N text rows of the report window, its border and
+# scroll bar taken off, trailing blanks removed.
+report_rows() {
+    screen | sed -n "3,$((2 + $1))p" | LC_ALL=C.UTF-8 sed -e 's/^..//' -e 's/...$//' -e 's/ *$//'
+}
+
+# expect_report_window KIND FILE : the window's caption and first rows are the
+# report command's title and first lines for FILE (kept in $E2E_DIR/KIND.txt).
+expect_report_window() {
+    local out="$E2E_DIR/$1.txt" title lines n
+    "$BIN" report "$1" "$2" > "$out" || fail "brambleton report $1 failed"
+    title=$(head -n 1 "$out")
+    n=$(($(wc -l < "$out") - 1))
+    [ "$n" -gt 17 ] && n=17
+    wait_for "$title"
+    wait_for "$(sed -n 2p "$out" | sed 's/ *$//')"
+    # The caption's frame takes its blanks: compare without them.
+    expect_eq "report window caption" "${title# }" "$(screen_row 0 | LC_ALL=C.UTF-8 sed -e 's/^[═╔ ]*//' -e 's/[═╗ ]*$//')"
+    lines=$(tail -n +2 "$out" | head -n "$n" | sed 's/ *$//')
+    expect_eq "report window rows of $1" "$lines" "$(report_rows "$n")"
+}
+
+# choose_all_golfers N : the last item of an open flight submenu, after N flights.
+choose_all_golfers() {
+    wait_for ">> All Golfers"
+    local i
+    for i in $(seq 1 "$1"); do send_key Down; done
+    send_key Enter
 }
 
 pass() {

@@ -14,35 +14,6 @@ sed 's/^"Bob Baker",999,/"Bob Baker",12,/' "$GOLDEN" > "$NO_CALLAWAY"
 grep -q '^"Bob Baker",12,' "$NO_CALLAWAY" || fail "could not make the tournament without Callaway golfer"
 PRN="$E2E_DIR/out.prn"
 
-# report_rows N : the first N text rows of the report window, its border and
-# scroll bar taken off, trailing blanks removed.
-report_rows() {
-    screen | sed -n "3,$((2 + $1))p" | LC_ALL=C.UTF-8 sed -e 's/^..//' -e 's/...$//' -e 's/ *$//'
-}
-
-# expect_report_window KIND FILE : the window's caption and first rows are the
-# report command's title and first lines for FILE.
-expect_report_window() {
-    local out="$E2E_DIR/$1.txt" title lines n
-    "$BIN" report "$1" "$2" > "$out" || fail "brambleton report $1 failed"
-    title=$(head -n 1 "$out")
-    n=$(($(wc -l < "$out") - 1))
-    [ "$n" -gt 17 ] && n=17
-    wait_for "$title"
-    # The caption of an all-golfers report starts with a blank.
-    expect_eq "report window caption" "$title" "$(screen_row 0 | LC_ALL=C.UTF-8 sed -e 's/^[═╔ ]*//' -e 's/[═╗ ]*$//' -e 's/^/ /')"
-    lines=$(tail -n +2 "$out" | head -n "$n" | sed 's/ *$//')
-    expect_eq "report window rows of $1" "$lines" "$(report_rows "$n")"
-}
-
-# choose_all_golfers : the last item of an open flight submenu.
-choose_all_golfers() {
-    wait_for ">> All Golfers"
-    local i
-    for i in $(seq 1 "$1"); do send_key Down; done
-    send_key Enter
-}
-
 # ---- Low Net, then two copies printed ----
 open_tournament --printer "$PRN" "$GOLDEN"
 send_key M-r
@@ -61,8 +32,7 @@ wait_for "Copies"
 send_text "2"
 send_key Enter
 wait_gone "Copies"
-start=$SECONDS
-while [ ! -s "$PRN" ] && [ $((SECONDS - start)) -lt "$E2E_TIMEOUT" ]; do sleep 0.05; done
+wait_for_file "$PRN"
 
 expected_print "$GOLDEN" "$E2E_DIR/low-net.txt" 2 > "$E2E_DIR/expected.prn"
 cmp "$E2E_DIR/expected.prn" "$PRN" ||

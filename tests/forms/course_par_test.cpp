@@ -121,6 +121,21 @@ TEST_F(CourseParTest, DoneAndEscStoreTheParAndMarkTheTournamentChanged) {
     EXPECT_EQ(T.Par[2], 5);
 }
 
+// A file opened while both windows are open: they show what the file gave.
+TEST_F(CourseParTest, OpenWindowsFollowAFileRead) {
+    T.Par.fill(5);
+    openFromMenu();
+    EXPECT_EQ(w.txtPar[0].text(), " 5");
+    forms.frmCompetition.open();
+    run();
+    forms.fileCommands.openFromCommandLine(std::string(BRAMBLETON_FIXTURES) + "/reports_par.GLF");
+    run();
+    EXPECT_EQ(w.txtPar[0].text(), " 4");
+    EXPECT_EQ(w.txtPar[2].text(), " 3");
+    EXPECT_TRUE(forms.frmCompetition.OptTieBreak[2].value()) << "the file's shared tie-break";
+    EXPECT_EQ(T.TieBreakMethod, core::TieBreak::Shared);
+}
+
 TEST_F(CourseParTest, F1ShowsTheParHelp) {
     openFromMenu();
     bool shown = false;
@@ -148,6 +163,25 @@ protected:
         run();
     }
 };
+
+TEST_F(CompetitionTest, FirstLook) {
+    w.open();  // alone on the screen
+    run();
+    expectRows(6, {
+                      "               ╔═════════════ Competition Options ══════════════╗",
+                      "               ║                                                ║",
+                      "               ║  ┌ Tie Break ─────┐    ┌ Handicap Fractions ┐  ║",
+                      "               ║  │ (•) Card       │    │ (•) Exact          │  ║",
+                      "               ║  │ ( ) Countback  │    │ ( ) Rounded        │  ║",
+                      "               ║  │ ( ) Shared     │    │                    │  ║",
+                      "               ║  └────────────────┘    └────────────────────┘  ║",
+                      "               ║                                                ║",
+                      "               ║                  ┌──────────┐                  ║",
+                      "               ║                  │   Done   │                  ║",
+                      "               ║                  └──────────┘                  ║",
+                      "               ╚════════════════════════════════════════════════╝",
+                  });
+}
 
 TEST_F(CompetitionTest, EditMenuOpensItWithTheTournamentsSettings) {
     T.TieBreakMethod = core::TieBreak::Shared;

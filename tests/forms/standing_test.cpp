@@ -5,8 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <fstream>
+#include <sstream>
+
+#include "../core/core_test_support.h"
+#include "core/glf_file.h"
 #include "forms/print_job.h"
 #include "forms_fixture.h"
+#include "render/csv_report.h"
+#include "render/html.h"
 
 namespace brambleton::forms {
 namespace {
@@ -204,6 +211,118 @@ TEST_F(StandingTest, APrinterFailureShowsItsTextAndSendsNothing) {
     EXPECT_NE(shown.find("Can't print standings."), std::string::npos);
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.caption, "Low Net");
+}
+
+// ---- Save As ----
+
+TEST(OfferedReportFileName, TournamentFileNameThenTitle) {
+    struct Case {
+        std::string_view file, title, offered;
+    };
+    for (const Case& c : {Case{"OPEN.GLF", " Low Net", "OPEN-Low Net.pdf"},
+                          Case{"club.open.glf", "Men - Best Ball", "club.open-Men - Best Ball.pdf"},
+                          Case{"Untitled", "Fixed Pot Skins", "Untitled-Fixed Pot Skins.pdf"},
+                          Case{"OPEN.GLF", "A/B \x84 Low Gross", "OPEN-A-B \xC3\xA4 Low Gross.pdf"}}) {
+        EXPECT_EQ(offeredReportFileName(c.file, c.title), c.offered) << c.title;
+    }
+}
+
+class StandingSaveAsTest : public StandingTest {
+protected:
+    core::test::TempDir dir;
+    reports::Report report{" Low Net", "Place   Golfer\r\n 1.     M\x81ller\r\n",
+                           {{"Place", "Golfer"}, {{"1", "M\x81ller"}}}};
+
+    void SetUp() override {
+        T.TournamentName = "Spring Open";
+        S.FileName = "OPEN.GLF";
+        S.FilePath = dir.path().string();
+        w.showReport(report);
+    }
+    static std::string slurp(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::ostringstream content;
+        content << in.rdbuf();
+        return content.str();
+    }
+};
+
+TEST_F(StandingSaveAsTest, TheButtonComesAfterPrintAndExit) {
+    run();
+    EXPECT_NE(row(21).find("Save As..."), std::string::npos) << row(21);
+    EXPECT_LT(row(21).find("Save As..."), row(21).find("Print"));
+    w.cmdExit.setFocus();
+    term.press(tui::key::Tab);
+    run();
+    EXPECT_EQ(w.activeControl(), &w.cmdSaveAs);
+}
+
+TEST_F(StandingSaveAsTest, TheExtensionTypedChoosesTheFormat) {
+    struct Case {
+        std::string typed;
+        std::string saved;
+        std::string content;  // the whole file, or its start for PDF
+    };
+    const std::string text = "Low Net\nPlace   Golfer\n 1.     M\xC3\xBCller\n";
+    const std::vector<Case> cases{
+        {"out.csv", "out.csv", render::tableCsv(report.table)},
+        {"OUT.HTML", "OUT.HTML", render::reportHtml("Spring Open", report)},
+        {"page.htm", "page.htm", render::reportHtml("Spring Open", report)},
+        {"plain.TXT", "plain.TXT", " " + text},
+        {"copy.pdf", "copy.pdf", "%PDF-"},
+        {"copy.doc", "copy.doc.pdf", "%PDF-"},
+        {"standings", "standings.pdf", "%PDF-"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        term.alt('a');
+        term.type(c.typed + "\r");
+        run();
+        const std::string saved = slurp(dir / c.saved);
+        if (c.content == "%PDF-") {
+            EXPECT_TRUE(saved.starts_with("%PDF-"));
+        } else {
+            EXPECT_EQ(saved, c.content);
+        }
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(term.beeps(), 0);
+    }
+    EXPECT_EQ(dir.names().size(), cases.size());
+}
+
+TEST_F(StandingSaveAsTest, OffersNameAndTitleAsPdfInTheTournamentsDirectory) {
+    std::string dialog;
+    term.alt('a');
+    term.then([&] { dialog = term.text(); });
+    term.press(tui::key::Enter);
+    run();
+    // The save dialog shows offered names in capitals.
+    EXPECT_NE(dialog.find("OPEN-LOW NET.PDF"), std::string::npos) << dialog;
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"OPEN-LOW NET.PDF"});
+    EXPECT_TRUE(slurp(dir / "OPEN-LOW NET.PDF").starts_with("%PDF-"));
+}
+
+TEST_F(StandingSaveAsTest, CancelWritesNothing) {
+    term.alt('a');
+    term.type("out.csv");
+    term.press(tui::key::Escape);
+    run();
+    EXPECT_TRUE(dir.names().empty());
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_TRUE(printer.jobs.empty());
+}
+
+TEST_F(StandingSaveAsTest, AFailedWriteShowsTheWriteFailureMessageAndLeavesNoFile) {
+    const std::filesystem::path missing = dir / "missing" / "out.csv";
+    std::string shown;
+    term.alt('a');
+    term.type(missing.string() + "\r");
+    term.then([&] { shown = term.text(); });
+    term.press(tui::key::Enter);  // OK in the message box
+    run();
+    EXPECT_NE(shown.find(core::writeFailureMessage("No such file or directory")), std::string::npos) << shown;
+    EXPECT_TRUE(dir.names().empty());
+    EXPECT_TRUE(w.isVisible());
 }
 
 }  // namespace

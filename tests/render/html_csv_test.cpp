@@ -6,6 +6,8 @@
 
 #include "render/csv_report.h"
 #include "render/html.h"
+#include "text/cp437.h"
+#include "text/csv.h"
 
 namespace brambleton::render {
 namespace {
@@ -30,9 +32,9 @@ TEST(TableHtml, HeaderRowThenOneRowPerTableRowWithCellsInUtf8) {
     const std::string html = tableHtml(sampleTable());
     EXPECT_TRUE(html.starts_with("<table>"));
     EXPECT_NE(html.find("<thead><tr><th>Place</th><th>Golfer</th><th>Total</th></tr></thead>"), std::string::npos);
-    EXPECT_NE(html.find("<td>M\xC3\xBCller</td>"), std::string::npos);
-    EXPECT_NE(html.find("<td>&lt;b&gt;Al&lt;/b&gt; &amp; &#39;Co&#39;</td>"), std::string::npos);
-    EXPECT_NE(html.find("<td class=\"n\">-3</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"t\">M\xC3\xBCller</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td class=\"t\">&lt;b&gt;Al&lt;/b&gt; &amp; &#39;Co&#39;</td>"), std::string::npos);
+    EXPECT_NE(html.find("<td>-3</td>"), std::string::npos);
     EXPECT_EQ(html.find("<b>"), std::string::npos);
     std::size_t rows = 0;
     for (std::size_t at = html.find("<tr>"); at != std::string::npos; at = html.find("<tr>", at + 1)) ++rows;
@@ -60,6 +62,19 @@ TEST(TableCsv, BomHeaderCrLfAndQuotesOnlyWhereNeeded) {
               "1,M\xC3\xBCller,72\r\n"
               "2,<b>Al</b> & 'Co',-3\r\n"
               "2,\"Smith, \"\"Bo\"\"\",73\r\n");
+}
+
+// Cells go through a shortcut for printable ASCII; every other byte is
+// converted as a whole text would be, in both renderings alike.
+TEST(TableRenderings, EveryCodePage437ByteAsCp437ToUtf8GivesIt) {
+    std::string all;
+    for (int b = 1; b < 256; ++b) {
+        if (b != '"' && b != '&' && b != '<' && b != '>' && b != '\'' && b != ',') all += static_cast<char>(b);
+    }
+    const reports::Table table{{"C"}, {{all}}};
+    const std::string utf8 = text::cp437ToUtf8(all);
+    EXPECT_NE(tableHtml(table).find("<td class=\"t\">" + utf8 + "</td>"), std::string::npos);
+    EXPECT_EQ(tableCsv(table), std::string(text::Utf8Bom) + "C\r\n" + text::csvField(utf8) + "\r\n");
 }
 
 TEST(TableCsv, EmptyTableIsTheHeaderRowAlone) {

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "command_output.h"
 #include "render/pdf.h"
 
 namespace brambleton::render {
@@ -70,15 +71,7 @@ TEST(PrintedCopyPages, LastLineWithoutLineEndAndReportWithoutRule) {
     EXPECT_EQ(pages[1], (std::vector<std::string>{"two", "three"}));
 }
 
-// Output of a shell command, or nothing when it could not run.
-std::string run(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string out;
-    std::array<char, 4096> buffer{};
-    while (const std::size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe.get())) out.append(buffer.data(), n);
-    return out;
-}
+std::string run(const std::string& command) { return testing::commandOutput(command); }
 
 // pdftotext -layout spaces columns by page; compare words with single blanks.
 std::string squeezed(const std::string& text) {

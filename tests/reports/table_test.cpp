@@ -10,22 +10,12 @@
 namespace brambleton::reports {
 namespace {
 
-using testing::Card;
-
-// The golden tournament's golfers: ties, a deleted golfer with the lowest
-// gross, a Callaway golfer, a name longer than every column, two flights.
+// The golden tournament's golfers (ties, a deleted golfer with the lowest
+// gross, a Callaway golfer, a name longer than every column, two flights),
+// one name stored with trailing blanks.
 core::Tournament tableTournament() {
-    core::Tournament t = testing::makeTournament({
-        {"Ann Archer", Card{4, 5, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, 10, 1, 1, 0},
-        {"Bob Baker", Card{5, 5, 5, 5, 8, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5, 5}, 999, 1, 1, 0},
-        {"Carla Castellanos-Whitfield", Card{5, 6, 4, 5, 6, 5, 4, 5, 6, 5, 5, 4, 6, 5, 5, 4, 5, 3}, 18, 2, 2, 0},
-        {"deleted", testing::flatCard(3), 5, 199, 1, 0},
-        {"Dan Dunn  ", Card{6, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4, 4}, 0, 0, 1, 1},
-        {"Eve Evans", Card{6, 6, 5, 5, 7, 6, 5, 5, 6, 6, 5, 2, 7, 5, 6, 5, 6, 6}, 22, 2, 2, 0},
-        {"Fay Fox", Card{4, 4, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5}, -2, 3, 2, 0},
-        {"Gus Grant", Card{5, 5, 4, 4, 6, 5, 2, 4, 5, 4, 5, 4, 5, 5, 5, 4, 5, 5}, 15, 3, 1, 0},
-    });
-    t.HiddenHole = {4, core::NoHiddenHole, core::NoHiddenHole};
+    core::Tournament t = testing::goldenTournament();
+    t.GolferName.at(5) += "  ";
     return t;
 }
 

@@ -47,4 +47,13 @@ inline core::Tournament makeBigTournament() {
     return t;
 }
 
+// Best Ball refuses Callaway handicaps: the same tournament with those golfers
+// given an ordinary one.
+inline core::Tournament withoutCallaway(core::Tournament t) {
+    for (auto& handicap : t.GolferHdcp) {
+        if (handicap == core::CallawayHandicap) handicap = 18;
+    }
+    return t;
+}
+
 }  // namespace brambleton::fixtures
