@@ -67,7 +67,7 @@ for ((i = 0; i < 40; ++i)); do
     sleep 0.05
 done
 grep -q "Can&#39;t open specified file." <<<"$page" || fail "the read failure is not on the page"
-grep -q "<td>Ann Archer</td>" <<<"$page" || fail "the last good standings are gone"
+grep -q ">Ann Archer</td>" <<<"$page" || fail "the last good standings are gone"
 kill -TERM "$SERVE_PID"
 wait "$SERVE_PID"
 expect_eq "serve's exit status after SIGTERM" 0 "$?"
