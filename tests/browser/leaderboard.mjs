@@ -10,12 +10,9 @@
 
 import fs from 'node:fs';
 import path from 'node:path';
-import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 
 const [chromium, workDir, url] = process.argv.slice(2);
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 
 const failures = [];
 const check = (ok, what) => { if (!ok) failures.push(what); };
@@ -54,14 +51,8 @@ async function checkTv(tvUrl) {
   return seen;
 }
 
-const browser = await puppeteer.launch({
-  executablePath: chromium,
-  headless: true,
-  args,
-  userDataDir: fs.mkdtempSync(path.join(workDir, 'profile-')),
-  timeout: 30000,
-  dumpio: true,   // the browser's own messages go to standard error, for a failure's report
-});
+// The browser's own messages go to standard error, for a failure's report.
+const browser = await launchChromium(chromium, workDir, { dumpio: true });
 const result = {};
 let step = 'start';
 try {
