@@ -21,9 +21,11 @@ import argparse
 import asyncio
 import curses
 import os
+import shutil
 import socket
 import statistics
 import sys
+import tempfile
 import threading
 import time
 
@@ -118,7 +120,10 @@ def main():
     parser.add_argument("--keys", type=int, default=200, help="keystrokes per measurement (200)")
     args = parser.parse_args()
     program = os.path.abspath(args.program)
-    fixture = os.path.abspath(args.fixture)
+    # A copy: the run ends with unsaved changes, kept in a recovery file beside it.
+    work = tempfile.mkdtemp(prefix="leaderboard-load-")
+    fixture = os.path.join(work, "LOAD.GLF")
+    shutil.copyfile(args.fixture, fixture)
     curses.setupterm(TERM, os.open(os.devnull, os.O_WRONLY))
 
     plain = Windows([program, fixture])
@@ -147,6 +152,7 @@ def main():
     cpu = cpu_seconds(served.pid) - cpu_before
     wall = time.perf_counter() - wall_before
     served.close()
+    shutil.rmtree(work, ignore_errors=True)
 
     print(f"clients: {args.clients} holding /events and fetching /standings.json once a second for {args.seconds} s")
     print(f"fetches: {len(fetches)}, median {statistics.median(fetches):.2f} ms, p99 {percentile(fetches, 99):.2f} ms,"
