@@ -1,5 +1,10 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <array>
+
+#include "serve/server.h"
+
 namespace brambleton::app {
 namespace {
 
@@ -10,24 +15,31 @@ CommandLine usageError(std::string message) {
     return line;
 }
 
+// The commands that take the words after their name.
+struct Command {
+    std::string_view word;
+    CommandLine::Action action;
+};
+constexpr std::array<Command, 5> Commands{{
+    {"report", CommandLine::Action::Report},
+    {"print", CommandLine::Action::Print},
+    {"import", CommandLine::Action::Import},
+    {"export", CommandLine::Action::Export},
+    {"serve", CommandLine::Action::Serve},
+}};
+
 }  // namespace
 
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
     CommandLine line;
-    if (!args.empty() && args.front() == "report") {
-        line.action = CommandLine::Action::Report;
-        line.reportArgs.assign(args.begin() + 1, args.end());
-        return line;
-    }
-    if (!args.empty() && (args.front() == "import" || args.front() == "export")) {
-        line.action = args.front() == "import" ? CommandLine::Action::Import : CommandLine::Action::Export;
-        line.commandArgs.assign(args.begin() + 1, args.end());
-        return line;
-    }
-    if (!args.empty() && args.front() == "print") {
-        line.action = CommandLine::Action::Print;
-        line.reportArgs.assign(args.begin() + 1, args.end());
-        return line;
+    if (!args.empty()) {
+        const auto command = std::find_if(Commands.begin(), Commands.end(),
+                                          [&](const Command& c) { return c.word == args.front(); });
+        if (command != Commands.end()) {
+            line.action = command->action;
+            line.commandArgs.assign(args.begin() + 1, args.end());
+            return line;
+        }
     }
     bool optionsEnded = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -51,6 +63,18 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
             line.printer = std::string(args[++i]);
         } else if (arg.starts_with("--printer=")) {
             line.printer = std::string(arg.substr(std::string_view("--printer=").size()));
+        } else if (arg == "--serve" || arg.starts_with("--serve=")) {
+            std::string_view address;
+            if (arg == "--serve") {
+                if (i + 1 >= args.size()) return usageError("--serve needs a port, [ADDR:]PORT");
+                address = args[++i];
+            } else {
+                address = arg.substr(std::string_view("--serve=").size());
+            }
+            if (!serve::parseListenAddress(address)) {
+                return usageError("--serve needs [ADDR:]PORT, not \"" + std::string(address) + "\"");
+            }
+            line.serve = std::string(address);
         } else {
             return usageError("unknown option " + std::string(arg));
         }

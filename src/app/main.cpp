@@ -1,4 +1,5 @@
-// brambleton: the windows, one report on standard output, or golfers in from and out to CSV.
+// brambleton: the windows, one report on standard output or printed, golfers in from and out
+// to CSV, or the live leaderboard of a file.
 
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include "app/print_command.h"
 #include "app/report_command.h"
 #include "app/roster_command.h"
+#include "app/serve_command.h"
 #include "app/windows_main.h"
 #include "core/tournament.h"
 
@@ -30,18 +32,20 @@ int main(int argc, char** argv) {
         std::cerr << "brambleton: " << line.error << '\n' << app::Usage;
         return app::UsageStatus;
     case app::CommandLine::Action::Print:
-        return app::runPrintCommand(line.reportArgs, std::cerr, std::getenv("BRAMBLETON_PRINTER"));
+        return app::runPrintCommand(line.commandArgs, std::cerr, std::getenv("BRAMBLETON_PRINTER"));
     case app::CommandLine::Action::Report:
-        return app::runReportCommand(line.reportArgs, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
+        return app::runReportCommand(line.commandArgs, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
     case app::CommandLine::Action::Import:
         return app::runImportCommand(line.commandArgs, std::cout, std::cerr);
     case app::CommandLine::Action::Export:
         return app::runExportCommand(line.commandArgs, std::cout, std::cerr);
+    case app::CommandLine::Action::Serve:
+        return app::runServeCommand(line.commandArgs, std::cout, std::cerr);
     case app::CommandLine::Action::Windows:
         break;
     }
     // The one tournament of this run; the windows read and write it directly.
     brambleton::core::Tournament tournament;
     brambleton::core::RunningState state;
-    return app::runWindows({line.printer, line.file}, tournament, state, std::cerr);
+    return app::runWindows({line.printer, line.file, line.serve}, tournament, state, std::cerr);
 }

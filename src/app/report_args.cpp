@@ -7,38 +7,17 @@
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "render/formats.h"
+#include "reports/kind_names.h"
 
 namespace brambleton::app {
 
 namespace {
 
-struct KindName {
-    std::string_view name;
-    reports::Kind kind;
-};
-
-constexpr std::array<KindName, 10> Kinds{{
-    {"low-gross", reports::Kind::LowGross},
-    {"low-net", reports::Kind::LowNet},
-    {"team-low-gross", reports::Kind::TeamLowGross},
-    {"team-low-net", reports::Kind::TeamLowNet},
-    {"best-ball", reports::Kind::BestBall},
-    {"skins-fixed", reports::Kind::SkinsFixedPot},
-    {"skins-carryover", reports::Kind::SkinsCarryover},
-    {"stableford", reports::Kind::Stableford},
-    {"net-skins-fixed", reports::Kind::NetSkinsFixedPot},
-    {"net-skins-carryover", reports::Kind::NetSkinsCarryover},
-}};
-
 ParsedWords problem(std::string text) { return {std::nullopt, std::move(text)}; }
 
 }  // namespace
 
-std::optional<reports::Kind> kindNamed(std::string_view name) {
-    const auto kind = std::find_if(Kinds.begin(), Kinds.end(), [&](const KindName& k) { return k.name == name; });
-    if (kind == Kinds.end()) return std::nullopt;
-    return kind->kind;
-}
+std::optional<reports::Kind> kindNamed(std::string_view name) { return reports::kindNamed(name); }
 
 std::optional<int> flightIndex(std::string_view text) {
     if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {

@@ -21,6 +21,7 @@
 #include "core/safe_file.h"
 #include "core/tournament.h"
 #include "render/formats.h"
+#include "reports/kind_names.h"
 #include "reports/reports.h"
 
 namespace brambleton::app {

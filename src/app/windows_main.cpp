@@ -1,23 +1,91 @@
 #include "app/windows_main.h"
 
+#include <cstdint>
 #include <cstdlib>
 #include <exception>
-#include <string>
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <variant>
 
+#include "app/command_line.h"
 #include "app/recovery.h"
+#include "app/serve_command.h"
 #include "forms/file_windows.h"
 #include "forms/forms.h"
 #include "tui/app.h"
 #include "tui/ncurses/ncurses_terminal.h"
 #include "os/printer.h"
+#include "serve/server.h"
+#include "serve/snapshot.h"
 
 namespace brambleton::app {
+namespace {
+
+// The terminal as the windows see it, telling once of the first key typed.
+class FirstKeyWatch final : public tui::Terminal {
+public:
+    explicit FirstKeyWatch(tui::Terminal& terminal) : terminal_(terminal) {}
+    std::function<void()> onFirstKey;
+
+    [[nodiscard]] int rows() const override { return terminal_.rows(); }
+    [[nodiscard]] int cols() const override { return terminal_.cols(); }
+    std::optional<tui::InputEvent> read() override {
+        std::optional<tui::InputEvent> event = terminal_.read();
+        if (event && onFirstKey && std::holds_alternative<tui::KeyEvent>(*event)) std::exchange(onFirstKey, {})();
+        return event;
+    }
+    void present(const tui::CellBuffer& screen, int cursorRow, int cursorCol) override {
+        terminal_.present(screen, cursorRow, cursorCol);
+    }
+    void beep() override { terminal_.beep(); }
+    void setBusy(bool busy) override { terminal_.setBusy(busy); }
+    void setTitle(std::string_view utf8) override { terminal_.setTitle(utf8); }
+
+private:
+    tui::Terminal& terminal_;
+};
+
+// The leaderboard, when --serve asks for it; it listens before the terminal
+// is taken over, so that a refused address is a plain message.
+struct Leaderboard {
+    std::unique_ptr<serve::Server> server;
+    std::string error;
+};
+
+Leaderboard startLeaderboard(const std::string& address, const core::Tournament& T) {
+    Leaderboard leaderboard;
+    serve::Listener listener = serve::openListener(*serve::parseListenAddress(address));
+    if (!listener.error.empty()) {
+        leaderboard.error = listenFailure(address, listener.error);
+        return leaderboard;
+    }
+    try {
+        leaderboard.server = std::make_unique<serve::Server>(std::move(listener),
+                                                             serve::makeSnapshot(T, reports::boxValuesOf(T), 0));
+    } catch (const std::runtime_error& e) {
+        leaderboard.error = listenFailure(address, e.what());
+    }
+    return leaderboard;
+}
+
+}  // namespace
 
 int runWindows(const WindowsOptions& options, core::Tournament& T, core::RunningState& S, std::ostream& err) {
     // The printer is chosen before the terminal is taken over; choosing it
     // touches nothing (the destination is opened for each job).
     const std::unique_ptr<os::Printer> printer = os::choosePrinter(options.printer, std::getenv("BRAMBLETON_PRINTER"));
+
+    Leaderboard leaderboard;
+    if (options.serve) {
+        leaderboard = startLeaderboard(*options.serve, T);
+        if (!leaderboard.server) {
+            err << leaderboard.error << '\n';
+            return UsageStatus;
+        }
+    }
 
     std::unique_ptr<tui::NcursesTerminal> terminal;
     try {
@@ -31,10 +99,26 @@ int runWindows(const WindowsOptions& options, core::Tournament& T, core::Running
     std::string failure;
     KeptChanges kept;
     {
-        tui::App app(*terminal);
+        FirstKeyWatch watch(*terminal);
+        tui::App app(watch);
         forms::Forms forms(app, T, S, *printer);
+        std::uint64_t version = 0;
+        const auto publish = [&] {
+            leaderboard.server->publish(serve::makeSnapshot(T, forms.boxValues(), ++version));
+        };
+        if (leaderboard.server) forms.tournamentChangedListeners.push_back(publish);
         try {
             forms.startUp(options.file);
+            if (leaderboard.server && !app.quitting()) {
+                publish();
+                // Where to find the leaderboard, until the user starts typing.
+                const std::string notice = "  Leaderboard: " + leaderboard.server->url();
+                forms.FRMGOLF.Label2.caption = notice;
+                watch.onFirstKey = [&forms, notice] {
+                    if (forms.FRMGOLF.Label2.caption == notice) forms.FRMGOLF.Label2.caption = std::string(forms::StatusReady);
+                };
+                app.render();
+            }
             if (!app.quitting()) app.run();
         } catch (const std::exception& e) {
             failure = e.what();

@@ -1,5 +1,9 @@
 #include "forms/forms.h"
 
+#include <algorithm>
+#include <cstddef>
+
+#include "reports/money.h"
 #include "forms/terminal_title.h"
 
 namespace brambleton::forms {
@@ -44,6 +48,15 @@ void Forms::startUp(const std::optional<std::string>& file) {
 
 void Forms::tournamentChanged() {
     for (const auto& listener : tournamentChangedListeners) listener();
+}
+
+reports::BoxValues Forms::boxValues() const {
+    reports::BoxValues boxes;
+    for (std::size_t f = 0; f < core::FlightCount; ++f) boxes.flightDesc[f] = frmOptions.txtDescFlt[f].text();
+    boxes.skinAmount = frmOptions.txtSkinAmount.text();
+    boxes.holeHdcpComplete = std::all_of(frmCourseInfo.txtHdcp.begin(), frmCourseInfo.txtHdcp.end(),
+                                         [](const tui::TextBox& box) { return reports::numericValue(box.text()) != 0; });
+    return boxes;
 }
 
 }  // namespace brambleton::forms

@@ -66,6 +66,10 @@ public:
     // standings can follow them.
     void tournamentChanged();
     std::vector<std::function<void()>> tournamentChangedListeners;
+
+    // The values the reports read from the setup and course windows' boxes,
+    // as those boxes hold them at this moment (stored or saved or not).
+    [[nodiscard]] reports::BoxValues boxValues() const;
 };
 
 }  // namespace brambleton::forms

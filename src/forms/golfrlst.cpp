@@ -90,10 +90,10 @@ void FrmGolferList::cmdDelete_Click() {
         T.GolferName.at(i) = std::string(core::DeletedName);
         T.GolferTeam.at(i) = core::DeletedTeam;
         if (NameList.listIndex() >= 0) NameList.removeItem(NameList.listIndex());
+        forms_.tournamentChanged();
     }
     NameList.setFocus();
     forms_.state.DataChanged = true;
-    if (answer == tui::MsgResult::OK) forms_.tournamentChanged();
 }
 
 void FrmGolferList::cmdCancel_Click() {

@@ -1,10 +1,6 @@
 #include "forms/report_commands.h"
 
-#include <algorithm>
-#include <cstddef>
-
 #include "forms/forms.h"
-#include "reports/money.h"
 
 namespace brambleton::forms {
 namespace {
@@ -18,23 +14,12 @@ bool statusBackBeforeHandOff(reports::Kind kind) {
 
 }  // namespace
 
-reports::BoxValues ReportCommands::boxValues() const {
-    // The values the setup and course windows hold at this moment count, even
-    // before they are stored or saved.
-    reports::BoxValues boxes;
-    for (std::size_t f = 0; f < core::FlightCount; ++f) boxes.flightDesc[f] = forms_.frmOptions.txtDescFlt[f].text();
-    boxes.skinAmount = forms_.frmOptions.txtSkinAmount.text();
-    boxes.holeHdcpComplete = std::all_of(forms_.frmCourseInfo.txtHdcp.begin(), forms_.frmCourseInfo.txtHdcp.end(),
-                                         [](const tui::TextBox& box) { return reports::numericValue(box.text()) != 0; });
-    return boxes;
-}
-
 reports::Outcome ReportCommands::build(reports::Kind kind, int index) const {
-    return reports::build(kind, forms_.tournament, boxValues(), index);
+    return reports::build(kind, forms_.tournament, forms_.boxValues(), index);
 }
 
 void ReportCommands::run(reports::Kind kind, int index) {
-    const reports::BoxValues boxes = boxValues();
+    const reports::BoxValues boxes = forms_.boxValues();
 
     // Best Ball refuses an incomplete course before it starts working; the
     // status line is not touched then.

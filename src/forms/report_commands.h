@@ -18,8 +18,6 @@ public:
     [[nodiscard]] reports::Outcome build(reports::Kind kind, int index) const;
 
 private:
-    [[nodiscard]] reports::BoxValues boxValues() const;
-
     Forms& forms_;
 };
 

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -57,7 +61,7 @@ TEST(CommandLine, Forms) {
 TEST(CommandLine, ReportHandsOnTheRestUntouched) {
     const CommandLine line = parse({"report", "low-net", "OPEN.GLF", "--flight", "2"});
     EXPECT_EQ(line.action, Action::Report);
-    EXPECT_EQ(line.reportArgs, (std::vector<std::string_view>{"low-net", "OPEN.GLF", "--flight", "2"}));
+    EXPECT_EQ(line.commandArgs, (std::vector<std::string_view>{"low-net", "OPEN.GLF", "--flight", "2"}));
     // "report" counts only as the first word.
     EXPECT_EQ(parse({"--printer", "x", "report"}).file, "report");
 }
@@ -71,6 +75,29 @@ TEST(CommandLine, ImportAndExportHandOnTheRestUntouched) {
     EXPECT_EQ(out.commandArgs, (std::vector<std::string_view>{"OPEN.GLF", "--output", "f.csv"}));
 }
 
+TEST(CommandLine, ServeOptionAndServeCommand) {
+    struct Case {
+        std::vector<std::string_view> args;
+        std::optional<std::string> serve;
+        std::optional<std::string> file;
+    };
+    const std::vector<Case> cases = {
+        {{"--serve", "8080"}, "8080", std::nullopt},
+        {{"--serve", "0.0.0.0:8080", "OPEN.GLF"}, "0.0.0.0:8080", "OPEN.GLF"},
+        {{"OPEN.GLF", "--serve=127.0.0.1:9000"}, "127.0.0.1:9000", "OPEN.GLF"},
+        {{"OPEN.GLF"}, std::nullopt, "OPEN.GLF"},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse(c.args);
+        EXPECT_EQ(line.action, Action::Windows);
+        EXPECT_EQ(line.serve, c.serve);
+        EXPECT_EQ(line.file, c.file);
+    }
+    const CommandLine serve = parse({"serve", "OPEN.GLF", "--listen", "0.0.0.0:8080"});
+    EXPECT_EQ(serve.action, Action::Serve);
+    EXPECT_EQ(serve.commandArgs, (std::vector<std::string_view>{"OPEN.GLF", "--listen", "0.0.0.0:8080"}));
+}
+
 TEST(CommandLine, UsageErrors) {
     const std::vector<std::pair<std::vector<std::string_view>, std::string>> cases = {
         {{"--bogus"}, "unknown option --bogus"},
@@ -78,6 +105,9 @@ TEST(CommandLine, UsageErrors) {
         {{"--printer"}, "--printer needs a destination"},
         {{"A.GLF", "B.GLF"}, "more than one file given"},
         {{"--version=2"}, "unknown option --version=2"},
+        {{"--serve"}, "--serve needs a port, [ADDR:]PORT"},
+        {{"--serve", "web"}, "--serve needs [ADDR:]PORT, not \"web\""},
+        {{"--serve=1.2.3.4:99999"}, "--serve needs [ADDR:]PORT, not \"1.2.3.4:99999\""},
     };
     for (const auto& [args, error] : cases) {
         const CommandLine line = parse(args);
@@ -157,6 +187,52 @@ TEST(Program, TheReportCommandIsStillDispatched) {
     const ProgramRun run = runProgram("report");
     EXPECT_EQ(run.status, 2);
     EXPECT_NE(run.err.find("brambleton report"), std::string::npos) << run.err;
+}
+
+// An address another program holds: the leaderboard refuses to start, with
+// the reason, before the terminal is touched.
+TEST(Program, TheLeaderboardRefusesAnAddressInUseWithStatusTwo) {
+    const int held = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(held, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(held, 1), 0);
+    socklen_t length = sizeof address;
+    ::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length);
+    const std::string listen = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+    const std::string file = std::string(BRAMBLETON_FIXTURES) + "/two_golfers.GLF";
+    for (const std::string& args : {"serve '" + file + "' --listen " + listen, "--serve " + listen + " '" + file + "'"}) {
+        const ProgramRun run = runProgram(args, "TERM=xterm");
+        EXPECT_EQ(run.status, 2) << args;
+        EXPECT_EQ(run.err, "brambleton: cannot serve the leaderboard on " + listen + ": Address already in use\n") << args;
+        EXPECT_EQ(run.out, "");
+    }
+    ::close(held);
+}
+
+TEST(Program, HelpSaysHowTheLeaderboardIsSharedWithTheClubsNetwork) {
+    const ProgramRun help = runProgram("--help");
+    EXPECT_NE(help.out.find("  --serve [ADDR:]PORT\n"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("--listen 0.0.0.0:8080 shares it with the club's network"), std::string::npos) << help.out;
+    EXPECT_NE(help.out.find("       brambleton serve FILE [--listen ADDR:PORT]\n"), std::string::npos);
+    const ProgramRun serve = runProgram("serve --help");
+    EXPECT_EQ(serve.status, 0);
+    EXPECT_EQ(serve.out.rfind("Usage: brambleton serve FILE [--listen ADDR:PORT]\n", 0), 0U) << serve.out;
+    EXPECT_NE(serve.out.find("--listen 0.0.0.0:8080 shares it with the club's network"), std::string::npos);
+    for (const ProgramRun* run : {&help, &serve}) {
+        std::size_t start = 0;
+        for (std::size_t end; (end = run->out.find('\n', start)) != std::string::npos; start = end + 1) {
+            EXPECT_LE(end - start, 80U) << "wider than the terminal: " << run->out.substr(start, end - start);
+        }
+    }
+}
+
+TEST(Program, ServeRefusesAFileItCannotReadWithStatusTwo) {
+    const ProgramRun run = runProgram("serve /nonexistent/CUP.GLF --listen 127.0.0.1:0");
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("Can't open specified file."), std::string::npos) << run.err;
+    EXPECT_EQ(run.out, "");
 }
 
 }  // namespace

@@ -121,7 +121,7 @@ TEST(CommandLine, PrintHandsOnTheRestUntouched) {
     const std::vector<std::string_view> args = {"print", "low-net", "x.GLF", "--printer", "office"};
     const CommandLine line = parseCommandLine(args);
     EXPECT_EQ(line.action, CommandLine::Action::Print);
-    EXPECT_EQ(line.reportArgs, (std::vector<std::string_view>{"low-net", "x.GLF", "--printer", "office"}));
+    EXPECT_EQ(line.commandArgs, (std::vector<std::string_view>{"low-net", "x.GLF", "--printer", "office"}));
 }
 
 }  // namespace

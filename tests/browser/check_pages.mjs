@@ -7,23 +7,14 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { launchChromium } from './chromium.mjs';
 
 const [chromium, workDir, ...names] = process.argv.slice(2);
-const args = ['--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-              '--disable-component-update', '--disable-sync'];
-if (process.getuid && process.getuid() === 0) args.push('--no-sandbox');
 
 const failures = [];
 const check = (ok, what) => { if (!ok) failures.push(what); };
 
-const browser = await puppeteer.launch({
-  executablePath: chromium,
-  headless: true,
-  args,
-  userDataDir: fs.mkdtempSync(path.join(workDir, 'profile-')),
-  timeout: 30000,
-});
+const browser = await launchChromium(chromium, workDir);
 try {
   for (const name of names) {
     const page = await browser.newPage();

@@ -1,0 +1,137 @@
+#include "app/serve_command.h"
+
+#include <signal.h>
+
+#include <chrono>
+#include <ctime>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "app/command_line.h"
+#include "serve/file_follower.h"
+#include "serve/server.h"
+#include "text/cp437.h"
+
+namespace brambleton::app {
+namespace {
+
+constexpr std::string_view ServeUsage =
+    "Usage: brambleton serve FILE [--listen ADDR:PORT]\n"
+    "       brambleton [--printer DEST] --serve [ADDR:]PORT [FILE]\n"
+    "The standings as a live web page (the leaderboard) at http://ADDR:PORT/, with\n"
+    "/tv for the clubhouse screen and /standings.json for other programs. serve\n"
+    "follows FILE as it is saved; --serve shows the tournament in the windows,\n"
+    "unsaved changes included.\n"
+    "  ADDR:PORT  where it listens; the default 127.0.0.1:8080 is this computer\n"
+    "             only; --listen 0.0.0.0:8080 shares it with the club's network\n";
+
+// How often the file is looked at: a save shows well within a second.
+constexpr auto LookEvery = std::chrono::milliseconds(200);
+
+struct Request {
+    bool help = false;
+    std::string file;
+    std::string listen = std::string(serve::DefaultListen);
+};
+
+std::optional<Request> parseRequest(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const auto fail = [&err](std::string_view problem) {
+        err << "brambleton serve: " << problem << '\n' << ServeUsage;
+        return std::nullopt;
+    };
+    Request request;
+    std::vector<std::string_view> positional;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg = args[i];
+        if (!optionsEnded && (arg == "--help" || arg == "-h")) {
+            out << ServeUsage;
+            Request help;
+            help.help = true;
+            return help;
+        }
+        if (!optionsEnded && arg == "--") {
+            optionsEnded = true;
+        } else if (!optionsEnded && arg == "--listen") {
+            if (i + 1 == args.size()) return fail("--listen needs ADDR:PORT");
+            request.listen = std::string(args[++i]);
+        } else if (!optionsEnded && arg.starts_with("--listen=")) {
+            request.listen = std::string(arg.substr(9));
+        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
+            return fail("unknown option " + std::string(arg));
+        } else {
+            positional.push_back(arg);
+        }
+    }
+    if (positional.empty()) return fail("no tournament file given");
+    if (positional.size() > 1) return fail("unexpected argument \"" + std::string(positional[1]) + "\"");
+    request.file = positional[0];
+    if (!serve::parseListenAddress(request.listen)) return fail("--listen needs ADDR:PORT, not \"" + request.listen + "\"");
+    return request;
+}
+
+// A message for the terminal: CR LF and lone CR become line ends.
+std::string forTerminal(std::string_view text) {
+    std::string lines;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\r') {
+            if (i + 1 < text.size() && text[i + 1] == '\n') continue;
+            lines.push_back('\n');
+            continue;
+        }
+        lines.push_back(text[i]);
+    }
+    return text::cp437ToUtf8(lines);
+}
+
+}  // namespace
+
+std::string listenFailure(std::string_view address, std::string_view reason) {
+    return "brambleton: cannot serve the leaderboard on " + std::string(address) + ": " + std::string(reason);
+}
+
+int runServeCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
+    const std::optional<Request> request = parseRequest(args, out, err);
+    if (!request) return UsageStatus;
+    if (request->help) return 0;
+
+    serve::FileFollower follower(request->file);
+    std::shared_ptr<const serve::Snapshot> first = follower.look();
+    if (!follower.readOnce()) {
+        err << forTerminal(follower.failure()) << '\n';
+        return UsageStatus;
+    }
+    serve::Listener listener = serve::openListener(*serve::parseListenAddress(request->listen));
+    if (!listener.error.empty()) {
+        err << listenFailure(request->listen, listener.error) << '\n';
+        return UsageStatus;
+    }
+
+    // The signals that end the run are taken synchronously, here, before the
+    // server's threads start (they inherit the mask and never see them).
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    sigaddset(&stop, SIGHUP);
+    sigset_t previous;
+    pthread_sigmask(SIG_BLOCK, &stop, &previous);
+    int status = 0;
+    try {
+        serve::Server server(std::move(listener), std::move(first));
+        out << "Leaderboard: " << server.url() << '\n' << std::flush;
+        const timespec wait{0, std::chrono::nanoseconds(LookEvery).count()};
+        while (sigtimedwait(&stop, nullptr, &wait) < 0) {
+            if (std::shared_ptr<const serve::Snapshot> changed = follower.look()) server.publish(std::move(changed));
+        }
+    } catch (const std::runtime_error& e) {
+        err << listenFailure(request->listen, e.what()) << '\n';
+        status = UsageStatus;
+    }
+    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
+    return status;
+}
+
+}  // namespace brambleton::app

@@ -1,0 +1,298 @@
+#include "serve/pages.h"
+
+#include <algorithm>
+#include <array>
+
+#include "render/html.h"
+#include "text/cp437.h"
+
+namespace brambleton::serve {
+namespace {
+
+using render::htmlEscape;
+
+// A tournament text (code page 437) as escaped HTML.
+std::string html(std::string_view cp437) { return htmlEscape(text::cp437ToUtf8(cp437)); }
+
+// The title a report carries, or for a refused one the title it would have
+// carried, made the way its builder makes it.
+struct TitleRule {
+    reports::Kind kind;
+    std::string_view flightSuffix;
+    std::string_view plainTitle;
+};
+constexpr std::array<TitleRule, 10> TitleRules{{
+    {reports::Kind::LowGross, " Low Gross", " Low Gross"},
+    {reports::Kind::LowNet, " Low Net", " Low Net"},
+    {reports::Kind::TeamLowGross, " - Team Low Gross", " Team Low Gross"},
+    {reports::Kind::TeamLowNet, " - Team Low Net", " Team Low Net"},
+    {reports::Kind::BestBall, " - Best Ball", " Best Ball"},
+    {reports::Kind::SkinsFixedPot, " - Fixed Pot Skins", "Fixed Pot Skins"},
+    {reports::Kind::SkinsCarryover, " - Carryover Skins", "Carryover Skins"},
+    {reports::Kind::Stableford, " Stableford", " Stableford"},
+    {reports::Kind::NetSkinsFixedPot, " - Net Fixed Pot Skins", "Net Fixed Pot Skins"},
+    {reports::Kind::NetSkinsCarryover, " - Net Carryover Skins", "Net Carryover Skins"},
+}};
+
+std::string titleOf(const Standing& standing, const reports::BoxValues& boxes) {
+    if (standing.outcome.report) return standing.outcome.report->title;
+    const auto* rule = std::find_if(TitleRules.begin(), TitleRules.end(),
+                                    [&](const TitleRule& r) { return r.kind == standing.kind; });
+    if (rule == TitleRules.end()) return std::string(standing.heading);
+    if (standing.index == reports::AllGolfers) return std::string(rule->plainTitle);
+    return boxes.flightDesc.at(static_cast<std::size_t>(standing.index)) + std::string(rule->flightSuffix);
+}
+
+// A text's CR LF and CR line ends as <br>, form feeds dropped.
+std::string htmlLines(std::string_view cp437) {
+    std::string out;
+    std::size_t start = 0;
+    while (start <= cp437.size()) {
+        std::size_t end = cp437.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) end = cp437.size();
+        if (!out.empty() || start > 0) out += "<br>";
+        out += html(cp437.substr(start, end - start));
+        if (end == cp437.size()) break;
+        start = end + ((cp437[end] == '\r' && end + 1 < cp437.size() && cp437[end + 1] == '\n') ? 2 : 1);
+    }
+    return out;
+}
+
+// The report text as preformatted lines, for a report that comes without a table.
+std::string preformatted(std::string_view cp437) {
+    std::string plain;
+    for (char c : cp437) {
+        if (c != '\r' && c != '\f') plain += c;
+    }
+    return "<pre>" + html(plain) + "</pre>";
+}
+
+void appendTable(std::string& out, const reports::Table& table) {
+    out += "<div class=\"scroll\">";
+    out += render::tableHtml(table);
+    out += "</div>";
+}
+
+void appendStanding(std::string& out, const Standing& standing, const reports::BoxValues& boxes) {
+    const std::string flight = standing.index == reports::AllGolfers ? "all" : std::to_string(standing.index + 1);
+    out += "<div class=\"flight\" data-kind=\"" + htmlEscape(standing.kindName) + "\" data-flight=\"" + flight + "\">";
+    out += "<h3>" + html(titleOf(standing, boxes)) + "</h3>";
+    if (const auto& report = standing.outcome.report) {
+        if (report->table.columns.empty()) {
+            out += preformatted(report->text);
+        } else {
+            appendTable(out, report->table);
+        }
+    } else {
+        out += "<p class=\"refusal\">" + htmlLines(standing.outcome.refusal) + "</p>";
+    }
+    out += "</div>";
+}
+
+constexpr std::string_view Style =
+    "<style>"
+    "*{box-sizing:border-box}"
+    "body{margin:0;padding:0.5rem;font-family:system-ui,sans-serif;font-size:16px;line-height:1.35;"
+    "color:#111;background:#fff}"
+    "h1{font-size:1.4rem;margin:0.25rem 0 0.5rem}"
+    "h2{font-size:1.2rem;margin:1.25rem 0 0.25rem;border-bottom:2px solid #2a6b2a}"
+    "h3{font-size:1rem;margin:0.75rem 0 0.25rem}"
+    ".scroll{max-width:100%;overflow-x:auto}"
+    "table{border-collapse:collapse}"
+    "th,td{padding:0.15rem 0.4rem;border-bottom:1px solid #ddd;text-align:left;white-space:nowrap}"
+    "th{background:#eef4ee}"
+    "td.n,th.n{text-align:right;font-variant-numeric:tabular-nums}"
+    "pre{max-width:100%;overflow-x:auto;font-size:0.85rem}"
+    ".refusal{color:#8a1c1c;overflow-wrap:anywhere}"
+    ".failure{color:#fff;background:#8a1c1c;padding:0.5rem;overflow-wrap:anywhere}"
+    "</style>";
+
+constexpr std::string_view TvStyle =
+    "<style>"
+    "*{box-sizing:border-box}"
+    "html,body{margin:0;height:100%;overflow:hidden;background:#0c2a0c;color:#fff;"
+    "font-family:system-ui,sans-serif}"
+    "body{padding:2vh 3vw;font-size:3.2vh}"
+    "h1{font-size:5vh;margin:0 0 1vh}"
+    "section>h2{display:none}"
+    ".flight{display:none}"
+    ".flight.shown{display:block}"
+    "h3{font-size:4.2vh;margin:0 0 1vh;color:#ffd75e}"
+    "table{border-collapse:collapse;width:100%}"
+    "th,td{padding:0.1em 0.6em;text-align:left;border-bottom:1px solid #2f5f2f;white-space:nowrap}"
+    "td.n,th.n{text-align:right;font-variant-numeric:tabular-nums}"
+    "pre{font-size:2.6vh}"
+
+    ".failure{background:#8a1c1c;padding:1vh}"
+    "</style>";
+
+std::string pageHead(const Snapshot& snapshot, std::string_view title, std::string_view style) {
+    std::string out =
+        "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
+        "<noscript><meta http-equiv=\"refresh\" content=\"30\"></noscript><title>";
+    if (!snapshot.tournament.TournamentName.empty()) out += html(snapshot.tournament.TournamentName) + " - ";
+    out += title;
+    out += "</title>";
+    out += style;
+    out += "</head>";
+    return out;
+}
+
+// Follows /events from the version this page shows: each event's data
+// replaces the sections in place, and the reader stays where they were.
+constexpr std::string_view LiveScript =
+    "<script>(function(){"
+    "if(!window.EventSource)return;"
+    "var main=document.getElementById('standings');"
+    "var es=new EventSource('/events?v='+main.getAttribute('data-version'));"
+    "es.addEventListener('standings',function(e){"
+    "var x=window.scrollX,y=window.scrollY;"
+    "main.innerHTML=e.data;main.setAttribute('data-version',e.lastEventId);"
+    "window.scrollTo(x,y);"
+    "if(window.onStandings)window.onStandings();"
+    "});"
+    "})();</script>";
+
+// Pages through the flights' reports, keeping the one on screen when new
+// standings arrive.
+constexpr std::string_view TvScript =
+    "<script>(function(){"
+    "var m=/[?&]every=([0-9]{1,4})(&|$)/.exec(location.search);"
+    "var every=m?parseInt(m[1],10):15;if(!(every>=1&&every<=3600))every=15;"
+    "var current=null;"
+    "function slides(){return Array.prototype.slice.call(document.querySelectorAll('.flight'));}"
+    "function key(s){return s.getAttribute('data-kind')+'/'+s.getAttribute('data-flight');}"
+    "function show(i){var s=slides();if(!s.length)return;i=((i%s.length)+s.length)%s.length;"
+    "s.forEach(function(e,j){e.classList.toggle('shown',j===i);});current=key(s[i]);"
+    "document.body.setAttribute('data-shown',current);fit(s[i]);}"
+    // A wide report (Low Gross's holes) gets smaller type until it fits across.
+    "function fit(e){var size=3.2;e.style.fontSize='';"
+    "while(e.scrollWidth>e.clientWidth&&size>1.2){size-=0.2;e.style.fontSize=size.toFixed(1)+'vh';}}"
+    "function index(){var s=slides();for(var i=0;i<s.length;i++){if(key(s[i])===current)return i;}return 0;}"
+    "window.onStandings=function(){show(index());};"
+    "show(0);"
+    "setInterval(function(){show(index()+1);},every*1000);"
+    "})();</script>";
+
+std::string page(const Snapshot& snapshot, std::string_view title, std::string_view style, std::string_view script) {
+    std::string out = pageHead(snapshot, title, style);
+    out += "<body><main id=\"standings\" data-version=\"" + std::to_string(snapshot.version) + "\">";
+    out += snapshot.standingsHtml;
+    out += "</main>";
+    out += script;
+    out += LiveScript;
+    out += "</body></html>\n";
+    return out;
+}
+
+void appendJsonStrings(std::string& out, const std::vector<std::string>& cells) {
+    out += '[';
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0) out += ", ";
+        out += jsonString(text::cp437ToUtf8(cells[i]));
+    }
+    out += ']';
+}
+
+}  // namespace
+
+std::string jsonString(std::string_view utf8) {
+    std::string out = "\"";
+    out.reserve(utf8.size() + 2);
+    for (char c : utf8) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '"': out += "\\\""; break;
+            case '\\': out += "\\\\"; break;
+            case '\n': out += "\\n"; break;
+            case '\r': out += "\\r"; break;
+            case '\t': out += "\\t"; break;
+            case '\b': out += "\\b"; break;
+            case '\f': out += "\\f"; break;
+            default:
+                if (byte < 0x20 || byte == 0x7F) {
+                    constexpr std::string_view Hex = "0123456789abcdef";
+                    out += "\\u00";
+                    out += Hex[byte >> 4];
+                    out += Hex[byte & 0x0F];
+                } else if (c == '<') {
+                    // Keeps "</script>" harmless should the JSON ever be embedded in a page.
+                    out += "\\u003c";
+                } else {
+                    out += c;
+                }
+        }
+    }
+    out += '"';
+    return out;
+}
+
+std::string standingsHtml(const Snapshot& snapshot) {
+    std::string out = "<h1>" + html(snapshot.tournament.TournamentName) + "</h1>";
+    if (!snapshot.readFailure.empty()) {
+        out += "<p class=\"failure\" role=\"alert\">" + htmlLines(snapshot.readFailure) + "</p>";
+    }
+    std::string_view openHeading;
+    for (const Standing& standing : snapshot.standings) {
+        if (standing.heading != openHeading) {
+            if (!openHeading.empty()) out += "</section>";
+            openHeading = standing.heading;
+            out += "<section class=\"report\" id=\"" + htmlEscape(standing.kindName) + "\"><h2>" +
+                   htmlEscape(standing.heading) + "</h2>";
+        }
+        appendStanding(out, standing, snapshot.boxes);
+    }
+    if (!openHeading.empty()) out += "</section>";
+    return out;
+}
+
+std::string indexPage(const Snapshot& snapshot) { return page(snapshot, "Leaderboard", Style, {}); }
+
+std::string tvPage(const Snapshot& snapshot) { return page(snapshot, "Leaderboard", TvStyle, TvScript); }
+
+std::string standingsJson(const Snapshot& snapshot) {
+    std::string out = "{\"version\": " + std::to_string(snapshot.version) +
+                      ", \"tournament\": " + jsonString(text::cp437ToUtf8(snapshot.tournament.TournamentName)) +
+                      ", \"reports\": [";
+    bool first = true;
+    for (const Standing& standing : snapshot.standings) {
+        if (!first) out += ", ";
+        first = false;
+        out += "{\"kind\": " + jsonString(standing.kindName) + ", \"flight\": ";
+        out += standing.index == reports::AllGolfers ? "null" : std::to_string(standing.index + 1);
+        out += ", \"title\": " + jsonString(text::cp437ToUtf8(titleOf(standing, snapshot.boxes)));
+        static const reports::Table NoTable;
+        const reports::Table& table = standing.outcome.report ? standing.outcome.report->table : NoTable;
+        out += ", \"columns\": ";
+        appendJsonStrings(out, table.columns);
+        out += ", \"rows\": [";
+        for (std::size_t r = 0; r < table.rows.size(); ++r) {
+            if (r > 0) out += ", ";
+            appendJsonStrings(out, table.rows[r]);
+        }
+        out += "], \"refusal\": ";
+        out += standing.outcome.report ? "null" : jsonString(text::cp437ToUtf8(standing.outcome.refusal));
+        out += '}';
+    }
+    out += "]}\n";
+    return out;
+}
+
+std::string serverSentEvent(std::uint64_t id, std::string_view data) {
+    std::string out = "id: " + std::to_string(id) + "\nevent: standings\n";
+    std::size_t start = 0;
+    while (true) {
+        std::size_t end = data.find_first_of("\r\n", start);
+        const std::string_view line = data.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        out += "data: ";
+        out += line;
+        out += '\n';
+        if (end == std::string_view::npos) break;
+        start = end + ((data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n') ? 2 : 1);
+    }
+    out += '\n';
+    return out;
+}
+
+}  // namespace brambleton::serve
