@@ -13,8 +13,9 @@ namespace {
 using namespace brambleton;
 
 reports::Report bigReport(reports::Kind kind) {
-    const core::Tournament t = kind == reports::Kind::BestBall ? fixtures::withoutCallaway(fixtures::makeBigTournament())
-                                                               : fixtures::makeBigTournament();
+    const core::Tournament t = kind == reports::Kind::BestBall
+                                   ? fixtures::withoutCallaway(fixtures::makeBigTournament())
+                                   : fixtures::makeBigTournament();
     reports::Outcome outcome = reports::build(kind, t, reports::boxValuesOf(t), reports::AllGolfers);
     return outcome.refused() ? reports::Report{} : *outcome.report;
 }

@@ -12,9 +12,9 @@
 
 #include "core/tournament.h"
 #include "forms/forms.h"
-#include "tui/memory_terminal.h"
 #include "os/printer.h"
 #include "reports/reports.h"
+#include "tui/memory_terminal.h"
 #include "tui/tui.h"
 
 namespace {
@@ -38,7 +38,8 @@ void fill(forms::Forms& f) {
         t.GolferTeam[g] = static_cast<std::int16_t>(1 + g % 40);
         t.GolferFlight[g] = static_cast<std::int16_t>(1 + g % 2);
         t.SkinsPlayer[g] = 0;
-        for (std::size_t h = 0; h < core::HoleCount; ++h) t.HoleScore[g][h] = static_cast<std::int16_t>(3 + (g * 7 + h * 3) % 5);
+        for (std::size_t h = 0; h < core::HoleCount; ++h)
+            t.HoleScore[g][h] = static_cast<std::int16_t>(3 + (g * 7 + h * 3) % 5);
         f.frmGolferLIst.NameList.addItem(t.GolferName[g]);
     }
     for (std::size_t h = 0; h < core::HoleCount; ++h) {
@@ -106,7 +107,7 @@ void reportClick(benchmark::State& state, const Path& path) {
         term.press(tui::key::Enter);
         state.ResumeTiming();
 
-        app.step();   // the click: build, hand-off, draw, present
+        app.step();  // the click: build, hand-off, draw, present
 
         state.PauseTiming();
         if (!f.frmStanding.isVisible()) state.SkipWithError("the report window did not come");

@@ -33,8 +33,8 @@ constexpr std::array<Command, 5> Commands{{
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
     CommandLine line;
     if (!args.empty()) {
-        const auto command = std::find_if(Commands.begin(), Commands.end(),
-                                          [&](const Command& c) { return c.word == args.front(); });
+        const auto command =
+            std::find_if(Commands.begin(), Commands.end(), [&](const Command& c) { return c.word == args.front(); });
         if (command != Commands.end()) {
             line.action = command->action;
             line.commandArgs.assign(args.begin() + 1, args.end());

@@ -72,11 +72,11 @@ inline constexpr int UsageStatus = 2;
 struct CommandLine {
     enum class Action { Windows, Report, Print, Import, Export, Serve, Help, Version, UsageError };
     Action action = Action::Windows;
-    std::optional<std::string> printer;             // --printer DEST
-    std::optional<std::string> file;                // FILE
-    std::optional<std::string> serve;               // --serve [ADDR:]PORT
-    std::vector<std::string_view> commandArgs;      // the words after the command's name ("report", ...)
-    std::string error;                              // UsageError: what is wrong
+    std::optional<std::string> printer;         // --printer DEST
+    std::optional<std::string> file;            // FILE
+    std::optional<std::string> serve;           // --serve [ADDR:]PORT
+    std::vector<std::string_view> commandArgs;  // the words after the command's name ("report", ...)
+    std::string error;                          // UsageError: what is wrong
 };
 
 // args: the words after the program name.

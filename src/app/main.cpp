@@ -22,12 +22,8 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const app::CommandLine line = app::parseCommandLine(args);
     switch (line.action) {
-    case app::CommandLine::Action::Help:
-        std::cout << app::Usage << '\n' << app::HelpText;
-        return 0;
-    case app::CommandLine::Action::Version:
-        std::cout << app::VersionText;
-        return 0;
+    case app::CommandLine::Action::Help: std::cout << app::Usage << '\n' << app::HelpText; return 0;
+    case app::CommandLine::Action::Version: std::cout << app::VersionText; return 0;
     case app::CommandLine::Action::UsageError:
         std::cerr << "brambleton: " << line.error << '\n' << app::Usage;
         return app::UsageStatus;
@@ -35,14 +31,10 @@ int main(int argc, char** argv) {
         return app::runPrintCommand(line.commandArgs, std::cerr, std::getenv("BRAMBLETON_PRINTER"));
     case app::CommandLine::Action::Report:
         return app::runReportCommand(line.commandArgs, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
-    case app::CommandLine::Action::Import:
-        return app::runImportCommand(line.commandArgs, std::cout, std::cerr);
-    case app::CommandLine::Action::Export:
-        return app::runExportCommand(line.commandArgs, std::cout, std::cerr);
-    case app::CommandLine::Action::Serve:
-        return app::runServeCommand(line.commandArgs, std::cout, std::cerr);
-    case app::CommandLine::Action::Windows:
-        break;
+    case app::CommandLine::Action::Import: return app::runImportCommand(line.commandArgs, std::cout, std::cerr);
+    case app::CommandLine::Action::Export: return app::runExportCommand(line.commandArgs, std::cout, std::cerr);
+    case app::CommandLine::Action::Serve: return app::runServeCommand(line.commandArgs, std::cout, std::cerr);
+    case app::CommandLine::Action::Windows: break;
     }
     // The one tournament of this run; the windows read and write it directly.
     brambleton::core::Tournament tournament;

@@ -55,8 +55,10 @@ std::optional<int> copiesOf(std::string_view text) {
     return copies;
 }
 
-constexpr std::array<OptionSpec, 4> Options{{
-    {"--flight", "a flight number"}, {"--printer", "a printer name"}, {"--copies", "a number of copies"}, {"--raw", ""}}};
+constexpr std::array<OptionSpec, 4> Options{{{"--flight", "a flight number"},
+                                             {"--printer", "a printer name"},
+                                             {"--copies", "a number of copies"},
+                                             {"--raw", ""}}};
 
 // Parses the words after "print"; on a usage error writes the message and
 // returns nothing.
@@ -85,7 +87,6 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     request.index = words.request->index;
     return request;
 }
-
 
 int printFailure(std::ostream& err, std::string_view reason) {
     err << reason << "\nCan't print standings.\n";
@@ -123,13 +124,9 @@ int printOnSpooler(os::Spooler& spooler, const Request& request, const core::Tou
         outcome = {os::JobOutcome::Status::Failed, e.what()};
     }
     switch (outcome.status) {
-    case os::JobOutcome::Status::Printed:
-        return 0;
-    case os::JobOutcome::Status::Sent:
-        err << forms::sentMessage(queue->name) << '\n';
-        return 0;
-    case os::JobOutcome::Status::Failed:
-        break;
+    case os::JobOutcome::Status::Printed: return 0;
+    case os::JobOutcome::Status::Sent: err << forms::sentMessage(queue->name) << '\n'; return 0;
+    case os::JobOutcome::Status::Failed: break;
     }
     return printFailure(err, outcome.message);
 }

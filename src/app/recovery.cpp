@@ -90,9 +90,11 @@ KeptChanges keepUnsavedChanges(core::Tournament& T, const core::RunningState& S,
 
 std::string keptChangesMessage(const KeptChanges& kept) {
     if (kept.path.empty()) return {};
-    const std::string why =
-        kept.besideError.empty() ? std::string() : " (" + kept.besideDir + " could not be written: " + kept.besideError + ")";
-    if (!kept.error.empty()) return "brambleton: unsaved changes could not be kept in " + kept.path + ": " + kept.error + why;
+    const std::string why = kept.besideError.empty()
+                                ? std::string()
+                                : " (" + kept.besideDir + " could not be written: " + kept.besideError + ")";
+    if (!kept.error.empty())
+        return "brambleton: unsaved changes could not be kept in " + kept.path + ": " + kept.error + why;
     return "brambleton: unsaved changes were kept in " + kept.path + why;
 }
 

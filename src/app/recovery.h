@@ -28,10 +28,10 @@ std::string recoveryPath(const core::RunningState& S);
 std::string stateDirectory(const char* xdgStateHome, const char* home);
 
 struct KeptChanges {
-    std::string path;          // the recovery file, empty when nothing needed keeping
-    std::string error;         // why it could not be written, empty on success
-    std::string besideDir;     // the tournament's directory, when it could not be written
-    std::string besideError;   // why not, empty when the copy sits beside the file
+    std::string path;         // the recovery file, empty when nothing needed keeping
+    std::string error;        // why it could not be written, empty on success
+    std::string besideDir;    // the tournament's directory, when it could not be written
+    std::string besideError;  // why not, empty when the copy sits beside the file
 };
 
 // Writes the tournament to the first free recovery name beside its file when

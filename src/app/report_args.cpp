@@ -20,7 +20,8 @@ ParsedWords problem(std::string text) { return {std::nullopt, std::move(text)}; 
 std::optional<reports::Kind> kindNamed(std::string_view name) { return reports::kindNamed(name); }
 
 std::optional<int> flightIndex(std::string_view text) {
-    if (text.empty() || text.size() > 2 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (text.empty() || text.size() > 2 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     const int flight = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
@@ -45,7 +46,8 @@ ParsedWords parseReportWords(std::span<const std::string_view> args, std::span<c
             continue;
         }
         const std::string_view name = arg.substr(0, arg.find('='));
-        const auto option = std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
+        const auto option =
+            std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
         if (option == options.end() || (option->needs.empty() && name.size() < arg.size())) {
             return problem("unknown option " + std::string(arg));
         }
@@ -56,7 +58,8 @@ ParsedWords parseReportWords(std::span<const std::string_view> args, std::span<c
             if (i + 1 == args.size()) return problem(std::string(name) + " needs " + std::string(option->needs));
             value = args[++i];
         }
-        if (std::find(given.begin(), given.end(), name) != given.end()) return problem(std::string(name) + " given twice");
+        if (std::find(given.begin(), given.end(), name) != given.end())
+            return problem(std::string(name) + " given twice");
         given.push_back(name);
         if (name == "--flight") {
             const std::optional<int> flight = flightIndex(value);
@@ -85,7 +88,8 @@ BuiltReport buildReport(const KindAndFile& request, std::ostream& err) {
     }
     if (request.tieBreak) built.tournament.TieBreakMethod = *request.tieBreak;
     if (request.fractions) built.tournament.Fractions = *request.fractions;
-    reports::Outcome outcome = reports::build(request.kind, built.tournament, reports::boxValuesOf(built.tournament), request.index);
+    reports::Outcome outcome =
+        reports::build(request.kind, built.tournament, reports::boxValuesOf(built.tournament), request.index);
     for (const std::string& caution : outcome.cautions) err << render::terminalText(caution) << '\n';
     if (outcome.refused()) {
         err << render::terminalText(outcome.refusal) << '\n';

@@ -29,7 +29,7 @@ inline constexpr int ReadFailureStatus = 2;
 // "--name value" or "--name=value".
 struct OptionSpec {
     std::string_view name;
-    std::string_view needs;   // what the value is ("a flight number"); empty for a flag
+    std::string_view needs;  // what the value is ("a flight number"); empty for a flag
 };
 
 // The words of a command: "KIND FILE" and its options in any order, "--"

@@ -14,7 +14,6 @@
 
 #include "app/command_line.h"
 #include "app/report_args.h"
-#include "text/cp437.h"
 #include "core/file_boxes.h"
 #include "core/glf_extensions.h"
 #include "core/glf_file.h"
@@ -23,6 +22,7 @@
 #include "render/formats.h"
 #include "reports/kind_names.h"
 #include "reports/reports.h"
+#include "text/cp437.h"
 
 namespace brambleton::app {
 
@@ -119,8 +119,7 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
     return runReportCommand(args, out, err, false);
 }
 
-int runReportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err,
-                     bool outIsTerminal) {
+int runReportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err, bool outIsTerminal) {
     const std::optional<Request> request = parseRequest(args, err);
     if (!request) return UsageStatus;
     // PDF bytes would only garble the screen.

@@ -91,9 +91,12 @@ bool flushed(std::ostream& out, std::ostream& err, std::string_view command) {
 
 int runImportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     Words words;
-    if (const auto problem = parseWords(args, true, false, words)) return usageError(err, "import", *problem, ImportUsage);
-    if (words.files.size() < 2) return usageError(err, "import", "a tournament file and a CSV file are needed", ImportUsage);
-    if (words.files.size() > 2) return usageError(err, "import", "unexpected argument \"" + words.files[2] + "\"", ImportUsage);
+    if (const auto problem = parseWords(args, true, false, words))
+        return usageError(err, "import", *problem, ImportUsage);
+    if (words.files.size() < 2)
+        return usageError(err, "import", "a tournament file and a CSV file are needed", ImportUsage);
+    if (words.files.size() > 2)
+        return usageError(err, "import", "unexpected argument \"" + words.files[2] + "\"", ImportUsage);
     const std::string& glf = words.files[0];
     const std::string& csv = words.files[1];
 
@@ -128,9 +131,11 @@ int runImportCommand(std::span<const std::string_view> args, std::ostream& out, 
 
 int runExportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     Words words;
-    if (const auto problem = parseWords(args, false, true, words)) return usageError(err, "export", *problem, ExportUsage);
+    if (const auto problem = parseWords(args, false, true, words))
+        return usageError(err, "export", *problem, ExportUsage);
     if (words.files.empty()) return usageError(err, "export", "no tournament file given", ExportUsage);
-    if (words.files.size() > 1) return usageError(err, "export", "unexpected argument \"" + words.files[1] + "\"", ExportUsage);
+    if (words.files.size() > 1)
+        return usageError(err, "export", "unexpected argument \"" + words.files[1] + "\"", ExportUsage);
 
     core::Tournament t;
     core::FileBoxes boxes;

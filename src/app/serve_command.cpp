@@ -68,7 +68,8 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     if (positional.empty()) return fail("no tournament file given");
     if (positional.size() > 1) return fail("unexpected argument \"" + std::string(positional[1]) + "\"");
     request.file = positional[0];
-    if (!serve::parseListenAddress(request.listen)) return fail("--listen needs ADDR:PORT, not \"" + request.listen + "\"");
+    if (!serve::parseListenAddress(request.listen))
+        return fail("--listen needs ADDR:PORT, not \"" + request.listen + "\"");
     return request;
 }
 

@@ -15,11 +15,11 @@
 #include "app/serve_command.h"
 #include "forms/file_windows.h"
 #include "forms/forms.h"
-#include "tui/app.h"
-#include "tui/ncurses/ncurses_terminal.h"
 #include "os/printer.h"
 #include "serve/server.h"
 #include "serve/snapshot.h"
+#include "tui/app.h"
+#include "tui/ncurses/ncurses_terminal.h"
 
 namespace brambleton::app {
 namespace {
@@ -63,8 +63,8 @@ Leaderboard startLeaderboard(const std::string& address, const core::Tournament&
         return leaderboard;
     }
     try {
-        leaderboard.server = std::make_unique<serve::Server>(std::move(listener),
-                                                             serve::makeSnapshot(T, reports::boxValuesOf(T), 0));
+        leaderboard.server =
+            std::make_unique<serve::Server>(std::move(listener), serve::makeSnapshot(T, reports::boxValuesOf(T), 0));
     } catch (const std::runtime_error& e) {
         leaderboard.error = listenFailure(address, e.what());
     }
@@ -103,9 +103,7 @@ int runWindows(const WindowsOptions& options, core::Tournament& T, core::Running
         tui::App app(watch);
         forms::Forms forms(app, T, S, *printer);
         std::uint64_t version = 0;
-        const auto publish = [&] {
-            leaderboard.server->publish(serve::makeSnapshot(T, forms.boxValues(), ++version));
-        };
+        const auto publish = [&] { leaderboard.server->publish(serve::makeSnapshot(T, forms.boxValues(), ++version)); };
         if (leaderboard.server) forms.tournamentChangedListeners.push_back(publish);
         try {
             forms.startUp(options.file);
@@ -115,7 +113,8 @@ int runWindows(const WindowsOptions& options, core::Tournament& T, core::Running
                 const std::string notice = "  Leaderboard: " + leaderboard.server->url();
                 forms.FRMGOLF.Label2.caption = notice;
                 watch.onFirstKey = [&forms, notice] {
-                    if (forms.FRMGOLF.Label2.caption == notice) forms.FRMGOLF.Label2.caption = std::string(forms::StatusReady);
+                    if (forms.FRMGOLF.Label2.caption == notice)
+                        forms.FRMGOLF.Label2.caption = std::string(forms::StatusReady);
                 };
                 app.render();
             }
@@ -128,7 +127,7 @@ int runWindows(const WindowsOptions& options, core::Tournament& T, core::Running
         // them in a recovery file rather than dropping them.
         if (status != 0 || !failure.empty()) kept = keepUnsavedChanges(T, S, forms::FormsFileWindows(forms));
     }
-    terminal.reset();   // the terminal is the user's again before we speak
+    terminal.reset();  // the terminal is the user's again before we speak
     if (!failure.empty()) {
         err << "brambleton: internal error: " << failure << '\n';
         status = InternalErrorStatus;

@@ -11,9 +11,9 @@
 namespace brambleton::app {
 
 struct WindowsOptions {
-    std::optional<std::string> printer;   // --printer DEST
-    std::optional<std::string> file;      // opened after the start-up tips
-    std::optional<std::string> serve;     // --serve [ADDR:]PORT: the live leaderboard
+    std::optional<std::string> printer;  // --printer DEST
+    std::optional<std::string> file;     // opened after the start-up tips
+    std::optional<std::string> serve;    // --serve [ADDR:]PORT: the live leaderboard
 };
 
 inline constexpr int InternalErrorStatus = 70;

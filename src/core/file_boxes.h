@@ -27,7 +27,8 @@ public:
     FileBoxes() = default;
     // Boxes that show t's own skins amount and descriptions, so that writing t
     // writes exactly what t holds.
-    explicit FileBoxes(const Tournament& t) : tournamentName(t.TournamentName), skinAmount(t.SkinAmount), flightDesc(t.FlightDesc) {}
+    explicit FileBoxes(const Tournament& t)
+        : tournamentName(t.TournamentName), skinAmount(t.SkinAmount), flightDesc(t.FlightDesc) {}
 
     void clearGolferList() override { golferList.clear(); }
     void setBusy(bool on) override { busy = on; }

@@ -101,7 +101,8 @@ void needItems(const std::vector<Item>& items, std::size_t count, std::string_vi
 }
 
 std::string_view textItem(const Item& item) {
-    if (!item.quoted) throw LineFailure{"expected a quoted text, found \"" + std::string(item.text.substr(0, 24)) + "\""};
+    if (!item.quoted)
+        throw LineFailure{"expected a quoted text, found \"" + std::string(item.text.substr(0, 24)) + "\""};
     return item.text;
 }
 

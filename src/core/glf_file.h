@@ -18,16 +18,16 @@ public:
     virtual ~FileWindows() = default;
 
     // Reader effects, in the order the reader makes them.
-    virtual void clearGolferList() = 0;                           // golfer list emptied
-    virtual void setBusy(bool busy) = 0;                          // hourglass on / back to normal
-    virtual void setTournamentNameBox(std::string_view name) = 0; // setup window's name box
-    virtual void setSkinAmountBox(std::string_view amount) = 0;   // setup window's skins box
+    virtual void clearGolferList() = 0;                            // golfer list emptied
+    virtual void setBusy(bool busy) = 0;                           // hourglass on / back to normal
+    virtual void setTournamentNameBox(std::string_view name) = 0;  // setup window's name box
+    virtual void setSkinAmountBox(std::string_view amount) = 0;    // setup window's skins box
     // Setup window's description box of flight 0..9; the window also applies
     // the flight-item rule to that flight's report menu items.
     virtual void setFlightDescBox(int flight, std::string_view desc) = 0;
-    virtual void setHoleHdcpBox(int hole, std::string_view text) = 0;   // course window, hole 0..17
-    virtual void addGolferToList(std::string_view name) = 0;            // golfer list, sorted insert
-    virtual void setHiddenHoleBox(int index, std::string_view text) = 0; // hidden-holes window, 0..2
+    virtual void setHoleHdcpBox(int hole, std::string_view text) = 0;     // course window, hole 0..17
+    virtual void addGolferToList(std::string_view name) = 0;              // golfer list, sorted insert
+    virtual void setHiddenHoleBox(int index, std::string_view text) = 0;  // hidden-holes window, 0..2
 
     // Writer: the file carries what the setup window shows.
     [[nodiscard]] virtual std::string skinAmountBox() const = 0;

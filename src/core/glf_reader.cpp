@@ -92,7 +92,8 @@ public:
         while (p < s_.size() && p - first < 5 && isDigit(s_[p])) value = value * 10 + (s_[p++] - '0');
         if (p > first && ((p == s_.size() && !cut_) || (p < s_.size() && isSeparator(s_[p])))) {
             value = minus ? -value : value;
-            if (value >= std::numeric_limits<std::int16_t>::min() && value <= std::numeric_limits<std::int16_t>::max()) {
+            if (value >= std::numeric_limits<std::int16_t>::min() &&
+                value <= std::numeric_limits<std::int16_t>::max()) {
                 pos_ = p;
                 endItem();
                 return static_cast<std::int16_t>(value);
@@ -195,7 +196,8 @@ void readAll(ItemReader& in, Tournament& t, FileWindows& windows, int& wholeGolf
     const std::int16_t count = in.number();
     if (count < 0) in.fail(countLine, std::to_string(count) + " golfers; a golfer count cannot be below 0");
     if (count > MaxGolfers) {
-        in.fail(countLine, std::to_string(count) + " golfers; a tournament holds at most " + std::to_string(MaxGolfers));
+        in.fail(countLine,
+                std::to_string(count) + " golfers; a tournament holds at most " + std::to_string(MaxGolfers));
     }
     t.GolferCount = count;
     t.TournamentName = in.text();

@@ -15,14 +15,14 @@ namespace brambleton::core {
 namespace {
 
 constexpr std::size_t NameLength = 30;
-constexpr std::size_t ShownLength = 24;   // how much of a bad cell a problem quotes
+constexpr std::size_t ShownLength = 24;  // how much of a bad cell a problem quotes
 
 // ---- Columns ----
 
 enum class Column { Name, FirstName, LastName, Handicap, Team, Flight, Skins, Total, Hole };
 
 struct ColumnName {
-    std::string_view header;   // lower case
+    std::string_view header;  // lower case
     Column column;
 };
 
@@ -100,7 +100,8 @@ std::optional<std::pair<Column, int>> columnOf(std::string_view header) {
     if (key == "total" || key == "gross") return std::pair{Column::Total, 0};
     for (const std::string_view prefix : {std::string_view("hole "), std::string_view("h")}) {
         if (key.starts_with(prefix)) {
-            if (const int n = holeNumber(std::string_view(key).substr(prefix.size())); n > 0) return std::pair{Column::Hole, n - 1};
+            if (const int n = holeNumber(std::string_view(key).substr(prefix.size())); n > 0)
+                return std::pair{Column::Hole, n - 1};
         }
     }
     return std::nullopt;
@@ -133,7 +134,8 @@ std::string quoted(std::string_view utf8) { return '"' + shown(utf8) + '"'; }
 std::string codePoint(char32_t c) {
     static constexpr std::string_view Hex = "0123456789ABCDEF";
     std::string digits;
-    for (auto v = static_cast<unsigned long>(c); v != 0 || digits.size() < 4; v >>= 4) digits.insert(digits.begin(), Hex[v & 0xF]);
+    for (auto v = static_cast<unsigned long>(c); v != 0 || digits.size() < 4; v >>= 4)
+        digits.insert(digits.begin(), Hex[v & 0xF]);
     return "U+" + digits;
 }
 
@@ -200,12 +202,14 @@ public:
         if (s.empty()) return 0;
         if (const std::optional<long> v = wholeNumber(s, {0, CallawayHandicap})) return static_cast<std::int16_t>(*v);
         const std::size_t mark = s.find_first_of(separator_ == ',' ? "." : ".,");
-        if (mark != std::string_view::npos && isDigits(s.substr(0, mark)) && isDigits(s.substr(mark + 1)) && mark <= 6) {
+        if (mark != std::string_view::npos && isDigits(s.substr(0, mark)) && isDigits(s.substr(mark + 1)) &&
+            mark <= 6) {
             const std::string_view fraction = s.substr(mark + 1);
             long whole = *wholeNumber(s.substr(0, mark), {0, 999999});
             if (fraction.front() >= '5') ++whole;
             if (whole >= CallawayHandicap) {
-                problem("Handicap " + quoted(s) + " rounds to 999 or more; 999, which asks for a Callaway handicap, "
+                problem("Handicap " + quoted(s) +
+                        " rounds to 999 or more; 999, which asks for a Callaway handicap, "
                         "is given as a whole number");
                 return 0;
             }
@@ -233,12 +237,12 @@ public:
         std::string_view rest = utf8;
         while (!rest.empty()) {
             if (const char ascii = rest.front(); ascii >= 0x20 && ascii < 0x7F && ascii != '"') {
-                out += ascii;   // the common case, without decoding
+                out += ascii;  // the common case, without decoding
                 rest.remove_prefix(1);
                 continue;
             }
             const std::optional<char32_t> c = text::takeUtf8(rest);
-            if (!c) {   // cannot happen: the reader hands over valid UTF-8
+            if (!c) {  // cannot happen: the reader hands over valid UTF-8
                 rest.remove_prefix(1);
                 continue;
             }
@@ -297,7 +301,8 @@ Layout readHeader(const text::CsvRow& header, std::vector<std::pair<int, std::st
         }
         int& index = layout.of(column->first, column->second);
         if (index >= 0) {
-            problems.emplace_back(header.line, lineText(header.line) + "the column " + quoted(text) + " is given twice");
+            problems.emplace_back(header.line,
+                                  lineText(header.line) + "the column " + quoted(text) + " is given twice");
             continue;
         }
         index = static_cast<int>(i);
@@ -306,7 +311,8 @@ Layout readHeader(const text::CsvRow& header, std::vector<std::pair<int, std::st
     // A Name column makes First Name and Last Name other columns.
     if (layout.name >= 0) {
         for (const int index : {layout.firstName, layout.lastName}) {
-            if (index >= 0) ignored.push_back(shown(trimmed(header.cells[static_cast<std::size_t>(index)]), NameLength));
+            if (index >= 0)
+                ignored.push_back(shown(trimmed(header.cells[static_cast<std::size_t>(index)]), NameLength));
         }
     }
     return layout;
@@ -397,8 +403,10 @@ void placeGolfers(const Tournament& t, RosterImport& plan, std::vector<std::pair
         if (next >= MaxGolfers) {
             if (!fullReported) {
                 const int fit = MaxGolfers - t.GolferCount;
-                problems.emplace_back(g.line, lineText(g.line) + "the tournament holds at most 200 golfers, deleted ones "
-                                                                 "included: " + std::to_string(fit) +
+                problems.emplace_back(g.line, lineText(g.line) +
+                                                  "the tournament holds at most 200 golfers, deleted ones "
+                                                  "included: " +
+                                                  std::to_string(fit) +
                                                   (fit == 1 ? " more golfer fits" : " more golfers fit"));
                 fullReported = true;
             }
@@ -426,7 +434,8 @@ std::string joined(const std::vector<std::string>& items) {
 
 FileResult readRosterFile(const std::string& path, std::string& bytes) {
     bool cut = false;
-    if (std::string error = readFileStart(path, MaxRosterBytes, bytes, cut); !error.empty()) return {false, std::move(error)};
+    if (std::string error = readFileStart(path, MaxRosterBytes, bytes, cut); !error.empty())
+        return {false, std::move(error)};
     if (cut) return {false, "The file is too large for a list of golfers."};
     return {};
 }
@@ -486,8 +495,10 @@ std::vector<std::string> summaryLines(const RosterSummary& s) {
                                   "double quotes in names became apostrophes."));
     }
     if (!s.repeatedNames.empty()) {
-        lines.push_back("Added as new golfers, since the name is in the file more than once or matches several "
-                        "golfers: " + joined(s.repeatedNames) + ".");
+        lines.push_back(
+            "Added as new golfers, since the name is in the file more than once or matches several "
+            "golfers: " +
+            joined(s.repeatedNames) + ".");
     }
     if (!s.ignoredColumns.empty()) lines.push_back("Columns ignored: " + joined(s.ignoredColumns) + ".");
     return lines;
@@ -497,7 +508,9 @@ std::vector<std::string> refusalLines(const std::vector<std::string>& problems) 
     std::vector<std::string> lines{"Nothing was imported; the file has these problems:"};
     const std::size_t shownCount = std::min(problems.size(), static_cast<std::size_t>(MaxShownProblems));
     lines.insert(lines.end(), problems.begin(), problems.begin() + static_cast<std::ptrdiff_t>(shownCount));
-    if (problems.size() > shownCount) lines.push_back("... and " + countText(static_cast<int>(problems.size() - shownCount), "more problem.", "more problems."));
+    if (problems.size() > shownCount)
+        lines.push_back("... and " +
+                        countText(static_cast<int>(problems.size() - shownCount), "more problem.", "more problems."));
     return lines;
 }
 

@@ -19,15 +19,15 @@
 
 namespace brambleton::core {
 
-inline constexpr int MaxShownProblems = 10;   // a refusal lists at most this many problems
+inline constexpr int MaxShownProblems = 10;  // a refusal lists at most this many problems
 
 // One row of the file as it goes into the tournament. An added golfer has
 // every value; an update has only the values of the columns the file has.
 struct RosterGolfer {
-    int line = 0;             // physical line of the row in the file
-    int slot = 0;             // the slot it goes into (GolferCount + 1 ... for an added golfer)
+    int line = 0;  // physical line of the row in the file
+    int slot = 0;  // the slot it goes into (GolferCount + 1 ... for an added golfer)
     bool added = false;
-    std::string name;         // code page 437, as stored for an added golfer
+    std::string name;  // code page 437, as stored for an added golfer
     std::optional<std::int16_t> hdcp, team, flight, skinsPlayer;
     std::optional<std::array<std::int16_t, HoleCount>> scores;
 };
@@ -42,8 +42,8 @@ struct RosterSummary {
 };
 
 struct RosterImport {
-    std::vector<std::string> problems;   // every problem found, in line order; empty = the import may go ahead
-    std::vector<RosterGolfer> golfers;   // in file order
+    std::vector<std::string> problems;  // every problem found, in line order; empty = the import may go ahead
+    std::vector<RosterGolfer> golfers;  // in file order
     RosterSummary summary;
 
     [[nodiscard]] bool refused() const noexcept { return !problems.empty(); }

@@ -38,8 +38,8 @@ enum class SaveStep {
     Chmod,        // the old mode, or 0666 & ~umask
     Sync,         // fsync the temporary
     Close,
-    Rename,       // onto the target
-    SyncDir,      // fsync the directory, so that the rename is on disk
+    Rename,   // onto the target
+    SyncDir,  // fsync the directory, so that the rename is on disk
 };
 
 // Called before each step; returning an errno value makes that step fail as if

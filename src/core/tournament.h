@@ -14,9 +14,9 @@
 
 namespace brambleton::core {
 
-inline constexpr int MaxGolfers = 200;   // slots 1..200; slot 0 is never used
-inline constexpr int HoleCount = 18;     // holes 0..17 stand for holes 1..18
-inline constexpr int FlightCount = 10;   // flights 0..9 stand for flights 1..10
+inline constexpr int MaxGolfers = 200;  // slots 1..200; slot 0 is never used
+inline constexpr int HoleCount = 18;    // holes 0..17 stand for holes 1..18
+inline constexpr int FlightCount = 10;  // flights 0..9 stand for flights 1..10
 inline constexpr int HiddenHoleCount = 3;
 inline constexpr std::int16_t CallawayHandicap = 999;  // handicap computed from the card
 inline constexpr std::int16_t DeletedTeam = 199;       // team given to a deleted golfer
@@ -41,9 +41,9 @@ struct Tournament {
     std::string TournamentName;
     std::string SkinAmount;
     std::array<std::string, FlightCount> FlightDesc;
-    std::array<std::int16_t, HoleCount> HoleHdcp{};        // 0 = not entered
-    std::array<std::int16_t, HiddenHoleCount> HiddenHole{}; // hole - 1, or -1 = not set
-    std::int16_t GolferCount = 0;                          // 0..200, deleted golfers included
+    std::array<std::int16_t, HoleCount> HoleHdcp{};          // 0 = not entered
+    std::array<std::int16_t, HiddenHoleCount> HiddenHole{};  // hole - 1, or -1 = not set
+    std::int16_t GolferCount = 0;                            // 0..200, deleted golfers included
 
     // Golfer slot arrays, index 1..200 (index 0 unused).
     std::array<std::string, MaxGolfers + 1> GolferName;
@@ -55,7 +55,7 @@ struct Tournament {
 
     // Kept in the file's extension block after the hidden holes; a tournament
     // with all of these at their defaults is written without the block.
-    std::array<std::int16_t, HoleCount> Par{};             // 3..6, 0 = not entered
+    std::array<std::int16_t, HoleCount> Par{};  // 3..6, 0 = not entered
     TieBreak TieBreakMethod = TieBreak::Card;
     HandicapFractions Fractions = HandicapFractions::Exact;
     // Records of the block this version does not know, each line as read
@@ -66,7 +66,9 @@ struct Tournament {
     [[nodiscard]] bool hasFreeSlot() const noexcept { return GolferCount < MaxGolfers; }
 
     // Slot g (1..GolferCount) holds a deleted golfer.
-    [[nodiscard]] bool isDeleted(int g) const noexcept { return isDeletedName(GolferName.at(static_cast<std::size_t>(g))); }
+    [[nodiscard]] bool isDeleted(int g) const noexcept {
+        return isDeletedName(GolferName.at(static_cast<std::size_t>(g)));
+    }
 
     // Sum of the 18 hole scores, exact at any size (no 16-bit overflow).
     [[nodiscard]] int gross(int g) const noexcept {

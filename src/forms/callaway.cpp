@@ -10,7 +10,7 @@
 namespace brambleton::forms {
 namespace {
 
-constexpr int DoneButton = 4;   // cmdDone's place in the focus order, after the three boxes
+constexpr int DoneButton = 4;  // cmdDone's place in the focus order, after the three boxes
 
 // Boxes are numbered 1 to 3 for txtHHole(0) to txtHHole(2).
 // The table keeps its columns.

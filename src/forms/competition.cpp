@@ -63,7 +63,8 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
         });
     }
     for (tui::OptionButton& option : OptFractions) {
-        attachNavigation(option, [this](NavKey key) { return key == NavKey::Enter ? NavMove::to(cmdDone) : NavMove::pass(); });
+        attachNavigation(option,
+                         [this](NavKey key) { return key == NavKey::Enter ? NavMove::to(cmdDone) : NavMove::pass(); });
     }
     cmdDone.onClick = [this] { cmdDone_Click(); };
 }

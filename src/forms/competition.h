@@ -30,8 +30,8 @@ public:
     void showTournamentSettings();
 
     tui::Frame Frame1, Frame2;
-    std::array<tui::OptionButton, 3> OptTieBreak;  // card, countback, shared
-    std::array<tui::OptionButton, 2> OptFractions; // exact, rounded
+    std::array<tui::OptionButton, 3> OptTieBreak;   // card, countback, shared
+    std::array<tui::OptionButton, 2> OptFractions;  // exact, rounded
     tui::CommandButton cmdDone;
 
 private:

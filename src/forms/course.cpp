@@ -29,9 +29,7 @@ FrmCourseInfo::FrmCourseInfo(Forms& forms) : tui::Window(forms.app), forms_(form
     cmdDone.onClick = [this] { cmdDone_Click(); };
 }
 
-NavMove FrmCourseInfo::txtHdcp_Move(int index, NavKey key) {
-    return holeGrid::move(txtHdcp, cmdDone, index, key);
-}
+NavMove FrmCourseInfo::txtHdcp_Move(int index, NavKey key) { return holeGrid::move(txtHdcp, cmdDone, index, key); }
 
 void FrmCourseInfo::cmdDone_Click() {
     for (std::size_t k = 0; k < txtHdcp.size(); ++k) {

@@ -41,9 +41,7 @@ void FrmCoursePar::showTournamentPar() {
     for (std::size_t k = 0; k < txtPar.size(); ++k) txtPar[k].setText(numberBoxText(forms_.tournament.Par[k]));
 }
 
-NavMove FrmCoursePar::txtPar_Move(int index, NavKey key) {
-    return holeGrid::move(txtPar, cmdDone, index, key);
-}
+NavMove FrmCoursePar::txtPar_Move(int index, NavKey key) { return holeGrid::move(txtPar, cmdDone, index, key); }
 
 // A par other than 3 to 6 is refused; a blank box (or 0) means not entered.
 Leave FrmCoursePar::txtPar_LostFocus(int index) {

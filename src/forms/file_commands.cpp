@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <system_error>
 
-#include "text/cp437.h"
 #include "core/glf_file.h"
 #include "forms/forms.h"
 #include "os/file_stamp.h"
+#include "text/cp437.h"
 #include "tui/file_pattern.h"
 
 namespace brambleton::forms {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "reports/money.h"
 #include "forms/terminal_title.h"
+#include "reports/money.h"
 
 namespace brambleton::forms {
 
@@ -37,7 +37,7 @@ void Forms::startUp(const std::optional<std::string>& file) {
     frmHelp.showHelp(helpText::TipsCaption, helpText::Tips);
     frmHelp.caption = std::string(helpText::HelpCaption);
     frmHelp.hide();
-    if (app.quitting()) return;   // the terminal went away while the tips were up
+    if (app.quitting()) return;  // the terminal went away while the tips were up
 
     FRMGOLF.Form_Load();
     FRMGOLF.show();
@@ -54,8 +54,9 @@ reports::BoxValues Forms::boxValues() const {
     reports::BoxValues boxes;
     for (std::size_t f = 0; f < core::FlightCount; ++f) boxes.flightDesc[f] = frmOptions.txtDescFlt[f].text();
     boxes.skinAmount = frmOptions.txtSkinAmount.text();
-    boxes.holeHdcpComplete = std::all_of(frmCourseInfo.txtHdcp.begin(), frmCourseInfo.txtHdcp.end(),
-                                         [](const tui::TextBox& box) { return reports::numericValue(box.text()) != 0; });
+    boxes.holeHdcpComplete =
+        std::all_of(frmCourseInfo.txtHdcp.begin(), frmCourseInfo.txtHdcp.end(),
+                    [](const tui::TextBox& box) { return reports::numericValue(box.text()) != 0; });
     return boxes;
 }
 

@@ -52,9 +52,9 @@ public:
     FrmCoursePar frmCoursePar;
     FrmCompetition frmCompetition;
 
-    FileCommands fileCommands;       // File menu: New, Open, Save, Exit, the unsaved-changes prompt
-    ReportCommands reportCommands;   // Reports menu items
-    RosterCommands rosterCommands;   // File menu: Import Golfers, Export Golfers
+    FileCommands fileCommands;      // File menu: New, Open, Save, Exit, the unsaved-changes prompt
+    ReportCommands reportCommands;  // Reports menu items
+    RosterCommands rosterCommands;  // File menu: Import Golfers, Export Golfers
 
     // Start-up: the tips, then the main window; with a file, it opens as
     // Open Existing File would open it.

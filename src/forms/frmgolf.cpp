@@ -100,8 +100,7 @@ void FrmGolf::buildMenus() {
     addItem(mnuReportsTeams, mnuReportsTeamsBestBall, "mnuReportsTeamsBestBall", "&Best Ball");
     mnuReports.visible = false;
     buildFlightItems(mnuReportsLowNet, mnuReportsLowNetFlight, "mnuReportsLowNetFlight", reports::Kind::LowNet);
-    buildFlightItems(mnuReportsLowGross, mnuReportsLowGrossFlight, "mnuReportsLowGrossFlight",
-                     reports::Kind::LowGross);
+    buildFlightItems(mnuReportsLowGross, mnuReportsLowGrossFlight, "mnuReportsLowGrossFlight", reports::Kind::LowGross);
     buildFlightItems(mnuReportsSkinsFixedPot, mnuReportsSkinsFixedPotFlight, "mnuReportsSkinsFixedPotFlight",
                      reports::Kind::SkinsFixedPot);
     buildFlightItems(mnuReportsSkinsCarryover, mnuReportsSkinsCarryoverFlight, "mnuReportsSkinsCarryoverFlight",
@@ -149,9 +148,9 @@ void FrmGolf::buildFlightItems(tui::MenuItem& parent, std::array<tui::MenuItem, 
 }
 
 std::array<std::array<tui::MenuItem, FlightItemCount>*, 10> FrmGolf::flightArrays() {
-    return {&mnuReportsLowNetFlight,       &mnuReportsLowGrossFlight,     &mnuReportsSkinsFixedPotFlight,
-            &mnuReportsSkinsCarryoverFlight, &mnuReportsTeamLowGrossFlight, &mnuReportsTeamLowNetFlight,
-            &mnuReportsTeamBestBallFlight, &mnuReportsStablefordFlight,   &mnuReportsSkinsNetFixedPotFlight,
+    return {&mnuReportsLowNetFlight,           &mnuReportsLowGrossFlight,     &mnuReportsSkinsFixedPotFlight,
+            &mnuReportsSkinsCarryoverFlight,   &mnuReportsTeamLowGrossFlight, &mnuReportsTeamLowNetFlight,
+            &mnuReportsTeamBestBallFlight,     &mnuReportsStablefordFlight,   &mnuReportsSkinsNetFixedPotFlight,
             &mnuReportsSkinsNetCarryoverFlight};
 }
 
@@ -173,9 +172,7 @@ void FrmGolf::applyFlightItemRule(int flight, std::string_view desc) {
     }
 }
 
-void FrmGolf::setStatusWorking(bool working) {
-    Label2.caption = std::string(working ? StatusWorking : StatusReady);
-}
+void FrmGolf::setStatusWorking(bool working) { Label2.caption = std::string(working ? StatusWorking : StatusReady); }
 
 void FrmGolf::showEditAndReports() {
     mnuEdit.visible = true;

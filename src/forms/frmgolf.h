@@ -13,13 +13,12 @@ namespace brambleton::forms {
 
 class Forms;
 
-inline constexpr int FlightItemCount = 11;   // flights 1..10, then " >> All Golfers"
+inline constexpr int FlightItemCount = 11;  // flights 1..10, then " >> All Golfers"
 inline constexpr int AllGolfersItem = 10;
 
 // The status line's texts.
 inline constexpr std::string_view StatusReady = "  Press Alt to choose commands";
-inline constexpr std::string_view StatusWorking =
-    "  Press Alt to choose commands                   **Working**";
+inline constexpr std::string_view StatusWorking = "  Press Alt to choose commands                   **Working**";
 
 class FrmGolf final : public tui::Window {
 public:
@@ -43,16 +42,21 @@ public:
     // the Reports menu, then Stableford and the two net skins games.
     [[nodiscard]] std::array<std::array<tui::MenuItem, FlightItemCount>*, 10> flightArrays();
 
-    tui::Label Label1;   // banner
-    tui::Label Label2;   // status line
+    tui::Label Label1;  // banner
+    tui::Label Label2;  // status line
     tui::MenuItem mnuFile, mnuFileCreateNew, mnuFileOpen, mnuFileSaveAs, mnuFileExit;
     tui::MenuItem mnuFileImport, mnuFileExport;
     tui::MenuItem mnuEdit, mnuEditTournament, mnuEditCallaway, mnuEditCourse, mnuEditGolfersAdd, mnuEditGolfersEdit;
     tui::MenuItem mnuEditCoursePar, mnuEditCompetition;
-    tui::MenuItem mnuReports, mnuReportsLowNet, mnuReportsLowGross, mnuReportsSkins, mnuReportsSkinsFixedPot, mnuReportsSkinsCarryover, mnuReportsTeams, mnuReportsTeamsLowGross, mnuReportsTeamsLowNet, mnuReportsTeamsBestBall;
-    std::array<tui::MenuItem, FlightItemCount> mnuReportsLowNetFlight, mnuReportsLowGrossFlight, mnuReportsSkinsFixedPotFlight, mnuReportsSkinsCarryoverFlight, mnuReportsTeamLowGrossFlight, mnuReportsTeamLowNetFlight, mnuReportsTeamBestBallFlight;
+    tui::MenuItem mnuReports, mnuReportsLowNet, mnuReportsLowGross, mnuReportsSkins, mnuReportsSkinsFixedPot,
+        mnuReportsSkinsCarryover, mnuReportsTeams, mnuReportsTeamsLowGross, mnuReportsTeamsLowNet,
+        mnuReportsTeamsBestBall;
+    std::array<tui::MenuItem, FlightItemCount> mnuReportsLowNetFlight, mnuReportsLowGrossFlight,
+        mnuReportsSkinsFixedPotFlight, mnuReportsSkinsCarryoverFlight, mnuReportsTeamLowGrossFlight,
+        mnuReportsTeamLowNetFlight, mnuReportsTeamBestBallFlight;
     tui::MenuItem mnuReportsStableford, mnuReportsSkinsNetFixedPot, mnuReportsSkinsNetCarryover;
-    std::array<tui::MenuItem, FlightItemCount> mnuReportsStablefordFlight, mnuReportsSkinsNetFixedPotFlight, mnuReportsSkinsNetCarryoverFlight;
+    std::array<tui::MenuItem, FlightItemCount> mnuReportsStablefordFlight, mnuReportsSkinsNetFixedPotFlight,
+        mnuReportsSkinsNetCarryoverFlight;
     tui::MenuItem mnuHelp, mnuHelpFile, mnuHelpEdit, mnuHelpReports, mnuHelpAbout;
 
 private:

@@ -10,9 +10,11 @@
 
 namespace brambleton::forms::holeGrid {
 
-inline constexpr int DoneButton = 19;   // Done's place in the focus order, after the 18 boxes
+inline constexpr int DoneButton = 19;  // Done's place in the focus order, after the 18 boxes
 
-// Boxes are numbered 1 to 18 for holes 1 to 18: two rows of nine.
+// Boxes are numbered 1 to 18 for holes 1 to 18: two rows of nine. The table
+// keeps its columns.
+// clang-format off
 inline constexpr std::array<NavRow, 18> moves = {{
     //           Enter       Left     Right    Up       Down
     /* box 1  */ {2,          NavBeep, 2,       NavBeep, 10},
@@ -34,6 +36,7 @@ inline constexpr std::array<NavRow, 18> moves = {{
     /* box 17 */ {18,         16,      18,      8,       NavBeep},
     /* box 18 */ {DoneButton, 17,      NavBeep, 9,       NavBeep},
 }};
+// clang-format on
 
 inline constexpr std::array<int, 9> boxColumns = {2, 9, 16, 23, 30, 37, 44, 51, 58};
 

@@ -51,7 +51,8 @@ void attachNavigation(tui::Control& control, Navigator navigate) {
         keyCode = 0;
         makeMove(move, control);
     };
-    control.onKeyPress = [&control, navigate = std::move(navigate), before = std::move(control.onKeyPress)](int& keyAscii) {
+    control.onKeyPress = [&control, navigate = std::move(navigate),
+                          before = std::move(control.onKeyPress)](int& keyAscii) {
         if (before) before(keyAscii);
         if (keyAscii != Enter) return;
         keyAscii = 0;

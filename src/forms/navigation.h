@@ -20,7 +20,7 @@ enum class NavKey { Enter, Left, Right, Up, Down };
 struct NavMove {
     enum class Kind { Pass, Beep, Focus };
     Kind kind = Kind::Pass;
-    tui::Control* target = nullptr;   // Kind::Focus only
+    tui::Control* target = nullptr;  // Kind::Focus only
 
     // The program does nothing; an arrow key goes on to the control itself.
     static NavMove pass() { return {}; }

@@ -20,7 +20,7 @@ bool isDigit(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 
 void NumericEntryGroup::keyPress(tui::TextBox& box, const NumericEntrySettings& settings, int& keyAscii) {
     if (keyAscii == 0) return;
-    if (keyAscii == Enter) {   // left to the navigation; never typed into the box
+    if (keyAscii == Enter) {  // left to the navigation; never typed into the box
         keyAscii = 0;
         return;
     }

@@ -55,14 +55,14 @@ struct NumericEntrySettings {
 
 // What a window's LostFocus check decides.
 enum class Leave {
-    Go,     // the focus moves on
-    Stay,   // the focus stays in the box (the hook has beeped and emptied it);
-            // the box is still right-justified and the next key replaces its text
+    Go,    // the focus moves on
+    Stay,  // the focus stays in the box (the hook has beeped and emptied it);
+           // the box is still right-justified and the next key replaces its text
 };
 
 struct NumericEntryHooks {
-    Navigator navigate;                  // Enter and the arrow keys
-    std::function<Leave()> onLeave;      // runs before the right-justification
+    Navigator navigate;              // Enter and the arrow keys
+    std::function<Leave()> onLeave;  // runs before the right-justification
 };
 
 // One entry-state group: its boxes share KeyMode.
@@ -72,7 +72,7 @@ public:
     NumericEntryGroup(const NumericEntryGroup&) = delete;
     NumericEntryGroup& operator=(const NumericEntryGroup&) = delete;
 
-    std::string KeyMode = "TAB";   // "TAB" or "NUM"
+    std::string KeyMode = "TAB";  // "TAB" or "NUM"
 
     // Makes box a numeric entry box of this group. The box's own maxLength is
     // set to 0: the length rule above takes its place. The group must outlive

@@ -13,10 +13,10 @@ namespace brambleton::forms {
 namespace {
 
 // Focus-order numbers: 1 the name, 2..11 the flights, 12 the skins box, 13 Done.
-constexpr int NameBox = 1;        // txtCourseName
-constexpr int FirstFlightBox = 2; // txtDescFlt(0); txtDescFlt(i) is 2 + i
-constexpr int SkinsBox = 12;      // txtSkinAmount
-constexpr int DoneButton = 13;    // cmdExit
+constexpr int NameBox = 1;         // txtCourseName
+constexpr int FirstFlightBox = 2;  // txtDescFlt(0); txtDescFlt(i) is 2 + i
+constexpr int SkinsBox = 12;       // txtSkinAmount
+constexpr int DoneButton = 13;     // cmdExit
 
 // Where Enter and the Up and Down arrows lead; Left and Right stay with the box.
 constexpr std::array<NavRow, 12> moves = {{
@@ -34,7 +34,7 @@ constexpr std::array<NavRow, 12> moves = {{
     /* txtSkinAmount */ {.enter = DoneButton, .up = 11, .down = DoneButton},
 }};
 
-constexpr int SkinsShownLength = 9;   // what the skins box holds once it was left
+constexpr int SkinsShownLength = 9;  // what the skins box holds once it was left
 
 bool isSkinsCharacter(int keyAscii) {
     constexpr int Backspace = 8;
@@ -43,9 +43,8 @@ bool isSkinsCharacter(int keyAscii) {
 }
 
 constexpr std::array<const char*, 10> flightNumberLabels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
-constexpr std::array<const char*, 10> flightNumberNames = {"lblHdcpA", "lblHdcpB", "lblHdcpC", "lblHdcpD",
-                                                           "lblHdcpE", "lblHdcpF", "lblHdcpG", "lblHdcpH",
-                                                           "lblHdcpI", "lblHdcpJ"};
+constexpr std::array<const char*, 10> flightNumberNames = {"lblHdcpA", "lblHdcpB", "lblHdcpC", "lblHdcpD", "lblHdcpE",
+                                                           "lblHdcpF", "lblHdcpG", "lblHdcpH", "lblHdcpI", "lblHdcpJ"};
 
 }  // namespace
 
@@ -137,7 +136,8 @@ tui::Control& FrmOptions::boxAt(int number) {
 }
 
 NavMove FrmOptions::box_Move(int number, NavKey key) {
-    return navRowMove(moves[static_cast<std::size_t>(number - 1)], key, [this](int n) -> tui::Control& { return boxAt(n); });
+    return navRowMove(moves[static_cast<std::size_t>(number - 1)], key,
+                      [this](int n) -> tui::Control& { return boxAt(n); });
 }
 
 void FrmOptions::txtSkinAmount_LostFocus() { txtSkinAmount.setText(formatSkinAmount(txtSkinAmount.text())); }

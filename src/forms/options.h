@@ -68,7 +68,7 @@ public:
 
     tui::Label Label5, Label1, Label4, Label10, Label3, Label2;
     tui::TextBox txtCourseName;
-    std::array<tui::Label, 10> lblHdcp;   // lblHdcpA .. lblHdcpJ: the flight numbers
+    std::array<tui::Label, 10> lblHdcp;  // lblHdcpA .. lblHdcpJ: the flight numbers
     std::array<tui::TextBox, 10> txtDescFlt;
     tui::TextBox txtSkinAmount;
     tui::CommandButton cmdExit;

@@ -20,7 +20,7 @@ void appendLine(std::string& out, std::string_view line) {
     out += LineEnd;
 }
 
-constexpr std::size_t NameColumn = 24;   // a queue name longer than this pushes its location right
+constexpr std::size_t NameColumn = 24;  // a queue name longer than this pushes its location right
 
 }  // namespace
 
@@ -56,7 +56,8 @@ os::SpoolerJob spoolerJob(std::string_view tournamentName, std::string_view titl
         job.document = buildPrintJob(tournamentName, title, text, copies);
     } else {
         job.copies = std::max(copies, 1);
-        job.document = render::printedCopyPdf(tournamentName, reports::Report{std::string(title), std::string(text), {}});
+        job.document =
+            render::printedCopyPdf(tournamentName, reports::Report{std::string(title), std::string(text), {}});
     }
     return job;
 }

@@ -23,7 +23,7 @@ constexpr NumericEntrySettings FirstScoreEntry{.maxLength = 3, .selectionExempt 
 constexpr NumericEntrySettings ScoreEntry{.maxLength = 2, .selectionExempt = false, .justifyWidth = 3};
 
 constexpr int HighestFlight = 10;
-constexpr int ScoreRow0 = 6;   // navigation table row of txtScore(0)
+constexpr int ScoreRow0 = 6;  // navigation table row of txtScore(0)
 
 std::int16_t toSlot(int value) { return static_cast<std::int16_t>(value); }
 
@@ -45,7 +45,7 @@ const std::array<FrmScoreSht::SheetRow, 24>& FrmScoreSht::navigationTable() {
     };
     constexpr auto backNine = [=](int k) {
         return SheetRow{k == 17 ? Step{D::NextOrDone} : score(k + 1), score(k - 1), k == 17 ? beep : score(k + 1),
-                      score(k - 9), beep};
+                        score(k - 9), beep};
     };
     // The table keeps its columns.
     // clang-format off
@@ -168,17 +168,16 @@ void FrmScoreSht::wireBoxes() {
     auto navigator = [this](int row) { return [this, row](NavKey key) { return move(row, key); }; };
 
     attachNavigation(txtGlfName, navigator(0));
-    attachTextEntry(txtGlfName, {.maxLength = NameLength, .selectLength = NameLength, .refuseQuote = true, .filter = {}});
+    attachTextEntry(txtGlfName,
+                    {.maxLength = NameLength, .selectLength = NameLength, .refuseQuote = true, .filter = {}});
     wireF1Help(txtGlfName, forms_, [this] { txtGlfName_Help(); });
 
     hdcpGroup.attach(txtGlfHdcp, HdcpEntry, {.navigate = navigator(1), .onLeave = {}});
     teamGroup.attach(txtTeamNo, TeamEntry, {.navigate = navigator(2), .onLeave = {}});
     flightGroup.attach(txtFlight, FlightEntry,
                        {.navigate = navigator(3), .onLeave = [this] { return txtFlight_LostFocus(); }});
-    wireF1Help(txtGlfHdcp, forms_, std::string(scoreSheetText::HdcpHelpCaption),
-               std::string(scoreSheetText::HdcpHelp));
-    wireF1Help(txtTeamNo, forms_, std::string(scoreSheetText::TeamHelpCaption),
-               std::string(scoreSheetText::TeamHelp));
+    wireF1Help(txtGlfHdcp, forms_, std::string(scoreSheetText::HdcpHelpCaption), std::string(scoreSheetText::HdcpHelp));
+    wireF1Help(txtTeamNo, forms_, std::string(scoreSheetText::TeamHelpCaption), std::string(scoreSheetText::TeamHelp));
     wireF1Help(txtFlight, forms_, std::string(scoreSheetText::FlightHelpCaption),
                std::string(scoreSheetText::FlightHelp));
 
@@ -342,7 +341,7 @@ FrmScoreSht::Card FrmScoreSht::boxCard(bool withName) const {
     if (withName) {
         card.name = txtGlfName.text();
     } else if (card.flight == 0) {
-        card.flight = 1;   // an edited golfer always belongs to a flight
+        card.flight = 1;  // an edited golfer always belongs to a flight
     }
     card.hdcp = numericValue(txtGlfHdcp.text());
     card.team = numericValue(txtTeamNo.text());

@@ -130,9 +130,9 @@ private:
     };
     struct Step {
         Dest dest = Dest::Pass;
-        int index = 0;   // Dest::Score: the box, 0..17
+        int index = 0;  // Dest::Score: the box, 0..17
     };
-    using SheetRow = NavRowOf<Step>;   // one box's row of the table
+    using SheetRow = NavRowOf<Step>;  // one box's row of the table
     static const std::array<SheetRow, 24>& navigationTable();
     NavMove move(int row, NavKey key);
     [[nodiscard]] bool editMode() const;
@@ -167,8 +167,8 @@ private:
     [[nodiscard]] tui::OptionButton& selectedSkin();
 
     Forms& forms_;
-    int editSlot_ = 0;     // edit mode: the golfer's slot
-    Card openedCard_;      // edit mode: the card as it was opened
+    int editSlot_ = 0;  // edit mode: the golfer's slot
+    Card openedCard_;   // edit mode: the card as it was opened
     NumericEntryGroup scoreGroup, hdcpGroup, teamGroup, flightGroup;
 };
 

@@ -7,8 +7,8 @@
 #include "core/glf_file.h"
 #include "core/safe_file.h"
 #include "forms/forms.h"
-#include "forms/report_commands.h"
 #include "forms/print_job.h"
+#include "forms/report_commands.h"
 #include "os/cups_printer.h"
 #include "os/printer.h"
 #include "render/formats.h"
@@ -26,7 +26,8 @@ constexpr std::string_view SaveFilter = "*.pdf;*.html;*.htm;*.csv;*.txt";
 
 std::string offeredReportFileName(std::string_view tournamentFileName, std::string_view title) {
     const std::size_t dot = tournamentFileName.rfind('.');
-    std::string name(dot == std::string_view::npos || dot == 0 ? tournamentFileName : tournamentFileName.substr(0, dot));
+    std::string name(dot == std::string_view::npos || dot == 0 ? tournamentFileName
+                                                               : tournamentFileName.substr(0, dot));
     name += '-';
     std::string cleanTitle = text::cp437ToUtf8(render::withoutSurroundingBlanks(title));
     for (char& c : cleanTitle) {
@@ -123,7 +124,8 @@ void FrmStanding::cmdPrint_Click() {
     if (choice.cancelled) return;
     // All copies and the closing margin reset go out as one job, so a failed
     // job sends nothing at all.
-    const std::string job = buildPrintJob(forms_.tournament.TournamentName, caption, txtGrossScore.text(), choice.copies);
+    const std::string job =
+        buildPrintJob(forms_.tournament.TournamentName, caption, txtGrossScore.text(), choice.copies);
     if (const auto failure = forms_.printer.send(job)) {
         showPrintFailure(*failure);
     }
@@ -155,14 +157,11 @@ void FrmStanding::printThroughSpooler(os::Spooler& spooler) {
     }
     forms_.app.setBusy(false);
     switch (outcome.status) {
-    case os::JobOutcome::Status::Printed:
-        break;
+    case os::JobOutcome::Status::Printed: break;
     case os::JobOutcome::Status::Sent:
         forms_.app.messageBox(sentMessage(text::utf8ToCp437Replacing(queue.name)), tui::MsgButtons::OK, "");
         break;
-    case os::JobOutcome::Status::Failed:
-        showPrintFailure(text::utf8ToCp437Replacing(outcome.message));
-        break;
+    case os::JobOutcome::Status::Failed: showPrintFailure(text::utf8ToCp437Replacing(outcome.message)); break;
     }
 }
 

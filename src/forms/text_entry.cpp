@@ -9,7 +9,7 @@
 namespace brambleton::forms {
 namespace {
 
-constexpr int DeleteChar = 127;   // passes the length limit like Backspace
+constexpr int DeleteChar = 127;  // passes the length limit like Backspace
 
 bool refused(const tui::TextBox& box, const TextEntrySettings& settings, int keyAscii) {
     const bool full = static_cast<int>(box.text().size()) >= settings.maxLength;

@@ -38,10 +38,10 @@ class TextBox;
 namespace brambleton::forms {
 
 struct TextEntrySettings {
-    int maxLength = 30;        // characters
-    int selectLength = 0;      // selected when the focus arrives; 0 = maxLength
-    bool refuseQuote = true;   // the double quote cannot be held in the file
-    std::function<bool(int keyAscii)> filter;   // empty: every character
+    int maxLength = 30;                        // characters
+    int selectLength = 0;                      // selected when the focus arrives; 0 = maxLength
+    bool refuseQuote = true;                   // the double quote cannot be held in the file
+    std::function<bool(int keyAscii)> filter;  // empty: every character
 };
 
 // Makes box follow the rule above. The box's own maxLength is set to 0: the

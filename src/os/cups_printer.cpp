@@ -27,8 +27,8 @@ constexpr std::string_view ErrorReason = "-error";
 
 // The first reason that names an error; empty when none does.
 std::string_view errorReasonOf(const std::vector<std::string>& reasons) {
-    const auto found = std::find_if(reasons.begin(), reasons.end(),
-                                    [](const std::string& r) { return r.ends_with(ErrorReason); });
+    const auto found =
+        std::find_if(reasons.begin(), reasons.end(), [](const std::string& r) { return r.ends_with(ErrorReason); });
     return found == reasons.end() ? std::string_view() : std::string_view(*found);
 }
 
@@ -36,8 +36,8 @@ std::string_view errorReasonOf(const std::vector<std::string>& reasons) {
 // document, and all that is left of it is the error the backend reported
 // (job-state-reasons, or an "Unable to ..." message).
 bool completedWithError(const JobSnapshot& s) {
-    const bool withErrors = std::find(s.jobStateReasons.begin(), s.jobStateReasons.end(), "job-completed-with-errors") !=
-                            s.jobStateReasons.end();
+    const bool withErrors = std::find(s.jobStateReasons.begin(), s.jobStateReasons.end(),
+                                      "job-completed-with-errors") != s.jobStateReasons.end();
     // "rror": the backend's "Error ..." and "... error" messages alike.
     return withErrors || !errorReasonOf(s.jobStateReasons).empty() || s.jobMessage.starts_with("Unable to") ||
            s.jobMessage.find("rror") != std::string::npos;
@@ -125,8 +125,8 @@ JobSnapshot lookAt(const std::string& queue, int jobId) {
     static constexpr std::array<const char*, 3> jobAttributes = {"job-state", "job-state-reasons",
                                                                  "job-printer-state-message"};
     const std::string id = std::to_string(jobId);
-    if (Ipp job = ask(attributesRequest(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", localUri("/jobs/%s", id.c_str()),
-                                        jobAttributes))) {
+    if (Ipp job = ask(
+            attributesRequest(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", localUri("/jobs/%s", id.c_str()), jobAttributes))) {
         s.jobState = integerOf(job.get(), "job-state");
         s.jobStateReasons = keywordsOf(job.get(), "job-state-reasons");
         s.jobMessage = textOf(job.get(), "job-printer-state-message");
@@ -167,8 +167,8 @@ Submitted submit(const SpoolerJob& job) {
         HTTP_STATUS_CONTINUE) {
         error = lastError();
     } else {
-        const bool written = cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.document.data(), job.document.size()) ==
-                             HTTP_STATUS_CONTINUE;
+        const bool written =
+            cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.document.data(), job.document.size()) == HTTP_STATUS_CONTINUE;
         if (!written) error = lastError();
         if (cupsFinishDocument(CUPS_HTTP_DEFAULT, job.queue.c_str()) > IPP_STATUS_OK_CONFLICTING && error.empty()) {
             error = lastError();
@@ -188,8 +188,7 @@ std::optional<JobOutcome> judgeJob(const JobSnapshot& s, std::string_view queue,
     switch (s.jobState) {
     case JobStopped:
         return failed(firstOf({s.jobMessage, s.printerMessage, "The print job on " + quoted + " was stopped."}));
-    case JobCanceled:
-        return failed(firstOf({s.jobMessage, "The print job on " + quoted + " was canceled."}));
+    case JobCanceled: return failed(firstOf({s.jobMessage, "The print job on " + quoted + " was canceled."}));
     case JobAborted:
         return failed(firstOf({s.jobMessage, s.printerMessage, "The print job on " + quoted + " was aborted."}));
     case JobCompleted:
@@ -198,8 +197,7 @@ std::optional<JobOutcome> judgeJob(const JobSnapshot& s, std::string_view queue,
                                    "The print job on " + quoted + " completed with errors."}));
         }
         return JobOutcome{JobOutcome::Status::Printed, {}};
-    default:
-        break;
+    default: break;
     }
     if (s.printerState == PrinterStopped) {
         return failed(firstOf({s.printerMessage, "The printer " + quoted + " is stopped."}));
@@ -222,7 +220,8 @@ CupsPrinter::CupsPrinter(std::chrono::milliseconds followFor) : followFor_(follo
 std::optional<std::string> CupsPrinter::send(std::string_view bytes) {
     const QueueList list = queues();
     if (!list.error.empty()) return list.error;
-    const auto chosen = std::find_if(list.queues.begin(), list.queues.end(), [](const PrintQueue& q) { return q.isDefault; });
+    const auto chosen =
+        std::find_if(list.queues.begin(), list.queues.end(), [](const PrintQueue& q) { return q.isDefault; });
     if (chosen == list.queues.end()) return "No default printer is set up.";
     const JobOutcome outcome = print({chosen->name, "", 1, true, std::string(bytes)});
     if (outcome.status == JobOutcome::Status::Failed) return outcome.message;
@@ -233,9 +232,9 @@ QueueList CupsPrinter::queues() {
     QueueList list;
     const Dests dests;
     for (const cups_dest_t& d : dests.all()) {
-        if (d.instance != nullptr) continue;   // lpoptions instances are one queue's settings, not a printer
-        list.queues.push_back({d.name, optionOf(d, "printer-location"), optionOf(d, "printer-make-and-model"),
-                               d.is_default != 0});
+        if (d.instance != nullptr) continue;  // lpoptions instances are one queue's settings, not a printer
+        list.queues.push_back(
+            {d.name, optionOf(d, "printer-location"), optionOf(d, "printer-make-and-model"), d.is_default != 0});
     }
     const ipp_status_t status = cupsLastError();
     if (list.queues.empty() && status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {

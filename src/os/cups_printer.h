@@ -28,14 +28,14 @@ struct PrintQueue {
 
 struct QueueList {
     std::vector<PrintQueue> queues;
-    std::string error;   // CUPS could not be asked: its own text
+    std::string error;  // CUPS could not be asked: its own text
 };
 
 // One job: the document is either a PDF or the line printer's bytes, which go
 // out unchanged (copies already inside them).
 struct SpoolerJob {
-    std::string queue;     // the queue's name
-    std::string title;     // UTF-8
+    std::string queue;  // the queue's name
+    std::string title;  // UTF-8
     int copies = 1;
     bool lineBytes = false;
     std::string document;
@@ -43,22 +43,22 @@ struct SpoolerJob {
 
 struct JobOutcome {
     enum class Status {
-        Printed,   // the job completed without an error
-        Sent,      // taken and still waiting when the following ended
+        Printed,  // the job completed without an error
+        Sent,     // taken and still waiting when the following ended
         Failed,
     };
     Status status = Status::Failed;
-    std::string message;   // Failed: CUPS's reason text (UTF-8)
+    std::string message;  // Failed: CUPS's reason text (UTF-8)
 };
 
 // What CUPS says of a job and its printer at one moment (IPP values).
 struct JobSnapshot {
-    int jobState = 0;                    // job-state: 3 pending .. 9 completed; 0 unknown
+    int jobState = 0;  // job-state: 3 pending .. 9 completed; 0 unknown
     std::vector<std::string> jobStateReasons;
-    std::string jobMessage;              // job-printer-state-message
-    int printerState = 0;                // printer-state: 3 idle, 4 processing, 5 stopped; 0 unknown
+    std::string jobMessage;  // job-printer-state-message
+    int printerState = 0;    // printer-state: 3 idle, 4 processing, 5 stopped; 0 unknown
     std::vector<std::string> printerStateReasons;
-    std::string printerMessage;          // printer-state-message
+    std::string printerMessage;  // printer-state-message
 };
 
 // The verdict on one look at a job: nothing while it is still on its way and

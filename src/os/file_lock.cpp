@@ -25,7 +25,7 @@ struct flock lockAt(short type, off_t start, off_t length) {
     lock.l_whence = SEEK_SET;
     lock.l_start = start;
     lock.l_len = length;
-    lock.l_pid = 0;   // must be 0 for open-file-description locks
+    lock.l_pid = 0;  // must be 0 for open-file-description locks
     return lock;
 }
 
@@ -55,7 +55,7 @@ std::optional<pid_t> FileLock::otherHolder(const std::string& path) const {
     if (::fcntl(sameFile ? fd_.get() : fd.get(), F_OFD_GETLK, &probe) != 0 || probe.l_type == F_UNLCK) {
         return std::nullopt;
     }
-    if (probe.l_start <= LockBase) return std::nullopt;   // a lock that is not one of ours
+    if (probe.l_start <= LockBase) return std::nullopt;  // a lock that is not one of ours
     return static_cast<pid_t>(probe.l_start - LockBase);
 }
 

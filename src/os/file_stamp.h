@@ -17,8 +17,8 @@ struct FileStamp {
     std::size_t hash = 0;
 
     friend bool operator==(const FileStamp& a, const FileStamp& b) noexcept {
-        return a.size == b.size && a.modified.tv_sec == b.modified.tv_sec &&
-               a.modified.tv_nsec == b.modified.tv_nsec && a.hash == b.hash;
+        return a.size == b.size && a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec &&
+               a.hash == b.hash;
     }
 };
 

@@ -17,23 +17,27 @@ struct Named {
     std::string_view word;
     Format format;
 };
-constexpr std::array<Named, 4> FormatWords{{
-    {"text", Format::Text}, {"pdf", Format::Pdf}, {"html", Format::Html}, {"csv", Format::Csv}}};
-constexpr std::array<Named, 5> Extensions{{
-    {".pdf", Format::Pdf}, {".html", Format::Html}, {".htm", Format::Html}, {".csv", Format::Csv}, {".txt", Format::Text}}};
+constexpr std::array<Named, 4> FormatWords{
+    {{"text", Format::Text}, {"pdf", Format::Pdf}, {"html", Format::Html}, {"csv", Format::Csv}}};
+constexpr std::array<Named, 5> Extensions{{{".pdf", Format::Pdf},
+                                           {".html", Format::Html},
+                                           {".htm", Format::Html},
+                                           {".csv", Format::Csv},
+                                           {".txt", Format::Text}}};
 
 bool endsWithIgnoringCase(std::string_view text, std::string_view suffix) {
     if (text.size() < suffix.size()) return false;
-    return std::equal(suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
-                      });
+    return std::equal(
+        suffix.begin(), suffix.end(), text.end() - static_cast<std::ptrdiff_t>(suffix.size()), [](char a, char b) {
+            return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+        });
 }
 
 }  // namespace
 
 std::optional<Format> formatNamed(std::string_view name) {
-    const auto* found = std::find_if(FormatWords.begin(), FormatWords.end(), [&](const Named& n) { return n.word == name; });
+    const auto* found =
+        std::find_if(FormatWords.begin(), FormatWords.end(), [&](const Named& n) { return n.word == name; });
     if (found == FormatWords.end()) return std::nullopt;
     return found->format;
 }
@@ -62,10 +66,10 @@ std::string terminalText(std::string_view cp437Text) {
 
 std::string renderReport(Format format, std::string_view tournamentName, const reports::Report& report) {
     switch (format) {
-        case Format::Text: return terminalText(report.title) + '\n' + terminalText(report.text);
-        case Format::Pdf: return printedCopyPdf(tournamentName, report);
-        case Format::Html: return reportHtml(tournamentName, report);
-        case Format::Csv: return tableCsv(report.table);
+    case Format::Text: return terminalText(report.title) + '\n' + terminalText(report.text);
+    case Format::Pdf: return printedCopyPdf(tournamentName, report);
+    case Format::Html: return reportHtml(tournamentName, report);
+    case Format::Csv: return tableCsv(report.table);
     }
     return {};
 }

@@ -28,18 +28,19 @@ constexpr std::string_view Style =
 // text (names) left-aligned.
 bool isNumber(std::string_view cell) {
     if (cell.starts_with('-')) cell.remove_prefix(1);
-    return !cell.empty() && std::all_of(cell.begin(), cell.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
+    return !cell.empty() &&
+           std::all_of(cell.begin(), cell.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
 }
 
 // The character reference for a character markup gives a meaning to, or nothing.
 std::string_view reference(char c) {
     switch (c) {
-        case '&': return "&amp;";
-        case '<': return "&lt;";
-        case '>': return "&gt;";
-        case '"': return "&quot;";
-        case '\'': return "&#39;";
-        default: return {};
+    case '&': return "&amp;";
+    case '<': return "&lt;";
+    case '>': return "&gt;";
+    case '"': return "&quot;";
+    case '\'': return "&#39;";
+    default: return {};
     }
 }
 
@@ -126,8 +127,9 @@ std::string reportHtml(std::string_view tournamentName, const reports::Report& r
     const std::string title = htmlEscape(text::cp437ToUtf8(withoutSurroundingBlanks(report.title)));
     std::string out;
     out.reserve(1024 + 40 * report.table.columns.size() * (report.table.rows.size() + 1));
-    out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
-           "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
+    out +=
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n"
+        "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>";
     out += htmlEscape(documentTitle(tournamentName, report.title));
     out += "</title>\n<style>";
     out += Style;

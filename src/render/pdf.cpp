@@ -20,9 +20,9 @@ namespace {
 
 constexpr std::string_view Rule = "----------------------------------";  // 34 hyphens, as on the line printer
 constexpr char FormFeed = '\f';
-constexpr std::size_t MarginColumns = 4;                                // the line printer's left margin
-constexpr double FontSize = 10.0;                                       // points
-constexpr double LineHeight = 12.0;                                     // six lines per inch
+constexpr std::size_t MarginColumns = 4;  // the line printer's left margin
+constexpr double FontSize = 10.0;         // points
+constexpr double LineHeight = 12.0;       // six lines per inch
 constexpr double TopMargin = 36.0;
 constexpr double BottomMargin = 36.0;
 constexpr double FooterGap = 2 * LineHeight;  // footer baseline below the last body line's room

@@ -55,10 +55,10 @@ Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int ind
         const auto& scores = t.HoleScore.at(slot);
         if (!t.isDeleted(g)) {
             if (t.GolferHdcp.at(slot) == core::CallawayHandicap) {
-                return refusedReport({"The Best Ball Report cannot be generated if any",
-                                      "of the golfers has a computer generated handicap.",
-                                      ">> Handicap of '999' entered for- "},
-                                     t.GolferName.at(slot));
+                return refusedReport(
+                    {"The Best Ball Report cannot be generated if any",
+                     "of the golfers has a computer generated handicap.", ">> Handicap of '999' entered for- "},
+                    t.GolferName.at(slot));
             }
             if (scores[HoleNine] == 0) {
                 return refusedReport({"The Best Ball Report cannot be generated unless",
@@ -112,15 +112,17 @@ Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int ind
         ranked, t.TieBreakMethod, [&](const Ranked& e) { return !t.isDeleted(e.slot); },
         [](const Ranked& e) { return e.teamScore; },
         [&](const std::vector<Ranked>& members) {
-            CountbackKey key = holeValuesCountback(teams[members.front().group].best,
-                                                   t.HoleScore.at(static_cast<std::size_t>(members.front().slot)), false);
+            CountbackKey key =
+                holeValuesCountback(teams[members.front().group].best,
+                                    t.HoleScore.at(static_cast<std::size_t>(members.front().slot)), false);
             for (const Ranked& m : members) closeWithoutScores(key, t.HoleScore.at(static_cast<std::size_t>(m.slot)));
             return key;
         });
 
     std::string text;
     text.reserve(72 * ranked.size() + 256);
-    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Net", "Team Score"}, ranked.size(), t.TieBreakMethod);
+    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Net", "Team Score"}, ranked.size(),
+                  t.TieBreakMethod);
     const auto appendGolferColumns = [&](const Ranked& entry) {
         appendField(text, t.GolferName.at(static_cast<std::size_t>(entry.slot)), NameWidth);
         appendNumberField(text, entry.gross, 6);

@@ -39,7 +39,9 @@ struct NetEntry {
     int slot = 0;
 };
 
-std::string_view slotName(const core::Tournament& t, int slot) { return t.GolferName.at(static_cast<std::size_t>(slot)); }
+std::string_view slotName(const core::Tournament& t, int slot) {
+    return t.GolferName.at(static_cast<std::size_t>(slot));
+}
 
 std::vector<std::string> lowGrossColumns() {
     std::vector<std::string> columns{"Place", "Golfer"};
@@ -60,7 +62,9 @@ Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int ind
     const std::vector<Placing> placings = applyTieBreak(
         entries, t.TieBreakMethod, [&](const GrossEntry& e) { return !t.isDeleted(e.slot); },
         [](const GrossEntry& e) { return e.gross; },
-        [&](const GrossEntry& e) { return cardCountback(t.HoleScore.at(static_cast<std::size_t>(e.slot)), 0, t.Fractions); });
+        [&](const GrossEntry& e) {
+            return cardCountback(t.HoleScore.at(static_cast<std::size_t>(e.slot)), 0, t.Fractions);
+        });
     const bool tieColumn = hasTieColumn(t.TieBreakMethod);
 
     const std::string rule(LowGrossRuleLength, '-');

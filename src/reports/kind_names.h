@@ -29,13 +29,15 @@ inline constexpr std::array<KindName, 10> KindNames{{
 }};
 
 [[nodiscard]] constexpr std::optional<Kind> kindNamed(std::string_view name) {
-    const auto* found = std::find_if(KindNames.begin(), KindNames.end(), [&](const KindName& k) { return k.name == name; });
+    const auto* found =
+        std::find_if(KindNames.begin(), KindNames.end(), [&](const KindName& k) { return k.name == name; });
     if (found == KindNames.end()) return std::nullopt;
     return found->kind;
 }
 
 [[nodiscard]] constexpr std::string_view nameOf(Kind kind) {
-    const auto* found = std::find_if(KindNames.begin(), KindNames.end(), [&](const KindName& k) { return k.kind == kind; });
+    const auto* found =
+        std::find_if(KindNames.begin(), KindNames.end(), [&](const KindName& k) { return k.kind == kind; });
     return found == KindNames.end() ? std::string_view{} : found->name;
 }
 

@@ -136,9 +136,8 @@ double numericValue(std::string_view text) {
     if (result.ec == std::errc::result_out_of_range) {
         // Too many digits for a double: huge when a non-zero digit comes before the point.
         const std::string_view integerPart = number.substr(0, number.find('.'));
-        value = integerPart.find_first_not_of('0') == std::string_view::npos
-                    ? 0.0
-                    : std::numeric_limits<double>::infinity();
+        value = integerPart.find_first_not_of('0') == std::string_view::npos ? 0.0
+                                                                             : std::numeric_limits<double>::infinity();
     }
     return negative ? -value : value;
 }

@@ -116,20 +116,23 @@ std::vector<Placing> rankEntries(std::span<const long long> scores, std::span<co
     // scores is one group, and only entries of a group are compared.
     std::vector<std::size_t> byScore(n);
     for (std::size_t i = 0; i < n; ++i) byScore[i] = i;
-    std::stable_sort(byScore.begin(), byScore.end(), [&](std::size_t a, std::size_t b) { return scores[a] < scores[b]; });
+    std::stable_sort(byScore.begin(), byScore.end(),
+                     [&](std::size_t a, std::size_t b) { return scores[a] < scores[b]; });
     std::vector<bool> levelWithSome(n, false);  // another entry has the same score
     for (std::size_t start = 0; start < n;) {
         std::size_t end = start + 1;
         while (end < n && scores[byScore[end]] == scores[byScore[start]]) ++end;
         const auto first = byScore.begin() + static_cast<std::ptrdiff_t>(start);
         const auto last = byScore.begin() + static_cast<std::ptrdiff_t>(end);
-        const bool open = countback && std::all_of(first, last, [&](std::size_t i) {
-            return std::all_of(keys[i].begin(), keys[i].end(), [](const auto& v) { return v.has_value(); });
-        });
+        const bool open =
+            countback && std::all_of(first, last, [&](std::size_t i) {
+                return std::all_of(keys[i].begin(), keys[i].end(), [](const auto& v) { return v.has_value(); });
+            });
         if (open) {
             // Every segment open to all: countback is a plain order, and the
             // place is where the first entry with an equal key stands in it.
-            std::stable_sort(first, last, [&](std::size_t a, std::size_t b) { return compareCountback(keys[a], keys[b]) < 0; });
+            std::stable_sort(first, last,
+                             [&](std::size_t a, std::size_t b) { return compareCountback(keys[a], keys[b]) < 0; });
             std::size_t equalFrom = start;
             for (std::size_t k = start; k < end; ++k) {
                 if (k > start && compareCountback(keys[byScore[k - 1]], keys[byScore[k]]) != 0) equalFrom = k;
@@ -150,7 +153,8 @@ std::vector<Placing> rankEntries(std::span<const long long> scores, std::span<co
         for (std::size_t k = start; k < end; ++k) levelWithSome[byScore[k]] = end - start > 1;
         start = end;
     }
-    std::stable_sort(placings.begin(), placings.end(), [](const Placing& a, const Placing& b) { return a.place < b.place; });
+    std::stable_sort(placings.begin(), placings.end(),
+                     [](const Placing& a, const Placing& b) { return a.place < b.place; });
     for (std::size_t k = 0; k < n; ++k) {
         const bool sharesPlace = (k > 0 && placings[k - 1].place == placings[k].place) ||
                                  (k + 1 < n && placings[k + 1].place == placings[k].place);
@@ -176,16 +180,16 @@ std::string placeCell(const Placing& placing) { return std::to_string(placing.pl
 
 std::string_view tieCell(const Placing& placing) {
     switch (placing.mark) {
-        case PlaceMark::Tied: return "tied";
-        case PlaceMark::Countback: return "countback";
-        case PlaceMark::None: break;
+    case PlaceMark::Tied: return "tied";
+    case PlaceMark::Countback: return "countback";
+    case PlaceMark::None: break;
     }
     return "";
 }
 
 void appendCountbackNote(std::string& text, std::span<const Placing> placings) {
-    const bool any = std::any_of(placings.begin(), placings.end(),
-                                 [](const Placing& p) { return p.mark == PlaceMark::Countback; });
+    const bool any =
+        std::any_of(placings.begin(), placings.end(), [](const Placing& p) { return p.mark == PlaceMark::Countback; });
     if (!any) return;
     text.append(LineEnd);
     appendLine(text, CountbackNote);

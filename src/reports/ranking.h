@@ -25,7 +25,13 @@ struct HoleSegment {
 
 // The last 9, 6, 3 and 1 holes, then the front nine's last 6, 3 and 1.
 inline constexpr std::array<HoleSegment, 7> CountbackSegments{{
-    {9, 18}, {12, 18}, {15, 18}, {17, 18}, {3, 9}, {6, 9}, {8, 9},
+    {9, 18},
+    {12, 18},
+    {15, 18},
+    {17, 18},
+    {3, 9},
+    {6, 9},
+    {8, 9},
 }};
 
 // An entry's value over each countback segment, lower better, or nothing where
@@ -139,7 +145,8 @@ std::vector<Placing> applyTeamTieBreak(std::vector<Entry>& entries, core::TieBre
     std::vector<std::size_t> teamStarts;  // into positions
     for (std::size_t k = 0; k < entries.size(); ++k) {
         if (!listed(entries[k])) continue;
-        if (positions.empty() || entries[positions.back()].key != entries[k].key) teamStarts.push_back(positions.size());
+        if (positions.empty() || entries[positions.back()].key != entries[k].key)
+            teamStarts.push_back(positions.size());
         positions.push_back(k);
     }
     teamStarts.push_back(positions.size());
@@ -159,7 +166,8 @@ std::vector<Placing> applyTeamTieBreak(std::vector<Entry>& entries, core::TieBre
     std::vector<Entry> ranked;
     ranked.reserve(positions.size());
     for (const Placing& p : placings) {
-        for (std::size_t m = teamStarts[p.entry]; m < teamStarts[p.entry + 1]; ++m) ranked.push_back(entries[positions[m]]);
+        for (std::size_t m = teamStarts[p.entry]; m < teamStarts[p.entry + 1]; ++m)
+            ranked.push_back(entries[positions[m]]);
     }
     for (std::size_t k = 0; k < positions.size(); ++k) entries[positions[k]] = std::move(ranked[k]);
     for (std::size_t team = 0; team < teams; ++team) placings[team].entry = team;

@@ -17,8 +17,8 @@ inline constexpr int AllGolfers = 10;
 // Values that live in window boxes in the interactive program.
 struct BoxValues {
     std::array<std::string, core::FlightCount> flightDesc;  // setup window's description boxes
-    std::string skinAmount;                                  // setup window's skins box text
-    bool holeHdcpComplete = true;  // every course hole-handicap box holds a non-zero value
+    std::string skinAmount;                                 // setup window's skins box text
+    bool holeHdcpComplete = true;                           // every course hole-handicap box holds a non-zero value
 };
 
 // What the boxes show once t has been read from its file: its descriptions and
@@ -41,9 +41,9 @@ struct Report {
 };
 
 struct Outcome {
-    std::optional<Report> report;        // the report, unless refused
-    std::string refusal;                 // message-box text when refused (lines joined by CR LF)
-    std::vector<std::string> cautions;   // Callaway cautions raised on the way, in order
+    std::optional<Report> report;       // the report, unless refused
+    std::string refusal;                // message-box text when refused (lines joined by CR LF)
+    std::vector<std::string> cautions;  // Callaway cautions raised on the way, in order
     [[nodiscard]] bool refused() const { return !report.has_value(); }
 };
 

@@ -21,12 +21,12 @@ constexpr int HoleLowStart = 50;
 
 // How one hole went among the golfers who play skins.
 struct HoleResult {
-    int players = 0;           // golfers taken in on the hole
-    bool won = false;          // one golfer alone holds the lowest score
+    int players = 0;   // golfers taken in on the hole
+    bool won = false;  // one golfer alone holds the lowest score
     int low = HoleLowStart;
-    int winner = 0;            // slot of that golfer
-    int missingScore = 0;      // slot of the first golfer without a score; 0 = none
-    int winnerGross = 0;       // the winner's gross on the hole
+    int winner = 0;        // slot of that golfer
+    int missingScore = 0;  // slot of the first golfer without a score; 0 = none
+    int winnerGross = 0;   // the winner's gross on the hole
 };
 
 // Gross or net: which score of a hole decides it.
@@ -51,7 +51,8 @@ HoleResult scanHole(const core::Tournament& t, int index, std::size_t hole, Scor
             result.missingScore = g;
             return result;
         }
-        const int score = scoring == Scoring::Net ? gross - strokesOnHole(t.GolferHdcp.at(slot), t.HoleHdcp[hole]) : gross;
+        const int score =
+            scoring == Scoring::Net ? gross - strokesOnHole(t.GolferHdcp.at(slot), t.HoleHdcp[hole]) : gross;
         // Equality first: matching the low makes the hole tied; a lower score later wins it again.
         if (score == result.low) tied = true;
         if (score < result.low) {
@@ -123,10 +124,10 @@ std::optional<Outcome> netRefusal(const core::Tournament& t, const BoxValues& bo
     }
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (playsSkins(t, g, index) && t.GolferHdcp.at(static_cast<std::size_t>(g)) == core::CallawayHandicap) {
-            return refusedReport({"The Net Skins Report cannot be generated if any",
-                                  "of the golfers has a computer generated handicap.",
-                                  ">> Handicap of '999' entered for- "},
-                                 t.GolferName.at(static_cast<std::size_t>(g)));
+            return refusedReport(
+                {"The Net Skins Report cannot be generated if any", "of the golfers has a computer generated handicap.",
+                 ">> Handicap of '999' entered for- "},
+                t.GolferName.at(static_cast<std::size_t>(g)));
         }
     }
     return std::nullopt;

@@ -83,10 +83,10 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int i
         if (!inSelection(t, g, index) || t.isDeleted(g)) continue;
         const auto slot = static_cast<std::size_t>(g);
         if (t.GolferHdcp.at(slot) == core::CallawayHandicap) {
-            return refusedReport({"The Stableford Report cannot be generated if any",
-                                  "of the golfers has a computer generated handicap.",
-                                  ">> Handicap of '999' entered for- "},
-                                 t.GolferName.at(slot));
+            return refusedReport(
+                {"The Stableford Report cannot be generated if any",
+                 "of the golfers has a computer generated handicap.", ">> Handicap of '999' entered for- "},
+                t.GolferName.at(slot));
         }
         (isTotalOnlyCard(t.HoleScore.at(slot)) ? totalOnly : entries).push_back(scoreCard(t, g));
     }
@@ -100,7 +100,8 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int i
         scores.push_back(-e.points);
         // Higher points better, over the segments of a card with scores on them.
         if (t.TieBreakMethod == core::TieBreak::Countback) {
-            keys.push_back(holeValuesCountback(cardPoints(t, e.slot), t.HoleScore.at(static_cast<std::size_t>(e.slot)), true));
+            keys.push_back(
+                holeValuesCountback(cardPoints(t, e.slot), t.HoleScore.at(static_cast<std::size_t>(e.slot)), true));
         }
     }
     const std::vector<Placing> placings = rankEntries(scores, keys, t.TieBreakMethod);

@@ -30,7 +30,7 @@ struct TeamEntry {
     int handicapShown = 0;  // Team Low Net
     int net = 0;            // Team Low Net
     int teamGross = 0;
-    int teamNet = 0;        // Team Low Net
+    int teamNet = 0;  // Team Low Net
 };
 
 // The golfers of the selection in slot order with their team totals.
@@ -94,9 +94,8 @@ Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, int
     std::vector<std::string> cautions;
     std::vector<TeamEntry> entries = collectTeams(t, index, false, cautions);
     exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) { return j.teamGross < i.teamGross; });
-    exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) {
-        return j.teamGross == i.teamGross && j.key < i.key;
-    });
+    exchangeSort(entries,
+                 [](const TeamEntry& j, const TeamEntry& i) { return j.teamGross == i.teamGross && j.key < i.key; });
     const std::vector<Placing> teamPlaces = applyTeamTieBreak(
         entries, t.TieBreakMethod, [&](const TeamEntry& e) { return !t.isDeleted(e.slot); },
         [](const TeamEntry& e) { return e.teamGross; },

@@ -12,7 +12,8 @@ std::vector<std::size_t> groupNumbers(const std::vector<int>& keys, std::size_t&
     std::vector<std::size_t> groups;
     groups.reserve(keys.size());
     for (int key : keys) {
-        groups.push_back(static_cast<std::size_t>(std::lower_bound(distinct.begin(), distinct.end(), key) - distinct.begin()));
+        groups.push_back(
+            static_cast<std::size_t>(std::lower_bound(distinct.begin(), distinct.end(), key) - distinct.begin()));
     }
     return groups;
 }

@@ -31,7 +31,7 @@ public:
     // its size and times; or why it cannot be looked at.
     struct Signature {
         std::uint64_t device = 0, inode = 0, size = 0;
-        std::int64_t modified = 0, changed = 0;   // nanoseconds
+        std::int64_t modified = 0, changed = 0;  // nanoseconds
         int error = 0;
         friend bool operator==(const Signature&, const Signature&) = default;
     };

@@ -36,8 +36,8 @@ constexpr std::array<TitleRule, 10> TitleRules{{
 
 std::string titleOf(const Standing& standing, const reports::BoxValues& boxes) {
     if (standing.outcome.report) return standing.outcome.report->title;
-    const auto* rule = std::find_if(TitleRules.begin(), TitleRules.end(),
-                                    [&](const TitleRule& r) { return r.kind == standing.kind; });
+    const auto* rule =
+        std::find_if(TitleRules.begin(), TitleRules.end(), [&](const TitleRule& r) { return r.kind == standing.kind; });
     if (rule == TitleRules.end()) return std::string(standing.heading);
     if (standing.index == reports::AllGolfers) return std::string(rule->plainTitle);
     return boxes.flightDesc.at(static_cast<std::size_t>(standing.index)) + std::string(rule->flightSuffix);
@@ -203,25 +203,25 @@ std::string jsonString(std::string_view utf8) {
     for (char c : utf8) {
         const auto byte = static_cast<unsigned char>(c);
         switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            default:
-                if (byte < 0x20 || byte == 0x7F) {
-                    constexpr std::string_view Hex = "0123456789abcdef";
-                    out += "\\u00";
-                    out += Hex[byte >> 4];
-                    out += Hex[byte & 0x0F];
-                } else if (c == '<') {
-                    // Keeps "</script>" harmless should the JSON ever be embedded in a page.
-                    out += "\\u003c";
-                } else {
-                    out += c;
-                }
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (byte < 0x20 || byte == 0x7F) {
+                constexpr std::string_view Hex = "0123456789abcdef";
+                out += "\\u00";
+                out += Hex[byte >> 4];
+                out += Hex[byte & 0x0F];
+            } else if (c == '<') {
+                // Keeps "</script>" harmless should the JSON ever be embedded in a page.
+                out += "\\u003c";
+            } else {
+                out += c;
+            }
         }
     }
     out += '"';
@@ -284,7 +284,8 @@ std::string serverSentEvent(std::uint64_t id, std::string_view data) {
     std::size_t start = 0;
     while (true) {
         std::size_t end = data.find_first_of("\r\n", start);
-        const std::string_view line = data.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        const std::string_view line =
+            data.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         out += "data: ";
         out += line;
         out += '\n';

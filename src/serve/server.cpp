@@ -37,7 +37,7 @@ struct EventStream {
     Server::Impl* impl = nullptr;
     MHD_Connection* connection = nullptr;
     std::uint64_t sentVersion = 0;
-    std::shared_ptr<const Snapshot> sending;   // keeps the event text alive while it goes out
+    std::shared_ptr<const Snapshot> sending;  // keeps the event text alive while it goes out
     std::string_view pending;
     Clock::time_point lastSent = Clock::now();
 };
@@ -139,8 +139,7 @@ MHD_Result queue(MHD_Connection* connection, unsigned status, MHD_Response* resp
 }
 
 // A fixed answer with a short text body.
-MHD_Result answerText(MHD_Connection* connection, unsigned status, std::string_view body,
-                      const char* allow = nullptr) {
+MHD_Result answerText(MHD_Connection* connection, unsigned status, std::string_view body, const char* allow = nullptr) {
     MHD_Response* response =
         MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_PERSISTENT);
     if (response == nullptr) return MHD_NO;
@@ -212,8 +211,8 @@ MHD_Result answerEvents(Server::Impl& impl, MHD_Connection* connection) {
     }
     // The first bytes go out at once, so the browser knows the stream is open.
     stream->pending = ": standings\n\n";
-    MHD_Response* response = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 16 * 1024, readEvents,
-                                                               stream.get(), freeEvents);
+    MHD_Response* response =
+        MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 16 * 1024, readEvents, stream.get(), freeEvents);
     if (response == nullptr) return MHD_NO;
     stream.release();
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/event-stream; charset=utf-8");
@@ -223,7 +222,7 @@ MHD_Result answerEvents(Server::Impl& impl, MHD_Connection* connection) {
 
 MHD_Result addHeaderSize(void* cls, MHD_ValueKind /*kind*/, const char* key, const char* value) {
     auto& total = *static_cast<std::size_t*>(cls);
-    total += std::strlen(key) + 4 + (value != nullptr ? std::strlen(value) : 0);   // "key: value\r\n"
+    total += std::strlen(key) + 4 + (value != nullptr ? std::strlen(value) : 0);  // "key: value\r\n"
     return MHD_YES;
 }
 
@@ -233,7 +232,8 @@ Connection* connectionOf(MHD_Connection* connection) {
 }
 
 MHD_Result handleRequest(void* cls, MHD_Connection* connection, const char* url, const char* method,
-                         const char* /*version*/, const char* /*upload*/, std::size_t* uploadSize, void** requestState) {
+                         const char* /*version*/, const char* /*upload*/, std::size_t* uploadSize,
+                         void** requestState) {
     auto& impl = *static_cast<Server::Impl*>(cls);
     if (*requestState == nullptr) {
         // Headers complete: the watchdog lets this request be.
@@ -256,7 +256,7 @@ MHD_Result handleRequest(void* cls, MHD_Connection* connection, const char* url,
         return MHD_YES;
     }
     if (*uploadSize != 0) {
-        *uploadSize = 0;   // a body is never read; the answer does not depend on it
+        *uploadSize = 0;  // a body is never read; the answer does not depend on it
         return MHD_YES;
     }
     const std::string_view path = url;
@@ -288,7 +288,8 @@ void requestCompleted(void* cls, MHD_Connection* connection, void** /*requestSta
     }
 }
 
-void connectionNotice(void* cls, MHD_Connection* connection, void** socketContext, MHD_ConnectionNotificationCode code) {
+void connectionNotice(void* cls, MHD_Connection* connection, void** socketContext,
+                      MHD_ConnectionNotificationCode code) {
     auto& impl = *static_cast<Server::Impl*>(cls);
     const std::lock_guard lock(impl.connectionsMutex);
     if (code == MHD_CONNECTION_NOTIFY_STARTED) {
@@ -325,7 +326,8 @@ std::optional<ListenAddress> parseListenAddress(std::string_view text) {
         }
         address.host = std::string(host);
     }
-    if (port.empty() || port.size() > 5 || !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    if (port.empty() || port.size() > 5 ||
+        !std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     if (std::stoul(std::string(port)) > 65535) return std::nullopt;
@@ -384,7 +386,7 @@ Server::Server(Listener listener, std::shared_ptr<const Snapshot> first, Limits 
 
     // Room for the connections below the open-file limit, with a margin for
     // the program's own files.
-    constexpr unsigned Margin = 256;   // connections past the limit, held only until they are closed
+    constexpr unsigned Margin = 256;  // connections past the limit, held only until they are closed
     const unsigned files = raiseOpenFileLimit(limits.connections + Margin + 64);
     impl.limits.connections = std::min(limits.connections, files > Margin + 64 ? files - Margin - 64 : 1);
     const unsigned connections = impl.limits.connections + Margin;
@@ -396,15 +398,12 @@ Server::Server(Listener listener, std::shared_ptr<const Snapshot> first, Limits 
     pthread_sigmask(SIG_BLOCK, &all, &previous);
     impl.daemon = MHD_start_daemon(
         MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, handleRequest, &impl,
-        MHD_OPTION_LISTEN_SOCKET, impl.listener.socket.get(),
-        MHD_OPTION_CONNECTION_LIMIT, connections,
+        MHD_OPTION_LISTEN_SOCKET, impl.listener.socket.get(), MHD_OPTION_CONNECTION_LIMIT, connections,
         MHD_OPTION_CONNECTION_TIMEOUT, limits.headerSeconds,
         // Headers far past the limit are refused (431) by the server itself
         // before they fill memory; the limit itself is checked per request.
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, std::size_t{32 * 1024},
-        MHD_OPTION_NOTIFY_COMPLETED, requestCompleted, &impl,
-        MHD_OPTION_NOTIFY_CONNECTION, connectionNotice, &impl,
-        MHD_OPTION_END);
+        MHD_OPTION_CONNECTION_MEMORY_LIMIT, std::size_t{32 * 1024}, MHD_OPTION_NOTIFY_COMPLETED, requestCompleted,
+        &impl, MHD_OPTION_NOTIFY_CONNECTION, connectionNotice, &impl, MHD_OPTION_END);
     if (impl.daemon != nullptr) impl.pump = std::thread([&impl] { impl.runPump(); });
     pthread_sigmask(SIG_SETMASK, &previous, nullptr);
     if (impl.daemon == nullptr) throw std::runtime_error("the HTTP server could not start");

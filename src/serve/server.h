@@ -36,16 +36,16 @@ struct ListenAddress {
 // really got (port 0 asks for any free one).
 struct Listener {
     os::UniqueFd socket;
-    std::string url;     // "http://ADDR:PORT/"
-    std::string error;   // why it could not listen ("Address already in use"), empty on success
+    std::string url;    // "http://ADDR:PORT/"
+    std::string error;  // why it could not listen ("Address already in use"), empty on success
 };
 [[nodiscard]] Listener openListener(const ListenAddress& address);
 
 struct Limits {
-    unsigned connections = 4000;        // at most this many at once (also kept below the open-file limit)
-    unsigned headerSeconds = 10;        // for the headers of a request to arrive, and for an idle connection
+    unsigned connections = 4000;  // at most this many at once (also kept below the open-file limit)
+    unsigned headerSeconds = 10;  // for the headers of a request to arrive, and for an idle connection
     std::size_t headerBytes = 8 * 1024;
-    unsigned keepAliveSeconds = 5;      // a comment on /events this often, so idle streams stay open
+    unsigned keepAliveSeconds = 5;  // a comment on /events this often, so idle streams stay open
 };
 
 class Server {

@@ -19,8 +19,8 @@ namespace brambleton::serve {
 // all golfers (reports::AllGolfers), in the order the page shows them.
 struct Standing {
     reports::Kind kind{};
-    std::string_view kindName;   // as the report command spells it
-    std::string_view heading;    // the section heading on the page
+    std::string_view kindName;  // as the report command spells it
+    std::string_view heading;   // the section heading on the page
     int index = reports::AllGolfers;
     reports::Outcome outcome;
 };
@@ -29,15 +29,15 @@ struct Snapshot {
     std::uint64_t version = 0;
     core::Tournament tournament;
     reports::BoxValues boxes;
-    std::string readFailure;          // why the followed file could not be read; empty when it could
+    std::string readFailure;  // why the followed file could not be read; empty when it could
     std::vector<Standing> standings;
 
     // The page bodies, built once.
-    std::string indexPage;            // "/"
-    std::string tvPage;               // "/tv"
-    std::string json;                 // "/standings.json"
-    std::string standingsHtml;        // the sections of "/" alone, as the live update sends them
-    std::string event;                // the Server-Sent Event that carries standingsHtml
+    std::string indexPage;      // "/"
+    std::string tvPage;         // "/tv"
+    std::string json;           // "/standings.json"
+    std::string standingsHtml;  // the sections of "/" alone, as the live update sends them
+    std::string event;          // the Server-Sent Event that carries standingsHtml
 };
 
 // The reports the leaderboard shows, in page order: Low Net, Low Gross,

@@ -177,7 +177,7 @@ unsigned char sortLetter(unsigned char b) noexcept {
         const char base = accented[b - 128];
         return base == ' ' ? b : static_cast<unsigned char>(base);
     }
-    if (b == 225) return 'S';   // ß
+    if (b == 225) return 'S';  // ß
     return b;
 }
 

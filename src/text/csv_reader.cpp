@@ -18,7 +18,7 @@ constexpr std::array<char32_t, 32> Cp1252High = {
 
 bool isUtf8(std::string_view s) {
     while (!s.empty()) {
-        if (static_cast<unsigned char>(s.front()) < 0x80) {   // the common case, without decoding
+        if (static_cast<unsigned char>(s.front()) < 0x80) {  // the common case, without decoding
             s.remove_prefix(1);
         } else if (!takeUtf8(s)) {
             return false;

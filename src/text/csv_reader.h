@@ -12,15 +12,15 @@
 namespace brambleton::text {
 
 struct CsvRow {
-    int line = 1;                     // physical line on which the row starts, the first being 1
-    std::vector<std::string> cells;   // UTF-8, exactly as in the file (quotes removed, nothing trimmed)
+    int line = 1;                    // physical line on which the row starts, the first being 1
+    std::vector<std::string> cells;  // UTF-8, exactly as in the file (quotes removed, nothing trimmed)
 };
 
 struct CsvTable {
-    char separator = ',';             // ',', ';' or '\t'
-    bool windows1252 = false;         // the bytes were not valid UTF-8 and were read as Windows-1252
-    std::vector<CsvRow> rows;         // the header row first; an empty file has none
-    std::optional<int> unclosedQuote; // line of a quoted field that the file ends inside
+    char separator = ',';              // ',', ';' or '\t'
+    bool windows1252 = false;          // the bytes were not valid UTF-8 and were read as Windows-1252
+    std::vector<CsvRow> rows;          // the header row first; an empty file has none
+    std::optional<int> unclosedQuote;  // line of a quoted field that the file ends inside
 };
 
 // The whole file's bytes as rows of cells.

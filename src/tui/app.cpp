@@ -45,7 +45,8 @@ int printCopies(std::string_view text) {
     while (i < text.size() && text[i] >= '0' && text[i] <= '9') value = value * 10 + (text[i++] - '0');
     if (i < text.size() && text[i] == '.') {
         double scale = 0.1;
-        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10) value += (text[i] - '0') * scale;
+        for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10)
+            value += (text[i] - '0') * scale;
     }
     value *= sign;
     if (value > 99) return 99;
@@ -164,7 +165,7 @@ void App::render() {
         w->draw(screen_, w == active);
         if (w->menuBar != nullptr) menu_->drawBar(screen_, *w);
     }
-    if (const Window* owner = menu_->window()) menu_->drawBar(screen_, *owner);   // over any window covering it
+    if (const Window* owner = menu_->window()) menu_->drawBar(screen_, *owner);  // over any window covering it
     menu_->drawOpen(screen_);
     int row = -1;
     int col = -1;
@@ -228,8 +229,8 @@ void App::dispatchKey(const KeyEvent& event) {
         ascii = *byte;
         keyCode = keyCodeOf(event.ch, event.keyCode, shift);
     }
-    const int mask = (shift ? shiftMask::Shift : 0) | (event.ctrl ? shiftMask::Ctrl : 0) |
-                     (event.alt ? shiftMask::Alt : 0);
+    const int mask =
+        (shift ? shiftMask::Shift : 0) | (event.ctrl ? shiftMask::Ctrl : 0) | (event.alt ? shiftMask::Alt : 0);
     Window* window = activeWindow();
     if (window == nullptr) return;
     if (menu_->isOpen()) {
@@ -251,7 +252,7 @@ void App::dispatchKey(const KeyEvent& event) {
     }
     if (event.alt && isChar) {
         if (routeAccessKey(*window, draw::accessLetter(ascii))) return;
-        ascii = 0;   // Alt + key makes no character
+        ascii = 0;  // Alt + key makes no character
     }
     if (!isChar && keyCode == key::Tab && !event.alt) {
         window->focusNext(shift);

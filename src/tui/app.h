@@ -62,7 +62,7 @@ public:
 
     void showModal(Window& window);
     [[nodiscard]] Window* activeWindow() const;
-    [[nodiscard]] Control* focusedControl() const;   // of the active window
+    [[nodiscard]] Control* focusedControl() const;  // of the active window
 
     void beep();
     void setBusy(bool busy);
@@ -77,14 +77,14 @@ public:
     // blanks kept. The first button is the default unless defaultButton says
     // the second; Esc is Cancel (OK when it is the only button, No for Yes and
     // No). Text and title are code page 437.
-    MsgResult messageBox(std::string_view text, MsgButtons buttons = MsgButtons::OK,
-                         std::string_view title = {}, MsgDefault defaultButton = MsgDefault::First);
+    MsgResult messageBox(std::string_view text, MsgButtons buttons = MsgButtons::OK, std::string_view title = {},
+                         MsgDefault defaultButton = MsgDefault::First);
 
     // Common dialogs (modal).
     FileDialogResult fileOpen(const FileDialogOptions& options);
     FileDialogResult fileSave(const FileDialogOptions& options);
     PrintDialogResult printDialog(const PrintDialogOptions& options = {});
-    void aboutBox(std::string_view text);   // lines at CR (or CR LF)
+    void aboutBox(std::string_view text);  // lines at CR (or CR LF)
 
     // Draws every visible window bottom to top and presents the frame.
     void render();
@@ -96,7 +96,7 @@ public:
     void activate(Window& window);
     [[nodiscard]] const std::vector<Window*>& windows() const { return stack_; }
     [[nodiscard]] Terminal& terminal() { return terminal_; }
-    void forget(Window& window);   // a window being destroyed
+    void forget(Window& window);  // a window being destroyed
     [[nodiscard]] bool menuOpen() const;
     // Opens a top menu of the bar of `window` (index into the visible items).
     void openMenu(Window& window, int topIndex, bool dropDown);
@@ -116,7 +116,7 @@ private:
 
     Terminal& terminal_;
     CellBuffer screen_;
-    std::vector<Window*> stack_;   // visible windows, bottom to top
+    std::vector<Window*> stack_;  // visible windows, bottom to top
     Window* main_ = nullptr;
     bool quit_ = false;
     bool busy_ = false;

@@ -1,5 +1,5 @@
-#include "text/cp437.h"
 #include "tui/cell_buffer.h"
+#include "text/cp437.h"
 
 namespace brambleton::tui {
 

@@ -24,13 +24,13 @@ enum class Style : std::uint8_t {
     Selection,     // selected text, current list entry
     Button,
     ButtonFocus,
-    AccessKey,     // the highlighted letter in a caption
+    AccessKey,  // the highlighted letter in a caption
     Disabled,
     MenuBar,
     MenuItem,
     MenuSelected,
     MenuAccess,
-    Desktop,       // main window background
+    Desktop,  // main window background
     Status,
     Shadow,
 };

@@ -17,9 +17,7 @@ App& Control::app() const { return window().app(); }
 
 void Control::setFocus() { window().focusControl(*this); }
 
-bool Control::hasFocus() const {
-    return window_ != nullptr && window_->activeControl() == this && window_->isActive();
-}
+bool Control::hasFocus() const { return window_ != nullptr && window_->activeControl() == this && window_->isActive(); }
 
 bool Control::isShown() const {
     for (const Control* c = this; c != nullptr; c = c->container_) {

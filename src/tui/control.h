@@ -40,8 +40,8 @@ enum class Alignment { Left, Center, Right };
 
 // What a control needs to know to draw itself.
 struct DrawState {
-    bool focused = false;        // the control has the focus of the active window
-    bool windowActive = false;   // its window is the active one
+    bool focused = false;       // the control has the focus of the active window
+    bool windowActive = false;  // its window is the active one
 };
 
 class Control {
@@ -57,7 +57,7 @@ public:
     Rect rect;
     bool visible = true;
     bool enabled = true;
-    bool tabStop = true;   // focusable controls: reachable with Tab
+    bool tabStop = true;  // focusable controls: reachable with Tab
 
     // Events, in the order the toolkit raises them (see Window/App).
     // KeyDown: keyCode may be set to 0 to consume a key without a character.
@@ -77,7 +77,7 @@ public:
     [[nodiscard]] bool hasFocus() const;
 
     [[nodiscard]] bool isAdded() const { return window_ != nullptr; }
-    [[nodiscard]] Window& window() const;   // std::logic_error before Window::add
+    [[nodiscard]] Window& window() const;  // std::logic_error before Window::add
     [[nodiscard]] App& app() const;
     [[nodiscard]] Frame* container() const { return container_; }
     // Visible / enabled together with every containing frame.

@@ -20,7 +20,7 @@ class Label final : public Control {
 public:
     std::string caption;
     Alignment alignment = Alignment::Left;
-    bool border = false;       // a single-line frame drawn inside rect
+    bool border = false;  // a single-line frame drawn inside rect
     bool useMnemonic = true;
 
     [[nodiscard]] char accessKey() const override;
@@ -36,20 +36,20 @@ public:
 class TextBox final : public Control {
 public:
     bool multiLine = false;
-    bool scrollBar = true;   // multi-line boxes only
-    bool border = true;      // drawn when the box is at least 3 rows high
-    int maxLength = 0;       // 0 = no limit; longer typing is refused with a beep
-    bool locked = false;     // read-only: characters are refused with a beep
-    std::function<void()> onChange;   // the text changed (typing or setText)
+    bool scrollBar = true;           // multi-line boxes only
+    bool border = true;              // drawn when the box is at least 3 rows high
+    int maxLength = 0;               // 0 = no limit; longer typing is refused with a beep
+    bool locked = false;             // read-only: characters are refused with a beep
+    std::function<void()> onChange;  // the text changed (typing or setText)
 
     [[nodiscard]] const std::string& text() const { return text_; }
-    void setText(std::string_view text);   // caret to 0, nothing selected
+    void setText(std::string_view text);  // caret to 0, nothing selected
     [[nodiscard]] int selStart() const;
     void setSelStart(int start);
     [[nodiscard]] int selLength() const;
     void setSelLength(int length);
     [[nodiscard]] std::string selText() const;
-    void setSelText(std::string_view text);   // replaces the selection
+    void setSelText(std::string_view text);  // replaces the selection
     // Multi-line: first display line shown.
     [[nodiscard]] int topLine() const { return top_; }
     // Multi-line: shows display line `line` first, as far as the text reaches
@@ -72,7 +72,7 @@ public:
     [[nodiscard]] std::vector<Line> layout() const;
 
 private:
-    [[nodiscard]] Rect textArea() const;   // screen cells that show text
+    [[nodiscard]] Rect textArea() const;  // screen cells that show text
     void replaceSelection(std::string_view with);
     void moveCaret(int to, bool extend);
     void keepCaretVisible();
@@ -80,8 +80,8 @@ private:
     std::string text_;
     int anchor_ = 0;
     int caret_ = 0;
-    int top_ = 0;          // multi-line: first display line shown
-    int scrollCol_ = 0;    // single-line: first character shown
+    int top_ = 0;        // multi-line: first display line shown
+    int scrollCol_ = 0;  // single-line: first character shown
 };
 
 // A push button; Enter or Space presses it while focused; Alt + its access
@@ -90,7 +90,7 @@ class CommandButton final : public Control {
 public:
     std::string caption;
 
-    void click();   // raises onClick as a press would
+    void click();  // raises onClick as a press would
 
     [[nodiscard]] bool focusable() const override { return true; }
     [[nodiscard]] char accessKey() const override;
@@ -108,7 +108,7 @@ public:
     std::string caption;
     bool border = true;
 
-    [[nodiscard]] Rect innerRect() const;   // screen cells inside the border
+    [[nodiscard]] Rect innerRect() const;  // screen cells inside the border
     void draw(CellBuffer& screen, const DrawState& state) const override;
 };
 
@@ -147,20 +147,20 @@ private:
 class ListBox final : public Control {
 public:
     bool sorted = false;
-    bool border = true;   // drawn when the box is at least 3 rows high
+    bool border = true;  // drawn when the box is at least 3 rows high
 
-    void addItem(std::string_view item);              // sorted or at the end
-    void addItem(std::string_view item, int index);   // at index (unsorted use)
+    void addItem(std::string_view item);             // sorted or at the end
+    void addItem(std::string_view item, int index);  // at index (unsorted use)
     // Sorted or at the end, carrying a value of the caller's (0 for entries
     // added without one) that stays with the entry however the list moves.
     void addItemWithData(std::string_view item, int data);
-    [[nodiscard]] int itemData(int index) const;      // out of range: std::out_of_range
+    [[nodiscard]] int itemData(int index) const;  // out of range: std::out_of_range
     void removeItem(int index);
     void clear();
     [[nodiscard]] int listCount() const { return static_cast<int>(items_.size()); }
     [[nodiscard]] int listIndex() const { return index_; }
-    void setListIndex(int index);   // -1 = none; out of range: std::out_of_range
-    [[nodiscard]] std::string text() const;   // current entry, "" for none
+    void setListIndex(int index);            // -1 = none; out of range: std::out_of_range
+    [[nodiscard]] std::string text() const;  // current entry, "" for none
     [[nodiscard]] const std::string& item(int index) const;
     void setItem(int index, std::string_view text);
     [[nodiscard]] int topIndex() const { return top_; }
@@ -189,15 +189,15 @@ public:
 private:
     [[nodiscard]] Rect itemArea() const;
     [[nodiscard]] int pageSize() const;
-    void select(int index);   // user selection: scrolls into view, raises onClick
+    void select(int index);  // user selection: scrolls into view, raises onClick
     void keepVisible();
     // The entry that typed letters lead to, or -1.
     [[nodiscard]] int typeAheadMatch() const;
     std::vector<std::string> items_;
-    std::vector<int> data_;   // item data, beside items_
+    std::vector<int> data_;  // item data, beside items_
     int index_ = -1;
     int top_ = 0;
-    std::string typed_;       // the letters typed so far, folded
+    std::string typed_;  // the letters typed so far, folded
     std::chrono::steady_clock::time_point lastTyped_{};
 };
 

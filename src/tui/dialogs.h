@@ -18,17 +18,17 @@ enum class MsgResult { OK, Cancel, Yes, No };
 // File names and directories are in the file system's encoding (UTF-8); the
 // dialog shows them in code page 437.
 struct FileDialogOptions {
-    std::string fileName;    // initial name box text (FileSave shows it in capitals);
-                             // empty: the name box shows the filter
-    std::string directory;   // start directory; empty or missing = current directory
-    std::string filter;      // pattern(s) like "*.glf" (";" separates several)
-    std::string title;       // empty = "Open" / "Save As"
+    std::string fileName;   // initial name box text (FileSave shows it in capitals);
+                            // empty: the name box shows the filter
+    std::string directory;  // start directory; empty or missing = current directory
+    std::string filter;     // pattern(s) like "*.glf" (";" separates several)
+    std::string title;      // empty = "Open" / "Save As"
 };
 
 struct FileDialogResult {
     bool cancelled = true;
-    std::string fileName;    // as typed or picked, without directory (UTF-8)
-    std::string directory;   // the directory of the file (UTF-8, no trailing '/')
+    std::string fileName;   // as typed or picked, without directory (UTF-8)
+    std::string directory;  // the directory of the file (UTF-8, no trailing '/')
     // directory + "/" + fileName
     [[nodiscard]] std::string path() const;
 };
@@ -37,16 +37,16 @@ struct FileDialogResult {
 // choose from and, below it, a choice between ways of sending the document.
 // Without destinations the dialog shows the copies box alone.
 struct PrintDialogOptions {
-    std::vector<std::string> destinations;   // list entries (code page 437)
-    int destination = 0;                     // the entry selected when the dialog opens
-    std::vector<std::string> ways;           // option captions ("&" marks the access letter); the first is selected
+    std::vector<std::string> destinations;  // list entries (code page 437)
+    int destination = 0;                    // the entry selected when the dialog opens
+    std::vector<std::string> ways;          // option captions ("&" marks the access letter); the first is selected
 };
 
 struct PrintDialogResult {
     bool cancelled = true;
-    int copies = 1;   // 1..99
-    int destination = -1;   // the entry chosen; -1 without destinations
-    int way = 0;            // the option chosen
+    int copies = 1;        // 1..99
+    int destination = -1;  // the entry chosen; -1 without destinations
+    int way = 0;           // the option chosen
 };
 
 // The copies of the print dialog from the text of its copies box: a number

@@ -16,8 +16,7 @@ std::u32string toScreen(std::string_view bytes) {
 
 char Caption::key() const {
     if (accessPos < 0) return 0;
-    return static_cast<char>(
-        std::tolower(static_cast<unsigned char>(text[static_cast<std::size_t>(accessPos)])));
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(text[static_cast<std::size_t>(accessPos)])));
 }
 
 char accessLetter(int keyAscii) {
@@ -38,8 +37,7 @@ Caption parseCaption(std::string_view caption) {
     return out;
 }
 
-void putCaption(CellBuffer& screen, int row, int col, const Caption& caption, Style normal,
-                Style access, int width) {
+void putCaption(CellBuffer& screen, int row, int col, const Caption& caption, Style normal, Style access, int width) {
     putText(screen, row, col, caption.text, normal, width);
     if (caption.accessPos >= 0 && caption.accessPos < width) {
         auto b = static_cast<unsigned char>(caption.text[static_cast<std::size_t>(caption.accessPos)]);
@@ -49,8 +47,7 @@ void putCaption(CellBuffer& screen, int row, int col, const Caption& caption, St
     }
 }
 
-void putText(CellBuffer& screen, int row, int col, std::string_view bytes, Style style,
-             int width) {
+void putText(CellBuffer& screen, int row, int col, std::string_view bytes, Style style, int width) {
     if (width <= 0) return;
     if (bytes.size() > static_cast<std::size_t>(width)) bytes = bytes.substr(0, static_cast<std::size_t>(width));
     screen.put(row, col, toScreen(bytes), style);
@@ -127,11 +124,11 @@ void wrapHardLine(std::string_view text, int s, int e, int width, std::vector<Sp
         int next = 0;
         int end = 0;
         if (cut < 0) {
-            end = next = pos + width;   // a word longer than the line
+            end = next = pos + width;  // a word longer than the line
         } else {
             next = cut;
             while (next < e && text[static_cast<std::size_t>(next)] == ' ') ++next;
-            end = next;   // the blanks hang at the end of this line
+            end = next;  // the blanks hang at the end of this line
         }
         if (next >= e) {
             out.push_back({pos, e, false});
@@ -163,8 +160,8 @@ std::vector<Span> wrap(std::string_view text, int width) {
 std::vector<std::string> wrapLines(std::string_view text, int width) {
     std::vector<std::string> out;
     for (const Span& span : wrap(text, width)) {
-        std::string line(text.substr(static_cast<std::size_t>(span.begin),
-                                     static_cast<std::size_t>(span.end - span.begin)));
+        std::string line(
+            text.substr(static_cast<std::size_t>(span.begin), static_cast<std::size_t>(span.end - span.begin)));
         if (span.soft) {
             line.erase(line.find_last_not_of(' ') + 1);
         }

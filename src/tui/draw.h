@@ -16,8 +16,8 @@ std::u32string toScreen(std::string_view bytes);
 // A caption with its "&" marker removed ("&&" is a literal "&").
 struct Caption {
     std::string text;
-    int accessPos = -1;   // index into text of the access letter
-    [[nodiscard]] char key() const;   // lower-case access letter or 0
+    int accessPos = -1;              // index into text of the access letter
+    [[nodiscard]] char key() const;  // lower-case access letter or 0
 };
 Caption parseCaption(std::string_view caption);
 // The access letter a typed character (code page 437 byte) stands for: A..Z
@@ -25,10 +25,8 @@ Caption parseCaption(std::string_view caption);
 char accessLetter(int keyAscii);
 
 // Writes a caption, its access letter in the access style, clipped to width.
-void putCaption(CellBuffer& screen, int row, int col, const Caption& caption, Style normal,
-                Style access, int width);
-void putText(CellBuffer& screen, int row, int col, std::string_view bytes, Style style,
-             int width);
+void putCaption(CellBuffer& screen, int row, int col, const Caption& caption, Style normal, Style access, int width);
+void putText(CellBuffer& screen, int row, int col, std::string_view bytes, Style style, int width);
 void fill(CellBuffer& screen, const Rect& rect, Style style, char32_t ch = U' ');
 enum class Line { Single, Double };
 void box(CellBuffer& screen, const Rect& rect, Style style, Line line = Line::Single);
@@ -47,7 +45,7 @@ int scrollBarStep(int row, int height);
 struct Span {
     int begin = 0;
     int end = 0;
-    bool soft = false;   // ends at a wrap, not at a line break or the text end
+    bool soft = false;  // ends at a wrap, not at a line break or the text end
 };
 std::vector<Span> wrap(std::string_view text, int width);
 // The wrapped lines as strings, blanks hanging at a wrap removed.

@@ -17,8 +17,7 @@ void Label::draw(CellBuffer& screen, const DrawState&) const {
         draw::box(screen, r, style);
         inner = r.inside();
     }
-    const draw::Caption text =
-        useMnemonic ? draw::parseCaption(caption) : draw::Caption{caption, -1};
+    const draw::Caption text = useMnemonic ? draw::parseCaption(caption) : draw::Caption{caption, -1};
     const auto spans = draw::wrap(text.text, inner.width);
     const int lines = std::min(static_cast<int>(spans.size()), inner.height);
     for (int i = 0; i < lines; ++i) {
@@ -31,14 +30,13 @@ void Label::draw(CellBuffer& screen, const DrawState&) const {
         int col = inner.col;
         if (alignment == Alignment::Center) col += (inner.width - length) / 2;
         if (alignment == Alignment::Right) col += inner.width - length;
-        draw::Caption line{text.text.substr(static_cast<std::size_t>(span.begin),
-                                            static_cast<std::size_t>(end - span.begin)),
-                           -1};
+        draw::Caption line{
+            text.text.substr(static_cast<std::size_t>(span.begin), static_cast<std::size_t>(end - span.begin)), -1};
         if (text.accessPos >= span.begin && text.accessPos < end) {
             line.accessPos = text.accessPos - span.begin;
         }
-        draw::putCaption(screen, inner.row + i, col, line, style,
-                         isEnabled() ? Style::AccessKey : Style::Disabled, length);
+        draw::putCaption(screen, inner.row + i, col, line, style, isEnabled() ? Style::AccessKey : Style::Disabled,
+                         length);
     }
 }
 

@@ -38,8 +38,8 @@ void ListBox::addItem(std::string_view item) { addItemWithData(item, 0); }
 void ListBox::addItemWithData(std::string_view item, int data) {
     int at = listCount();
     if (sorted) {
-        const auto it = std::find_if(items_.begin(), items_.end(),
-                                     [&](const std::string& e) { return compare(e, item) >= 0; });
+        const auto it =
+            std::find_if(items_.begin(), items_.end(), [&](const std::string& e) { return compare(e, item) >= 0; });
         at = static_cast<int>(it - items_.begin());
     }
     addItem(item, at);
@@ -50,7 +50,7 @@ void ListBox::addItem(std::string_view item, int index) {
     if (index < 0 || index > listCount()) throw std::out_of_range("ListBox::addItem: index");
     items_.insert(items_.begin() + index, std::string(item));
     data_.insert(data_.begin() + index, 0);
-    if (index_ >= index) ++index_;   // the current entry stays current
+    if (index_ >= index) ++index_;  // the current entry stays current
 }
 
 int ListBox::itemData(int index) const {
@@ -82,9 +82,7 @@ void ListBox::setListIndex(int index) {
     if (onClick) onClick();
 }
 
-std::string ListBox::text() const {
-    return index_ < 0 ? std::string() : items_[static_cast<std::size_t>(index_)];
-}
+std::string ListBox::text() const { return index_ < 0 ? std::string() : items_[static_cast<std::size_t>(index_)]; }
 
 const std::string& ListBox::item(int index) const {
     if (index < 0 || index >= listCount()) throw std::out_of_range("ListBox::item: index");
@@ -96,14 +94,12 @@ void ListBox::setItem(int index, std::string_view text) {
     items_[static_cast<std::size_t>(index)] = std::string(text);
 }
 
-void ListBox::setTopIndex(int index) {
-    top_ = std::max(0, std::min(index, listCount() - pageSize()));
-}
+void ListBox::setTopIndex(int index) { top_ = std::max(0, std::min(index, listCount() - pageSize())); }
 
 Rect ListBox::itemArea() const {
     const Rect r = screenRect();
     Rect inner = border && r.height >= 3 && r.width >= 3 ? r.inside() : r;
-    if (listCount() > inner.height && inner.width > 1) --inner.width;   // scroll bar
+    if (listCount() > inner.height && inner.width > 1) --inner.width;  // scroll bar
     return inner;
 }
 
@@ -177,7 +173,7 @@ void ListBox::mouseAction(const MouseEvent& event, int row, int col) {
     const int sr = r.row + row;
     const int sc = r.col + col;
     if (sr < area.row || sr >= area.row + area.height) return;
-    if (sc == area.col + area.width && listCount() > area.height) {   // scroll bar
+    if (sc == area.col + area.width && listCount() > area.height) {  // scroll bar
         setTopIndex(top_ + draw::scrollBarStep(sr - area.row, area.height));
         return;
     }

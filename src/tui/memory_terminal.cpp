@@ -73,7 +73,7 @@ void MemoryTerminal::push(const InputEvent& event) { script_.emplace_back(event)
 void MemoryTerminal::type(std::string_view utf8) {
     for (std::size_t pos = 0; pos < utf8.size();) {
         const char32_t ch = decodeUtf8(utf8, pos);
-        if (ch == U'\n' && pos >= 2 && utf8[pos - 2] == '\r') continue;   // CR LF: one Enter
+        if (ch == U'\n' && pos >= 2 && utf8[pos - 2] == '\r') continue;  // CR LF: one Enter
         push(keyFor(ch));
     }
 }

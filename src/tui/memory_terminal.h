@@ -42,11 +42,11 @@ public:
     void press(int keyCode, bool shift = false);
     void ctrl(char letter);
     void alt(char letter);
-    void f(int n);   // F1..F12
+    void f(int n);  // F1..F12
     void click(int row, int col);
     void doubleClick(int row, int col);
-    void wheel(int row, int col, int lines);   // positive: down
-    void paste(std::string_view utf8);          // key events marked pasted
+    void wheel(int row, int col, int lines);  // positive: down
+    void paste(std::string_view utf8);        // key events marked pasted
     void resize(int rows, int cols);
     // Ends the input: read() returns nothing (the program is asked to end).
     void end();

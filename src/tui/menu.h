@@ -21,7 +21,7 @@ public:
     MenuItem& operator=(const MenuItem&) = delete;
 
     std::string name;
-    std::string caption;   // code page 437; "&" marks the access letter; "-" is a separator
+    std::string caption;  // code page 437; "&" marks the access letter; "-" is a separator
     bool visible = true;
     bool enabled = true;
     bool checked = false;

@@ -35,20 +35,20 @@ public:
 
 private:
     struct Level {
-        const MenuItem* menu = nullptr;   // whose children are shown
-        int highlight = -1;               // index into menu->children()
+        const MenuItem* menu = nullptr;  // whose children are shown
+        int highlight = -1;              // index into menu->children()
     };
     struct Box {
         Rect rect;
-        std::vector<int> rows;   // child index shown on each inner row
+        std::vector<int> rows;  // child index shown on each inner row
     };
     [[nodiscard]] Box layout(std::size_t level) const;
     void moveTop(int direction);
     void openLevel(const MenuItem& menu);
     void moveHighlight(int direction);
-    void enter(MenuItem& item);    // open its submenu, or choose a leaf
+    void enter(MenuItem& item);  // open its submenu, or choose a leaf
     void choose(MenuItem& item);
-    void activate(int childIndex);   // choose a leaf or open a submenu
+    void activate(int childIndex);  // choose a leaf or open a submenu
 
     App& app_;
     Window* window_ = nullptr;

@@ -21,7 +21,7 @@ C& place(C& control, std::string_view name, Rect rect) {
 
 // Labels, command buttons, frames and option buttons.
 template <std::derived_from<Control> C>
-    requires requires(C& c) { c.caption = std::string(); }
+requires requires(C& c) { c.caption = std::string(); }
 C& place(C& control, std::string_view name, Rect rect, std::string_view caption) {
     place(control, name, rect);
     control.caption = std::string(caption);

@@ -54,9 +54,7 @@ std::string TextBox::selText() const {
     return text_.substr(static_cast<std::size_t>(selStart()), static_cast<std::size_t>(selLength()));
 }
 
-void TextBox::setSelText(std::string_view text) {
-    replaceSelection(text);
-}
+void TextBox::setSelText(std::string_view text) { replaceSelection(text); }
 
 void TextBox::replaceSelection(std::string_view with) {
     const int start = selStart();
@@ -136,12 +134,8 @@ bool TextBox::keyAction(int keyCode, int shift) {
         if (selLength() > 0 && !extend) moveCaret(selStart() + selLength(), false);
         else moveCaret(caret_ + (at(caret_) == '\r' && at(caret_ + 1) == '\n' ? 2 : 1), extend);
         return true;
-    case key::Home:
-        moveCaret(ctrl || !multiLine ? 0 : current.begin, extend);
-        return true;
-    case key::End:
-        moveCaret(ctrl || !multiLine ? n : current.end, extend);
-        return true;
+    case key::Home: moveCaret(ctrl || !multiLine ? 0 : current.begin, extend); return true;
+    case key::End: moveCaret(ctrl || !multiLine ? n : current.end, extend); return true;
     case key::Up:
     case key::Down:
         if (multiLine) toLine(line + (keyCode == key::Up ? -1 : 1));
@@ -168,8 +162,7 @@ bool TextBox::keyAction(int keyCode, int shift) {
             replaceSelection({});
         }
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
@@ -191,10 +184,9 @@ void TextBox::charAction(int keyAscii) {
         replaceSelection({});
         return;
     }
-    const std::string insert = keyAscii == key::Enter ? std::string("\r\n")
-                                                      : std::string(1, static_cast<char>(keyAscii));
-    if (maxLength > 0 &&
-        static_cast<int>(text_.size()) - selLength() + static_cast<int>(insert.size()) > maxLength) {
+    const std::string insert =
+        keyAscii == key::Enter ? std::string("\r\n") : std::string(1, static_cast<char>(keyAscii));
+    if (maxLength > 0 && static_cast<int>(text_.size()) - selLength() + static_cast<int>(insert.size()) > maxLength) {
         beep();
         return;
     }
@@ -207,8 +199,7 @@ void TextBox::mouseAction(const MouseEvent&, int row, int col) {
     const int sr = r.row + row;
     const int sc = r.col + col;
     const auto lines = layout();
-    if (multiLine && scrollBar && sc == area.col + area.width && sr >= area.row &&
-        sr < area.row + area.height) {
+    if (multiLine && scrollBar && sc == area.col + area.width && sr >= area.row && sr < area.row + area.height) {
         const int maxTop = std::max(0, static_cast<int>(lines.size()) - area.height);
         top_ = clampTo(top_ + draw::scrollBarStep(sr - area.row, area.height), 0, maxTop);
         return;

@@ -90,7 +90,7 @@ void Window::focusControl(Control& target) {
     Control* old = focus_;
     if (old != nullptr && old->onLostFocus) {
         Control* redirect = raiseLostFocus(*old);
-        if (redirect == old) return;   // LostFocus kept the focus
+        if (redirect == old) return;  // LostFocus kept the focus
         if (redirect != nullptr) chosen = redirect;
         if (!isActive()) {
             focus_ = chosen;

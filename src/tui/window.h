@@ -25,14 +25,14 @@ public:
     Window(Window&&) = delete;
     Window& operator=(Window&&) = delete;
 
-    std::string caption;          // code page 437, centred in the top border
-    Rect rect{0, 0, ScreenRows, ScreenCols};   // screen cells, border included
-    MenuBar* menuBar = nullptr;   // shown on the row below the top border
+    std::string caption;                      // code page 437, centred in the top border
+    Rect rect{0, 0, ScreenRows, ScreenCols};  // screen cells, border included
+    MenuBar* menuBar = nullptr;               // shown on the row below the top border
     CommandButton* defaultButton = nullptr;   // Enter presses it
     CommandButton* cancelButton = nullptr;    // Esc presses it
 
-    std::function<void()> onActivate;     // became the active window
-    std::function<void()> onDeactivate;   // another window became active
+    std::function<void()> onActivate;    // became the active window
+    std::function<void()> onDeactivate;  // another window became active
 
     // Registers a control; focusable controls join the focus order in the
     // order they are added. With a frame, the control is placed inside it.

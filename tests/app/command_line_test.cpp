@@ -133,9 +133,9 @@ std::string slurp(const std::filesystem::path& path) {
 
 // Runs the program with its standard input from /dev/null.
 ProgramRun runProgram(const std::string& arguments, const std::string& environment = "") {
-    const auto dir = std::filesystem::temp_directory_path() /
-                     ("brambleton-cl-" + std::to_string(::getpid()) + "-" +
-                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    const auto dir =
+        std::filesystem::temp_directory_path() / ("brambleton-cl-" + std::to_string(::getpid()) + "-" +
+                                                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(dir);
     const std::string command = environment + " '" + std::string(BRAMBLETON_BINARY) + "' " + arguments +
                                 " </dev/null >'" + (dir / "out").string() + "' 2>'" + (dir / "err").string() + "'";
@@ -202,10 +202,12 @@ TEST(Program, TheLeaderboardRefusesAnAddressInUseWithStatusTwo) {
     ::getsockname(held, reinterpret_cast<sockaddr*>(&address), &length);
     const std::string listen = "127.0.0.1:" + std::to_string(ntohs(address.sin_port));
     const std::string file = std::string(BRAMBLETON_FIXTURES) + "/two_golfers.GLF";
-    for (const std::string& args : {"serve '" + file + "' --listen " + listen, "--serve " + listen + " '" + file + "'"}) {
+    for (const std::string& args :
+         {"serve '" + file + "' --listen " + listen, "--serve " + listen + " '" + file + "'"}) {
         const ProgramRun run = runProgram(args, "TERM=xterm");
         EXPECT_EQ(run.status, 2) << args;
-        EXPECT_EQ(run.err, "brambleton: cannot serve the leaderboard on " + listen + ": Address already in use\n") << args;
+        EXPECT_EQ(run.err, "brambleton: cannot serve the leaderboard on " + listen + ": Address already in use\n")
+            << args;
         EXPECT_EQ(run.out, "");
     }
     ::close(held);

@@ -21,18 +21,28 @@ struct CharCase {
 
 TEST(NcursesKeys, CharactersBecomeDesktopKeyCodes) {
     const CharCase cases[] = {
-        {U'a', 'A', U'a', false, false},   {U'z', 'Z', U'z', false, false},
-        {U'Q', 'Q', U'Q', true, false},    {U'5', '5', U'5', false, false},
+        {U'a', 'A', U'a', false, false},
+        {U'z', 'Z', U'z', false, false},
+        {U'Q', 'Q', U'Q', true, false},
+        {U'5', '5', U'5', false, false},
         {U' ', key::Space, U' ', false, false},
-        {U'&', '7', U'&', true, false},    {U'(', '9', U'(', true, false},
-        {U'.', 190, U'.', false, false},   {U'-', 189, U'-', false, false},
-        {U'"', 222, U'"', true, false},    {U'{', 219, U'{', true, false},
-        {9, key::Tab, 0, false, false},    {13, key::Enter, 13, false, false},
-        {10, key::Enter, 13, false, false}, {127, key::Backspace, 8, false, false},
-        {8, key::Backspace, 8, false, false}, {27, key::Escape, 27, false, false},
-        {1, 'A', 1, false, true},          {17, 'Q', 17, false, true},
+        {U'&', '7', U'&', true, false},
+        {U'(', '9', U'(', true, false},
+        {U'.', 190, U'.', false, false},
+        {U'-', 189, U'-', false, false},
+        {U'"', 222, U'"', true, false},
+        {U'{', 219, U'{', true, false},
+        {9, key::Tab, 0, false, false},
+        {13, key::Enter, 13, false, false},
+        {10, key::Enter, 13, false, false},
+        {127, key::Backspace, 8, false, false},
+        {8, key::Backspace, 8, false, false},
+        {27, key::Escape, 27, false, false},
+        {1, 'A', 1, false, true},
+        {17, 'Q', 17, false, true},
         {0, key::Space, 0, false, true},
-        {U'é', 0, U'é', false, false},     {U'£', 0, U'£', false, false},
+        {U'é', 0, U'é', false, false},
+        {U'£', 0, U'£', false, false},
     };
     for (const auto& c : cases) {
         const auto k = characterKeyEvent(c.input);
@@ -73,14 +83,10 @@ TEST(NcursesKeys, NamedKeys) {
         char32_t ch;
     };
     const Case cases[] = {
-        {NamedKey::F1, 112, 0},           {NamedKey::F10, 121, 0},
-        {NamedKey::F12, 123, 0},          {NamedKey::Left, 37, 0},
-        {NamedKey::Up, 38, 0},            {NamedKey::Right, 39, 0},
-        {NamedKey::Down, 40, 0},          {NamedKey::PageUp, 33, 0},
-        {NamedKey::PageDown, 34, 0},      {NamedKey::End, 35, 0},
-        {NamedKey::Home, 36, 0},          {NamedKey::Insert, 45, 0},
-        {NamedKey::Delete, 46, 0},        {NamedKey::Tab, 9, 0},
-        {NamedKey::Backspace, 8, 8},      {NamedKey::Enter, 13, 13},
+        {NamedKey::F1, 112, 0},      {NamedKey::F10, 121, 0},  {NamedKey::F12, 123, 0},     {NamedKey::Left, 37, 0},
+        {NamedKey::Up, 38, 0},       {NamedKey::Right, 39, 0}, {NamedKey::Down, 40, 0},     {NamedKey::PageUp, 33, 0},
+        {NamedKey::PageDown, 34, 0}, {NamedKey::End, 35, 0},   {NamedKey::Home, 36, 0},     {NamedKey::Insert, 45, 0},
+        {NamedKey::Delete, 46, 0},   {NamedKey::Tab, 9, 0},    {NamedKey::Backspace, 8, 8}, {NamedKey::Enter, 13, 13},
     };
     for (const auto& c : cases) {
         const KeyEvent k = namedKeyEvent(c.key, {true, false, true});
@@ -158,10 +164,10 @@ TEST(NcursesKeys, SecondPressOnTheSameCellSoonIsADoubleClick) {
         A expected;
     };
     const Press presses[] = {
-        {5, 10, 0ms, A::Press},   {5, 10, 150ms, A::DoubleClick},  // a double click
-        {5, 10, 300ms, A::Press},                                  // the third press starts over
-        {5, 11, 350ms, A::Press},                                  // another cell
-        {5, 11, 900ms, A::Press},                                  // too late
+        {5, 10, 0ms, A::Press},          {5, 10, 150ms, A::DoubleClick},  // a double click
+        {5, 10, 300ms, A::Press},                                         // the third press starts over
+        {5, 11, 350ms, A::Press},                                         // another cell
+        {5, 11, 900ms, A::Press},                                         // too late
         {5, 11, 1200ms, A::DoubleClick},
     };
     ClickTracker tracker;
@@ -187,9 +193,11 @@ TEST(PasteGuard, APasteEndsAtItsMarkerAfterASecondOrPast64KB) {
     };
     const Case cases[] = {
         {"a quick paste", {{milliseconds(0), 1, true}, {milliseconds(5), 3, true}, {milliseconds(999), 1, true}}},
-        {"no end within a second", {{milliseconds(10), 1, true}, {milliseconds(1001), 1, false}, {milliseconds(1002), 1, false}}},
+        {"no end within a second",
+         {{milliseconds(10), 1, true}, {milliseconds(1001), 1, false}, {milliseconds(1002), 1, false}}},
         {"exactly 64 KB", {{milliseconds(1), PasteGuard::byteLimit - 1, true}, {milliseconds(2), 1, true}}},
-        {"past 64 KB", {{milliseconds(1), PasteGuard::byteLimit, true}, {milliseconds(2), 1, false}, {milliseconds(3), 1, false}}},
+        {"past 64 KB",
+         {{milliseconds(1), PasteGuard::byteLimit, true}, {milliseconds(2), 1, false}, {milliseconds(3), 1, false}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -201,11 +209,11 @@ TEST(PasteGuard, APasteEndsAtItsMarkerAfterASecondOrPast64KB) {
         }
     }
     PasteGuard guard;
-    EXPECT_FALSE(guard.take(1, t0));   // no paste begun
+    EXPECT_FALSE(guard.take(1, t0));  // no paste begun
     guard.begin(t0);
     guard.end();
     EXPECT_FALSE(guard.take(1, t0));
-    guard.begin(t0 + milliseconds(5000));   // a new paste starts its own clock
+    guard.begin(t0 + milliseconds(5000));  // a new paste starts its own clock
     EXPECT_TRUE(guard.take(1, t0 + milliseconds(5500)));
 }
 
@@ -223,11 +231,15 @@ TEST(SafeTitle, ControlsAndInvalidBytesBecomeQuestionMarks) {
     };
     const Case cases[] = {
         {"Brambleton - SPRING.GLF *", "Brambleton - SPRING.GLF *"},
-        {"Brambleton - \xC3\xA9T\xC3\xA9.GLF", "Brambleton - \xC3\xA9T\xC3\xA9.GLF"},   // accents kept
-        {"A\x1B]0;evil\x07" "B", "A?]0;evil?B"},          // ESC and BEL cannot end the escape
-        {"A\xC2\x9C" "B\x7F", "A?B?"},                    // C1 string terminator, DEL
-        {"A\xFF\xC3", "A??"},                              // invalid and cut-off bytes
-        {"\xC0\xAF\xED\xA0\x80", "?????"},              // overlong form, surrogate
+        {"Brambleton - \xC3\xA9T\xC3\xA9.GLF", "Brambleton - \xC3\xA9T\xC3\xA9.GLF"},  // accents kept
+        {"A\x1B]0;evil\x07"
+         "B",
+         "A?]0;evil?B"},  // ESC and BEL cannot end the escape
+        {"A\xC2\x9C"
+         "B\x7F",
+         "A?B?"},                           // C1 string terminator, DEL
+        {"A\xFF\xC3", "A??"},               // invalid and cut-off bytes
+        {"\xC0\xAF\xED\xA0\x80", "?????"},  // overlong form, surrogate
     };
     for (const Case& c : cases) EXPECT_EQ(safeTitle(c.in), c.out) << c.in;
 }

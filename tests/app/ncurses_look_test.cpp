@@ -16,10 +16,10 @@ TEST(NcursesLook, StatesStayDistinctInBothPalettes) {
     // A focused text box is marked by the text cursor, so Field and FieldFocus
     // may share a look.
     const std::pair<Style, Style> distinct[] = {
-        {Style::Button, Style::ButtonFocus},
-        {Style::MenuItem, Style::MenuSelected}, {Style::MenuBar, Style::MenuSelected},
-        {Style::Normal, Style::Disabled},      {Style::Field, Style::Selection},
-        {Style::Border, Style::ActiveBorder},  {Style::Normal, Style::Field},
+        {Style::Button, Style::ButtonFocus},   {Style::MenuItem, Style::MenuSelected},
+        {Style::MenuBar, Style::MenuSelected}, {Style::Normal, Style::Disabled},
+        {Style::Field, Style::Selection},      {Style::Border, Style::ActiveBorder},
+        {Style::Normal, Style::Field},
     };
     for (const Palette p : palettes) {
         for (const auto& [a, b] : distinct) {
@@ -89,12 +89,12 @@ TEST(NcursesLook, CharactersWithoutUnicodeFallBackToAscii) {
         char32_t out;
     };
     const Case cases[] = {
-        {U'─', holdsNothing, U'-'}, {U'═', holdsNothing, U'-'}, {U'│', holdsNothing, U'|'},
-        {U'║', holdsNothing, U'|'}, {U'┌', holdsNothing, U'+'}, {U'╝', holdsNothing, U'+'},
-        {U'┼', holdsNothing, U'+'}, {U'░', holdsNothing, U':'}, {U'▒', holdsNothing, U':'}, {U'█', holdsNothing, U'#'},
-        {U'▲', holdsNothing, U'^'}, {U'▼', holdsNothing, U'v'}, {U'►', holdsNothing, U'>'},
-        {U'é', holdsNothing, U'?'}, {U'é', holdsEverything, U'é'}, {U'A', holdsNothing, U'A'},
-        {12, holdsEverything, U'?'}, {0x85, holdsEverything, U'?'},
+        {U'─', holdsNothing, U'-'}, {U'═', holdsNothing, U'-'},  {U'│', holdsNothing, U'|'},
+        {U'║', holdsNothing, U'|'}, {U'┌', holdsNothing, U'+'},  {U'╝', holdsNothing, U'+'},
+        {U'┼', holdsNothing, U'+'}, {U'░', holdsNothing, U':'},  {U'▒', holdsNothing, U':'},
+        {U'█', holdsNothing, U'#'}, {U'▲', holdsNothing, U'^'},  {U'▼', holdsNothing, U'v'},
+        {U'►', holdsNothing, U'>'}, {U'é', holdsNothing, U'?'},  {U'é', holdsEverything, U'é'},
+        {U'A', holdsNothing, U'A'}, {12, holdsEverything, U'?'}, {0x85, holdsEverything, U'?'},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(displayChar(c.in, false, c.canShow), c.out) << static_cast<unsigned>(c.in);

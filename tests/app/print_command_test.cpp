@@ -96,7 +96,8 @@ TEST_F(PrintCommand, AFileDestinationGetsTheWindowsBytes) {
     core::Tournament t;
     core::FileBoxes boxes;
     ASSERT_TRUE(core::readTournamentFile(glf, t, boxes).ok);
-    const reports::Outcome report = reports::build(reports::Kind::LowNet, t, reports::boxValuesOf(t), reports::AllGolfers);
+    const reports::Outcome report =
+        reports::build(reports::Kind::LowNet, t, reports::boxValuesOf(t), reports::AllGolfers);
     ASSERT_FALSE(report.refused());
     EXPECT_EQ(printed(), forms::buildPrintJob(t.TournamentName, report.report->title, report.report->text, 2));
 }

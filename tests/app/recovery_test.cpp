@@ -135,8 +135,8 @@ TEST_F(RecoveryFiles, ADirectoryThatCannotBeWrittenSendsThemToTheStateDirectory)
     const KeptChanges lost = keepUnsavedChanges(T, S, boxes, (dir / "plain-file" / "state").string());
     EXPECT_FALSE(lost.error.empty());
     EXPECT_EQ(keptChangesMessage(lost), "brambleton: unsaved changes could not be kept in " + lost.path + ": " +
-                                            lost.error + " (" + S.FilePath + " could not be written: " +
-                                            lost.besideError + ")");
+                                            lost.error + " (" + S.FilePath +
+                                            " could not be written: " + lost.besideError + ")");
 }
 
 TEST(Recovery, NamesAndTheStateDirectory) {
@@ -154,14 +154,15 @@ TEST(Recovery, NamesAndTheStateDirectory) {
     };
     const Case cases[] = {
         {"/xdg/state", "/home/ann", "/xdg/state/brambleton"},
-        {"relative/state", "/home/ann", "/home/ann/.local/state/brambleton"},   // only an absolute one counts
+        {"relative/state", "/home/ann", "/home/ann/.local/state/brambleton"},  // only an absolute one counts
         {"", "/home/ann/", "/home/ann/.local/state/brambleton"},
         {nullptr, "/home/ann", "/home/ann/.local/state/brambleton"},
         {nullptr, nullptr, ""},
         {nullptr, "", ""},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(stateDirectory(c.xdg, c.home), c.expected) << (c.xdg ? c.xdg : "null") << " " << (c.home ? c.home : "null");
+        EXPECT_EQ(stateDirectory(c.xdg, c.home), c.expected)
+            << (c.xdg ? c.xdg : "null") << " " << (c.home ? c.home : "null");
     }
 }
 

@@ -80,7 +80,8 @@ TEST(ReportCommand, WritesTheReportAsTheWindowShowsIt) {
         const CommandRun result = run(c.args);
         EXPECT_EQ(result.status, 0) << c.goldenFile;
         EXPECT_EQ(result.err, "") << c.goldenFile;
-        EXPECT_EQ(result.out, std::string(c.title) + "\n" + withoutCarriageReturns(golden(c.goldenFile))) << c.goldenFile;
+        EXPECT_EQ(result.out, std::string(c.title) + "\n" + withoutCarriageReturns(golden(c.goldenFile)))
+            << c.goldenFile;
     }
 }
 

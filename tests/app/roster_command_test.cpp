@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "core/roster.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
+#include "core/roster.h"
 
 namespace brambleton::app {
 namespace {
@@ -97,8 +97,9 @@ TEST_F(RosterCommandTest, ARefusedImportLeavesTheFileByteForByte) {
     const CommandRun r = run(runImportCommand, {glf.string(), csv.string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.out, "");
-    EXPECT_EQ(r.err, "Nothing was imported; the file has these problems:\n"
-                     "line 2: Flight \"12\" is not a whole number from 0 to 10\n");
+    EXPECT_EQ(r.err,
+              "Nothing was imported; the file has these problems:\n"
+              "line 2: Flight \"12\" is not a whole number from 0 to 10\n");
     EXPECT_EQ(slurp(glf), original);
 }
 

@@ -30,25 +30,37 @@ class RecordingWindows final : public FileBoxes {
 public:
     std::vector<std::string> log;
 
-    void clearGolferList() override { record("clearGolferList"); FileBoxes::clearGolferList(); }
-    void setBusy(bool on) override { record(on ? "setBusy on" : "setBusy off"); FileBoxes::setBusy(on); }
+    void clearGolferList() override {
+        record("clearGolferList");
+        FileBoxes::clearGolferList();
+    }
+    void setBusy(bool on) override {
+        record(on ? "setBusy on" : "setBusy off");
+        FileBoxes::setBusy(on);
+    }
     void setTournamentNameBox(std::string_view name) override {
-        record("setTournamentNameBox", name); FileBoxes::setTournamentNameBox(name);
+        record("setTournamentNameBox", name);
+        FileBoxes::setTournamentNameBox(name);
     }
     void setSkinAmountBox(std::string_view amount) override {
-        record("setSkinAmountBox", amount); FileBoxes::setSkinAmountBox(amount);
+        record("setSkinAmountBox", amount);
+        FileBoxes::setSkinAmountBox(amount);
     }
     void setFlightDescBox(int flight, std::string_view desc) override {
-        record("setFlightDescBox " + std::to_string(flight), desc); FileBoxes::setFlightDescBox(flight, desc);
+        record("setFlightDescBox " + std::to_string(flight), desc);
+        FileBoxes::setFlightDescBox(flight, desc);
     }
     void setHoleHdcpBox(int hole, std::string_view text) override {
-        record("setHoleHdcpBox " + std::to_string(hole), text); FileBoxes::setHoleHdcpBox(hole, text);
+        record("setHoleHdcpBox " + std::to_string(hole), text);
+        FileBoxes::setHoleHdcpBox(hole, text);
     }
     void addGolferToList(std::string_view name) override {
-        record("addGolferToList", name); FileBoxes::addGolferToList(name);
+        record("addGolferToList", name);
+        FileBoxes::addGolferToList(name);
     }
     void setHiddenHoleBox(int i, std::string_view text) override {
-        record("setHiddenHoleBox " + std::to_string(i), text); FileBoxes::setHiddenHoleBox(i, text);
+        record("setHiddenHoleBox " + std::to_string(i), text);
+        FileBoxes::setHiddenHoleBox(i, text);
     }
 
     // The log as one text, a line per call, for readable comparisons.
@@ -100,7 +112,9 @@ inline void writeBytes(const std::filesystem::path& path, std::string_view bytes
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-inline std::filesystem::path fixture(std::string_view name) { return std::filesystem::path(BRAMBLETON_FIXTURES) / name; }
+inline std::filesystem::path fixture(std::string_view name) {
+    return std::filesystem::path(BRAMBLETON_FIXTURES) / name;
+}
 
 // The lines of a file written with CR LF line ends (the line ends removed).
 inline std::vector<std::string> crlfLines(std::string_view content) {

@@ -59,11 +59,20 @@ TEST(GlfExtensions, OnlyRecordsThatDifferFromDefaultsAreWritten) {
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"par only", true, TieBreak::Card, HandicapFractions::Exact,
+        {"par only",
+         true,
+         TieBreak::Card,
+         HandicapFractions::Exact,
          {std::string(ExtensionMarker), std::string(ParLine), R"("END")"}},
-        {"shared only", false, TieBreak::Shared, HandicapFractions::Exact,
+        {"shared only",
+         false,
+         TieBreak::Shared,
+         HandicapFractions::Exact,
          {std::string(ExtensionMarker), R"("TIE BREAK","shared","exact")", R"("END")"}},
-        {"rounded fractions with card", false, TieBreak::Card, HandicapFractions::Rounded,
+        {"rounded fractions with card",
+         false,
+         TieBreak::Card,
+         HandicapFractions::Rounded,
          {std::string(ExtensionMarker), R"("TIE BREAK","card","rounded")", R"("END")"}},
     };
     for (const Case& c : cases) {
@@ -77,8 +86,8 @@ TEST(GlfExtensions, OnlyRecordsThatDifferFromDefaultsAreWritten) {
 }
 
 TEST(GlfExtensions, UnknownRecordSurvivesASave) {
-    const std::string file = withBlock({std::string(ExtensionMarker), R"("WIND","north",12)",
-                                        R"("TIE BREAK","shared","exact")", R"("END")"});
+    const std::string file = withBlock(
+        {std::string(ExtensionMarker), R"("WIND","north",12)", R"("TIE BREAK","shared","exact")", R"("END")"});
     Tournament t;
     const FileResult r = parse(file, t);
     ASSERT_TRUE(r.ok) << r.error;
@@ -100,20 +109,27 @@ TEST(GlfExtensions, DamagedBlockIsRefusedWithItsLine) {
     };
     const std::string marker(ExtensionMarker);
     const std::vector<Case> cases = {
-        {"bad par number", {marker, R"("PAR",4,4,x,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5)", R"("END")"},
+        {"bad par number",
+         {marker, R"("PAR",4,4,x,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5)", R"("END")"},
          "line 72: expected a number, found \"x\""},
-        {"too few pars", {marker, R"("PAR",4,4,3)", R"("END")"},
+        {"too few pars",
+         {marker, R"("PAR",4,4,3)", R"("END")"},
          "line 72: the PAR record needs 18 items after its keyword, found 3"},
-        {"too many pars", {marker, std::string(ParLine) + ",4", R"("END")"},
+        {"too many pars",
+         {marker, std::string(ParLine) + ",4", R"("END")"},
          "line 72: the PAR record needs 18 items after its keyword, found 19"},
-        {"par too big", {marker, R"("PAR",4,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,99999)", R"("END")"},
+        {"par too big",
+         {marker, R"("PAR",4,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,99999)", R"("END")"},
          "line 72: 99999 does not fit a 16-bit number (-32768 to 32767)"},
-        {"unknown method", {marker, R"("TIE BREAK","coin toss","exact")", R"("END")"},
+        {"unknown method",
+         {marker, R"("TIE BREAK","coin toss","exact")", R"("END")"},
          "line 72: unknown tie-break method \"coin toss\""},
-        {"unknown fractions", {marker, R"("TIE BREAK","card","halves")", R"("END")"},
+        {"unknown fractions",
+         {marker, R"("TIE BREAK","card","halves")", R"("END")"},
          "line 72: unknown handicap fractions \"halves\""},
         {"no END", {marker, std::string(ParLine)}, "line 73: the extension block has no \"END\" record"},
-        {"not a record", {marker, std::string(ParLine), "PAR", R"("END")"},
+        {"not a record",
+         {marker, std::string(ParLine), "PAR", R"("END")"},
          "line 73: expected a quoted record keyword"},
     };
     for (const Case& c : cases) {

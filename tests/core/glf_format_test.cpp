@@ -28,11 +28,11 @@ TEST(GlfFormat, TwoGolfersLayout) {
     EXPECT_EQ(lines[0], R"(2,"Brambleton Spring Open","     5.00")");
     EXPECT_EQ(lines[1], R"("Men")");
     EXPECT_EQ(lines[10], R"("")");
-    EXPECT_EQ(lines[11], "7");   // hole 1's handicap
-    EXPECT_EQ(lines[28], "6");   // hole 18's
+    EXPECT_EQ(lines[11], "7");  // hole 1's handicap
+    EXPECT_EQ(lines[28], "6");  // hole 18's
     EXPECT_EQ(lines[29], R"("Alice Fairway",12,1,2,0)");
-    EXPECT_EQ(lines[30], "5");   // her hole 1
-    EXPECT_EQ(lines[47], "5");   // her hole 18
+    EXPECT_EQ(lines[30], "5");  // her hole 1
+    EXPECT_EQ(lines[47], "5");  // her hole 18
     EXPECT_EQ(lines[48], R"("Bob Bunker",999,1,1,0)");
     EXPECT_EQ(lines[67], "6");
     EXPECT_EQ(lines[68], "-1");
@@ -105,7 +105,7 @@ TEST(GlfWrite, TakesSkinsAndDescriptionsFromTheBoxes) {
     t.FlightDesc[2] = "Seniors (old text)";
     FileBoxes boxes(t);
     boxes.skinAmount = "    12.50";
-    boxes.flightDesc[1] = "";          // Ladies emptied in the setup window
+    boxes.flightDesc[1] = "";  // Ladies emptied in the setup window
     boxes.flightDesc[2] = "";
     boxes.flightDesc[9] = "Juniors";
 

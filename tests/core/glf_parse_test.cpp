@@ -1,7 +1,7 @@
 // The reader: its effects on the windows and their order, what a failure
 // leaves behind, the line ends and blanks it accepts and the damage it refuses.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -65,7 +65,8 @@ TEST(GlfRead, EffectsOnTheWindowsInOrder) {
         "setFlightDescBox 1 [Ladies]\n";
     for (int f = 2; f < 10; ++f) expected += "setFlightDescBox " + std::to_string(f) + " []\n";
     const int hdcp[] = {7, 15, 3, 11, 1, 17, 9, 13, 5, 8, 16, 4, 12, 2, 18, 10, 14, 6};
-    for (int h = 0; h < 18; ++h) expected += "setHoleHdcpBox " + std::to_string(h) + " [ " + std::to_string(hdcp[h]) + "]\n";
+    for (int h = 0; h < 18; ++h)
+        expected += "setHoleHdcpBox " + std::to_string(h) + " [ " + std::to_string(hdcp[h]) + "]\n";
     expected +=
         "addGolferToList [Alice Fairway]\n"
         "addGolferToList [Bob Bunker]\n"
@@ -255,7 +256,8 @@ TEST(GlfRead, RefusesDamage) {
         {withLine(31, "abc"), "line 31: expected a number, found \"abc\"", 2},
         {withLine(30, "\"Alice Fairway\",12,1,2"), "line 49: expected a number, found \"\"Bob Bunker\"\"", 2},
         {withLine(2, "\"Men\"x"), "line 2: expected a comma or line end after the closing quote, found \"x\"", 2},
-        {"2,\"Open\",\"5.00\r\n\"Men\"\r\n\"Ladies", "line 2: expected a comma or line end after the closing quote, found \"Men\"\"", 2},
+        {"2,\"Open\",\"5.00\r\n\"Men\"\r\n\"Ladies",
+         "line 2: expected a comma or line end after the closing quote, found \"Men\"\"", 2},
         {firstLines(9) + "\"Seniors\r\n", "line 10: the text has no closing quote (Input past end of file)", 2},
     };
     for (const Case& c : cases) {
@@ -274,7 +276,8 @@ TEST(GlfRead, RefusesDamage) {
 TEST(GlfRead, AcceptsWhatEditorsMakeOfTheFile) {
     const std::string original = twoGolfersFile();
     auto replaceAll = [](std::string s, const std::string& from, const std::string& to) {
-        for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size())) s.replace(at, from.size(), to);
+        for (std::size_t at = s.find(from); at != std::string::npos; at = s.find(from, at + to.size()))
+            s.replace(at, from.size(), to);
         return s;
     };
     struct Case {
@@ -351,8 +354,8 @@ TEST(GlfRead, DeletedGolfersStayInTheirSlotsButNotInTheList) {
         ASSERT_TRUE(parseTournament(withLine(49, std::string("\"") + c.name + "\",999,199,1,0"), t, w).ok);
         EXPECT_EQ(t.GolferName[2], c.name);
         EXPECT_EQ(t.GolferTeam[2], DeletedTeam);
-        const std::vector<std::string> expected = c.listed ? std::vector<std::string>{"Alice Fairway", c.name}
-                                                           : std::vector<std::string>{"Alice Fairway"};
+        const std::vector<std::string> expected =
+            c.listed ? std::vector<std::string>{"Alice Fairway", c.name} : std::vector<std::string>{"Alice Fairway"};
         EXPECT_EQ(w.golferList, expected);
     }
 }

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "../support/big_tournament.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
-#include "../support/big_tournament.h"
 
 namespace brambleton::core {
 namespace {
@@ -59,8 +59,8 @@ const std::string AmyAsBefore = "Amy Adams|10|1|2|0|4,4,4,4,4,4,4,4,4,4,4,4,4,4,
 struct ImportCase {
     const char* name;
     std::string csv;
-    std::vector<std::string> summary;   // empty: the import is refused
-    std::vector<std::string> slots;     // accepted: slot 1 and slots 5 on; refused: the problems
+    std::vector<std::string> summary;  // empty: the import is refused
+    std::vector<std::string> slots;    // accepted: slot 1 and slots 5 on; refused: the problems
 };
 
 TEST(RosterImport, SmallFiles) {
@@ -69,32 +69,53 @@ TEST(RosterImport, SmallFiles) {
          "Name,Handicap,Notes\r\n\"Smith, John\",12,\"likes\r\ntea\"\r\n\"Al \"\"Ace\"\" Jones\",3,x\r\n",
          {"2 golfers added, 0 updated", "2 double quotes in names became apostrophes.", "Columns ignored: Notes."},
          {AmyAsBefore, "Smith, John|12|0|1|1|", "Al 'Ace' Jones|3|0|1|1|"}},
-        {"a semicolon file with a decimal comma", "Name;Hdcp;Team\r\nCarl Cole;12,4;5\r\n",
+        {"a semicolon file with a decimal comma",
+         "Name;Hdcp;Team\r\nCarl Cole;12,4;5\r\n",
          {"1 golfers added, 0 updated", "1 handicap was rounded to a whole number."},
          {AmyAsBefore, "Carl Cole|12|5|1|1|"}},
-        {"a tab file", "Name\tHCP\tFlight\tPlays Skins\nDee Dunn\t7\t3\tYES\n", {"1 golfers added, 0 updated"},
+        {"a tab file",
+         "Name\tHCP\tFlight\tPlays Skins\nDee Dunn\t7\t3\tYES\n",
+         {"1 golfers added, 0 updated"},
          {AmyAsBefore, "Dee Dunn|7|0|3|0|"}},
-        {"a byte-order mark", "\xEF\xBB\xBFGolfer,Team\r\nM\xC3\xBCller,4\r\n", {"1 golfers added, 0 updated"},
+        {"a byte-order mark",
+         "\xEF\xBB\xBFGolfer,Team\r\nM\xC3\xBCller,4\r\n",
+         {"1 golfers added, 0 updated"},
          {AmyAsBefore, "M\x81ller|0|4|1|1|"}},
-        {"Windows-1252", "Name,Team\r\nM\xFCller,4\r\n", {"1 golfers added, 0 updated"},
+        {"Windows-1252",
+         "Name,Team\r\nM\xFCller,4\r\n",
+         {"1 golfers added, 0 updated"},
          {AmyAsBefore, "M\x81ller|0|4|1|1|"}},
-        {"First Name + Last Name", "First Name,Last Name,Handicap\r\n Eve , Evans ,3\r\nCher,,4\r\n",
-         {"2 golfers added, 0 updated"}, {AmyAsBefore, "Eve Evans|3|0|1|1|", "Cher|4|0|1|1|"}},
-        {"decimal handicaps", "Name,Handicap\nA1,12.4\nA2,12.5\nA3,0.0\nA4,998.4\n",
+        {"First Name + Last Name",
+         "First Name,Last Name,Handicap\r\n Eve , Evans ,3\r\nCher,,4\r\n",
+         {"2 golfers added, 0 updated"},
+         {AmyAsBefore, "Eve Evans|3|0|1|1|", "Cher|4|0|1|1|"}},
+        {"decimal handicaps",
+         "Name,Handicap\nA1,12.4\nA2,12.5\nA3,0.0\nA4,998.4\n",
          {"4 golfers added, 0 updated", "3 handicaps were rounded to a whole number."},
          {AmyAsBefore, "A1|12|0|1|1|", "A2|13|0|1|1|", "A3|0|0|1|1|", "A4|998|0|1|1|"}},
-        {"999 asks for a Callaway handicap", "Name,Handicap\nCal,999\n", {"1 golfers added, 0 updated"},
+        {"999 asks for a Callaway handicap",
+         "Name,Handicap\nCal,999\n",
+         {"1 golfers added, 0 updated"},
          {AmyAsBefore, "Cal|999|0|1|1|"}},
         {"blank cells, and a blank row skipped",
          "Name,Handicap,Team,Flight,Skins,Hole 1,Hole 2,Total\n  Bo Blank  ,,,,,,,\n,,,,,,,\n  ,\n",
-         {"1 golfers added, 0 updated"}, {AmyAsBefore, "Bo Blank|0|0|1|1|"}},
-        {"an update changes only the columns the file has", "name,HANDICAP\n amy adams ,15\n",
-         {"0 golfers added, 1 updated"}, {"Amy Adams|15|1|2|0|4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4"}},
-        {"hole columns replace all 18 scores", "Name,H1,Hole 3,Total\nAmy Adams,5,,99\n",
-         {"0 golfers added, 1 updated"}, {"Amy Adams|10|1|2|0|5"}},
-        {"a total alone goes into hole 1", "Name,Gross,Flight\nAmy Adams,85,0\n", {"0 golfers added, 1 updated"},
+         {"1 golfers added, 0 updated"},
+         {AmyAsBefore, "Bo Blank|0|0|1|1|"}},
+        {"an update changes only the columns the file has",
+         "name,HANDICAP\n amy adams ,15\n",
+         {"0 golfers added, 1 updated"},
+         {"Amy Adams|15|1|2|0|4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4"}},
+        {"hole columns replace all 18 scores",
+         "Name,H1,Hole 3,Total\nAmy Adams,5,,99\n",
+         {"0 golfers added, 1 updated"},
+         {"Amy Adams|10|1|2|0|5"}},
+        {"a total alone goes into hole 1",
+         "Name,Gross,Flight\nAmy Adams,85,0\n",
+         {"0 golfers added, 1 updated"},
          {"Amy Adams|10|1|0|0|85"}},
-        {"a deleted golfer's name is not matched", "Name\nDeleted\n", {"1 golfers added, 0 updated"},
+        {"a deleted golfer's name is not matched",
+         "Name\nDeleted\n",
+         {"1 golfers added, 0 updated"},
          {AmyAsBefore, "Deleted|0|0|1|1|"}},
         {"repeated names are added and named",
          "Name,Handicap\nZed,1\nzed,2\nBob Baker,3\nAmy Adams,4\nAMY ADAMS,5\n",
@@ -103,9 +124,13 @@ TEST(RosterImport, SmallFiles) {
           "Baker, Amy Adams."},
          {AmyAsBefore, "Zed|1|0|1|1|", "zed|2|0|1|1|", "Bob Baker|3|0|1|1|", "Amy Adams|4|0|1|1|",
           "AMY ADAMS|5|0|1|1|"}},
-        {"a name with a character outside code page 437", "Name\n\xE5\xAD\x97 Li\n", {},
+        {"a name with a character outside code page 437",
+         "Name\n\xE5\xAD\x97 Li\n",
+         {},
          {"line 2: the name \"? Li\" holds a character (U+5B57) that code page 437 cannot hold"}},
-        {"a missing Name column", "Golfer Name,Handicap\nAmy,3\n", {},
+        {"a missing Name column",
+         "Golfer Name,Handicap\nAmy,3\n",
+         {},
          {"line 1: there is no Name column (Name, Golfer, or First Name and Last Name)"}},
         {"an empty file", "", {}, {"line 1: there is no Name column (Name, Golfer, or First Name and Last Name)"}},
         {"bad values, at the lines where their rows start",
@@ -129,7 +154,9 @@ TEST(RosterImport, SmallFiles) {
           "line 7: Handicap \"-1\" is not a number from 0 to 999", "line 7: Team 199 marks deleted golfers",
           "line 8: the name \"Tab?bed\" holds a line end, tab or other control character",
           "line 9: a quoted cell is not closed before the end of the file"}},
-        {"a column given twice", "Name,Hdcp,Handicap\nAmy,1,2\n", {},
+        {"a column given twice",
+         "Name,Hdcp,Handicap\nAmy,1,2\n",
+         {},
          {"line 1: the column \"Handicap\" is given twice"}},
     };
     for (const ImportCase& c : cases) {
@@ -184,19 +211,21 @@ TEST(RosterImport, ARefusalShowsTheFirstTenProblems) {
 TEST(RosterExport, WritesEveryGolferThatIsNotDeleted) {
     Tournament t = baseTournament();
     t.GolferName[3] = "Bob \x81 Baker  ";
-    const std::string holes = "Hole 1,Hole 2,Hole 3,Hole 4,Hole 5,Hole 6,Hole 7,Hole 8,Hole 9,Hole 10,Hole 11,"
-                              "Hole 12,Hole 13,Hole 14,Hole 15,Hole 16,Hole 17,Hole 18";
-    EXPECT_EQ(exportRoster(t), "\xEF\xBB\xBFName,Handicap,Team,Flight,Skins," + holes + ",Total\r\n"
-                               "Amy Adams,10,1,2,Yes,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,72\r\n"
-                               "Bob \xC3\xBC Baker,20,2,1,No,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
-                               "Bob Baker,8,3,1,No,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+    const std::string holes =
+        "Hole 1,Hole 2,Hole 3,Hole 4,Hole 5,Hole 6,Hole 7,Hole 8,Hole 9,Hole 10,Hole 11,"
+        "Hole 12,Hole 13,Hole 14,Hole 15,Hole 16,Hole 17,Hole 18";
+    EXPECT_EQ(exportRoster(t), "\xEF\xBB\xBFName,Handicap,Team,Flight,Skins," + holes +
+                                   ",Total\r\n"
+                                   "Amy Adams,10,1,2,Yes,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,72\r\n"
+                                   "Bob \xC3\xBC Baker,20,2,1,No,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
+                                   "Bob Baker,8,3,1,No,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
 }
 
 // An export of a full tournament imported into an empty one gives the same
 // golfer records, in the same order.
 TEST(RosterExport, RoundTripOfTwoHundredGolfers) {
     Tournament full = fixtures::makeBigTournament();
-    full.GolferName[3] = "O'Neill, \x94sten";   // a comma and an accented letter
+    full.GolferName[3] = "O'Neill, \x94sten";  // a comma and an accented letter
     Tournament empty;
     const RosterImport plan = planRosterImport(empty, exportRoster(full));
     ASSERT_FALSE(plan.refused()) << plan.problems.front();

@@ -14,16 +14,16 @@
 
 #include <array>
 #include <csignal>
-#include <ctime>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/safe_file.h"
-#include "os/unique_fd.h"
 #include "core_test_support.h"
+#include "os/unique_fd.h"
 
 namespace brambleton::core::test {
 namespace {
@@ -57,7 +57,7 @@ std::string asUnprivileged(const std::function<std::string()>& body) {
     });
 }
 
-#define SKIP_IF_ASKED(outcome)                                             \
+#define SKIP_IF_ASKED(outcome) \
     if ((outcome).rfind("SKIP:", 0) == 0) GTEST_SKIP() << (outcome).substr(5)
 
 class SafeSave : public ::testing::Test {
@@ -97,9 +97,9 @@ TEST_F(SafeSave, NewFileGetsTheUmaskMode) {
 
 TEST_F(SafeSave, LinkStaysALinkAndItsTargetIsReplaced) {
     TempDir other;
-    fs::create_symlink("T.GLF", dir / "near.GLF");         // relative, same directory
-    fs::create_symlink(target, other / "far.GLF");         // absolute, from elsewhere
-    fs::create_symlink("far.GLF", other / "chain.GLF");    // a link to a link
+    fs::create_symlink("T.GLF", dir / "near.GLF");       // relative, same directory
+    fs::create_symlink(target, other / "far.GLF");       // absolute, from elsewhere
+    fs::create_symlink("far.GLF", other / "chain.GLF");  // a link to a link
     for (const fs::path& link : {dir / "near.GLF", other / "far.GLF", other / "chain.GLF"}) {
         SCOPED_TRACE(link.string());
         writeBytes(target, OldContent);
@@ -147,8 +147,8 @@ TEST_F(SafeSave, FaultAtAnyStepBeforeTheRenameKeepsTheOldFile) {
     for (const SaveStep step : {SaveStep::ResolvePath, SaveStep::CheckTarget, SaveStep::CreateTemp, SaveStep::Write,
                                 SaveStep::Chmod, SaveStep::Sync, SaveStep::Close, SaveStep::Rename}) {
         SCOPED_TRACE(static_cast<int>(step));
-        const FileResult r = detail::replaceFile(target.string(), NewContent,
-                                                 [step](SaveStep now) { return now == step ? EIO : 0; });
+        const FileResult r =
+            detail::replaceFile(target.string(), NewContent, [step](SaveStep now) { return now == step ? EIO : 0; });
         EXPECT_FALSE(r.ok);
         EXPECT_EQ(r.error, "Input/output error");
         expectOldFileWhole();
@@ -208,11 +208,11 @@ TEST_F(SafeSave, KilledSavesLeaveTemporariesThatTheNextSaveRemoves) {
         int age;
     };
     const Kept kept[] = {
-        {".T.GLF.aB3dE9", 60},      // changed after the save began
-        {".T.GLF.aB3dE", -60},      // five letters
-        {".T.GLF.aB3-E9", -60},     // not a letter or digit
-        {".OTHER.GLF.aB3dE9", -60}, // another file's
-        {"T.GLF.aB3dE9", -60},      // not hidden
+        {".T.GLF.aB3dE9", 60},       // changed after the save began
+        {".T.GLF.aB3dE", -60},       // five letters
+        {".T.GLF.aB3-E9", -60},      // not a letter or digit
+        {".OTHER.GLF.aB3dE9", -60},  // another file's
+        {"T.GLF.aB3dE9", -60},       // not hidden
     };
     for (const Kept& k : kept) {
         writeBytes(dir / k.name, "x");
@@ -232,8 +232,8 @@ TEST_F(SafeSave, KilledSavesLeaveTemporariesThatTheNextSaveRemoves) {
 TEST(SafeSaveNames, TemporaryNamesOfAFile) {
     EXPECT_TRUE(detail::isTemporaryName(".T.GLF.Ab12Cd", "T.GLF"));
     EXPECT_TRUE(detail::isTemporaryName("..x.000000", ".x"));
-    for (const char* other : {".T.GLF.Ab12C", ".T.GLF.Ab12Cde", ".T.GLFxAb12Cd", "xT.GLF.Ab12Cd", ".T.GLF.Ab 2Cd",
-                              ".t.glf.Ab12Cd", ""}) {
+    for (const char* other :
+         {".T.GLF.Ab12C", ".T.GLF.Ab12Cde", ".T.GLFxAb12Cd", "xT.GLF.Ab12Cd", ".T.GLF.Ab 2Cd", ".t.glf.Ab12Cd", ""}) {
         EXPECT_FALSE(detail::isTemporaryName(other, "T.GLF")) << other;
     }
 }
@@ -279,7 +279,8 @@ TEST_F(SafeSave, FullDiskKeepsTheOldFile) {
         if (::unshare(CLONE_NEWNS) != 0) {
             const uid_t uid = ::geteuid();
             const gid_t gid = ::getegid();
-            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return std::string("SKIP: no mount namespace: ") + std::strerror(errno);
+            if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+                return std::string("SKIP: no mount namespace: ") + std::strerror(errno);
             writeBytes("/proc/self/setgroups", "deny");
             writeBytes("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
             writeBytes("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");

@@ -32,8 +32,10 @@ TEST(Tournament, ResetClearsTheSlotsInUseAndStartsOver) {
 }
 
 TEST(Tournament, DeletedNamesAndGross) {
-    for (const char* name : {"deleted", "deleted Smith", "deletedX"}) EXPECT_TRUE(Tournament::isDeletedName(name)) << name;
-    for (const char* name : {"", "delete", "Deleted", " deleted"}) EXPECT_FALSE(Tournament::isDeletedName(name)) << name;
+    for (const char* name : {"deleted", "deleted Smith", "deletedX"})
+        EXPECT_TRUE(Tournament::isDeletedName(name)) << name;
+    for (const char* name : {"", "delete", "Deleted", " deleted"})
+        EXPECT_FALSE(Tournament::isDeletedName(name)) << name;
     Tournament t;
     t.HoleScore[1].fill(30000);  // far beyond 16 bits in sum
     EXPECT_EQ(t.gross(1), 18 * 30000);

@@ -29,25 +29,17 @@ protected:
 };
 
 TEST_F(HiddenHolesTest, FirstLook) {
-    w.show();   // alone on the screen
+    w.show();  // alone on the screen
     run();
     const std::vector<std::string> expected = {
-        "                       ╔═ Callaway Hidden Holes ═╗",
-        "                       ║                         ║",
-        "                       ║  Select Hidden Holes    ║",
-        "                       ║  (1 to 16)              ║",
-        "                       ║  ┌───┐   ┌───┐   ┌───┐  ║",
-        "                       ║  │   │   │   │   │   │  ║",
-        "                       ║  └───┘   └───┘   └───┘  ║",
-        "                       ║                         ║",
-        "                       ║      Enter up to 3      ║",
-        "                       ║     different holes     ║",
-        "                       ║     in the boxes.       ║",
-        "                       ║                         ║",
-        "                       ║      ┌──────────┐       ║",
-        "                       ║      │   Done   │       ║",
-        "                       ║      └──────────┘       ║",
-        "                       ║   Press [F1] for Help   ║",
+        "                       ╔═ Callaway Hidden Holes ═╗", "                       ║                         ║",
+        "                       ║  Select Hidden Holes    ║", "                       ║  (1 to 16)              ║",
+        "                       ║  ┌───┐   ┌───┐   ┌───┐  ║", "                       ║  │   │   │   │   │   │  ║",
+        "                       ║  └───┘   └───┘   └───┘  ║", "                       ║                         ║",
+        "                       ║      Enter up to 3      ║", "                       ║     different holes     ║",
+        "                       ║     in the boxes.       ║", "                       ║                         ║",
+        "                       ║      ┌──────────┐       ║", "                       ║      │   Done   │       ║",
+        "                       ║      └──────────┘       ║", "                       ║   Press [F1] for Help   ║",
         "                       ╚═════════════════════════╝",
     };
     expectRows(4, expected);
@@ -63,9 +55,8 @@ TEST_F(HiddenHolesTest, LeavingABox) {
         int beeps;
     };
     const std::vector<Case> cases = {
-        {"5", " 5", 2, 0},  {"16", "16", 2, 0}, {"17", "  ", 1, 1}, {"18", "  ", 1, 1},
-        {"99", "  ", 1, 1}, {"0", "  ", 2, 0},  {"", "  ", 2, 0},   {"00", "00", 2, 0},
-        {"123", "12", 2, 1},
+        {"5", " 5", 2, 0}, {"16", "16", 2, 0}, {"17", "  ", 1, 1}, {"18", "  ", 1, 1},  {"99", "  ", 1, 1},
+        {"0", "  ", 2, 0}, {"", "  ", 2, 0},   {"00", "00", 2, 0}, {"123", "12", 2, 1},
     };
     open();
     run();
@@ -97,10 +88,9 @@ TEST_F(HiddenHolesTest, ARefusedHoleKeepsTheFocusAndTheNextDigitReplacesIt) {
 
 TEST_F(HiddenHolesTest, NavigationTable) {
     const std::vector<NavCase> cases = {
-        {1, tui::key::Enter, 2, 0}, {1, tui::key::Left, 1, 1}, {1, tui::key::Right, 2, 0},
-        {2, tui::key::Left, 1, 0},  {2, tui::key::Right, 3, 0}, {3, tui::key::Enter, 4, 0},
-        {3, tui::key::Right, 3, 1}, {3, tui::key::Left, 2, 0},  {2, tui::key::Up, 2, 0},
-        {2, tui::key::Down, 2, 0},
+        {1, tui::key::Enter, 2, 0}, {1, tui::key::Left, 1, 1},  {1, tui::key::Right, 2, 0}, {2, tui::key::Left, 1, 0},
+        {2, tui::key::Right, 3, 0}, {3, tui::key::Enter, 4, 0}, {3, tui::key::Right, 3, 1}, {3, tui::key::Left, 2, 0},
+        {2, tui::key::Up, 2, 0},    {2, tui::key::Down, 2, 0},
     };
     open();
     run();

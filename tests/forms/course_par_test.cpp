@@ -44,19 +44,17 @@ TEST_F(CourseParTest, EditMenuOpensItWithTheTournamentsPar) {
 TEST_F(CourseParTest, EntryBoxKeysAndTheParRange) {
     struct Case {
         std::string typed;
-        std::string text;            // the box once Enter was pressed
-        const tui::Control* focus;   // where the focus is then
+        std::string text;           // the box once Enter was pressed
+        const tui::Control* focus;  // where the focus is then
         int beeps;
     };
     openFromMenu();
     const std::vector<Case> cases = {
-        {"4", "  4", &w.txtPar[5], 0},
-        {"6", "  6", &w.txtPar[5], 0},
-        {"45", "  4", &w.txtPar[5], 1},  // one digit only
-        {"x", "   ", &w.txtPar[5], 1},   // the first key empties the box even when refused
-        {"7", "   ", &w.txtPar[4], 1},   // above 6: refused on leaving, the box kept
-        {"2", "   ", &w.txtPar[4], 1},   // below 3
-        {"0", "   ", &w.txtPar[5], 0},   // 0 means not entered
+        {"4", "  4", &w.txtPar[5], 0}, {"6", "  6", &w.txtPar[5], 0}, {"45", "  4", &w.txtPar[5], 1},  // one digit only
+        {"x", "   ", &w.txtPar[5], 1},  // the first key empties the box even when refused
+        {"7", "   ", &w.txtPar[4], 1},  // above 6: refused on leaving, the box kept
+        {"2", "   ", &w.txtPar[4], 1},  // below 3
+        {"0", "   ", &w.txtPar[5], 0},  // 0 means not entered
     };
     for (const Case& c : cases) {
         w.txtPar[3].setFocus();

@@ -29,7 +29,7 @@ protected:
 };
 
 TEST_F(CourseTest, FirstLook) {
-    w.show();   // alone on the screen
+    w.show();  // alone on the screen
     run();
     const std::vector<std::string> expected = {
         "      ╔════════════════════ Course - Hole Handicaps ═════════════════════╗",
@@ -55,10 +55,10 @@ TEST_F(CourseTest, FirstLook) {
 // Enter and the arrows from the corners and the middle of both rows.
 TEST_F(CourseTest, NavigationTable) {
     const std::vector<NavCase> cases = {
-        {1, tui::key::Left, 1, 1},   {1, tui::key::Right, 2, 0},  {1, tui::key::Up, 1, 1},
-        {1, tui::key::Down, 10, 0},  {1, tui::key::Enter, 2, 0},  {4, tui::key::Up, 4, 1},
-        {4, tui::key::Down, 13, 0},  {9, tui::key::Right, 10, 0}, {9, tui::key::Enter, 10, 0},
-        {10, tui::key::Left, 9, 0},  {10, tui::key::Up, 1, 0},    {12, tui::key::Down, 12, 1},
+        {1, tui::key::Left, 1, 1},   {1, tui::key::Right, 2, 0},   {1, tui::key::Up, 1, 1},
+        {1, tui::key::Down, 10, 0},  {1, tui::key::Enter, 2, 0},   {4, tui::key::Up, 4, 1},
+        {4, tui::key::Down, 13, 0},  {9, tui::key::Right, 10, 0},  {9, tui::key::Enter, 10, 0},
+        {10, tui::key::Left, 9, 0},  {10, tui::key::Up, 1, 0},     {12, tui::key::Down, 12, 1},
         {13, tui::key::Up, 4, 0},    {18, tui::key::Enter, 19, 0}, {18, tui::key::Right, 18, 1},
         {18, tui::key::Left, 17, 0}, {18, tui::key::Down, 18, 1},  {18, tui::key::Up, 9, 0},
     };
@@ -72,19 +72,16 @@ TEST_F(CourseTest, EntryBoxKeys) {
     struct Case {
         std::string before;
         std::string typed;
-        bool selectAll;   // the box's text selected before typing
+        bool selectAll;  // the box's text selected before typing
         std::string text;
         int beeps;
     };
     const std::vector<Case> cases = {
-        {"", "7", false, "7", 0},
-        {"", "12", false, "12", 0},
-        {"", "123", false, "12", 1},      // a third digit
-        {" 12", "5", false, "5", 0},      // the first digit replaces the entry
-        {" 12", "x", false, "", 1},       // ... even when it is refused
-        {" 12", "\b", false, "", 0},      // a first Backspace empties the box
-        {"", "4\b9", false, "9", 0},
-        {"", "1.", false, "1", 1},
+        {"", "7", false, "7", 0},    {"", "12", false, "12", 0}, {"", "123", false, "12", 1},  // a third digit
+        {" 12", "5", false, "5", 0},  // the first digit replaces the entry
+        {" 12", "x", false, "", 1},   // ... even when it is refused
+        {" 12", "\b", false, "", 0},  // a first Backspace empties the box
+        {"", "4\b9", false, "9", 0}, {"", "1.", false, "1", 1},
     };
     open();
     run();
@@ -176,9 +173,10 @@ TEST_F(CourseTest, F1ShowsTheHoleHandicapHelp) {
     term.then([&] {
         shown = forms.frmHelp.isVisible();
         EXPECT_EQ(forms.frmHelp.caption, "Hole Handicap");
-        EXPECT_EQ(forms.frmHelp.Text1.text(),
-                  "The handicap for each hole needs to be filled in only if you utilize the 'Teams-Best Ball' report.  "
-                  "Otherwise, they may be left blank.\r\n\r\nThe hole handicaps can usually be found on the scorecard.");
+        EXPECT_EQ(
+            forms.frmHelp.Text1.text(),
+            "The handicap for each hole needs to be filled in only if you utilize the 'Teams-Best Ball' report.  "
+            "Otherwise, they may be left blank.\r\n\r\nThe hole handicaps can usually be found on the scorecard.");
     });
     term.press(tui::key::Escape);
     run();

@@ -59,9 +59,8 @@ bool has(const std::string& screen, std::string_view text) { return screen.find(
 
 TEST(SaveExtension, Table) {
     const std::vector<std::pair<std::string, std::string>> cases = {
-        {"EAGLES", "EAGLES.GLF"},   {"eagles.txt", "eagles.glf"}, {"a.b.c", "a.glf"},
-        {"UNTITLED", "UNTITLED.GLF"}, {"x.GLF", "x.glf"},        {"Spring Open", "Spring Open.GLF"},
-        {".hidden", ".glf"},
+        {"EAGLES", "EAGLES.GLF"}, {"eagles.txt", "eagles.glf"},       {"a.b.c", "a.glf"},  {"UNTITLED", "UNTITLED.GLF"},
+        {"x.GLF", "x.glf"},       {"Spring Open", "Spring Open.GLF"}, {".hidden", ".glf"},
     };
     for (const auto& [typed, saved] : cases) EXPECT_EQ(applySaveExtension(typed), saved) << typed;
 }
@@ -72,7 +71,7 @@ class FileCommandsTest : public FormsTest {
 protected:
     TempDir dir;
     FileCommands& files = forms.fileCommands;
-    std::vector<std::string> screens;   // captured while a message box or dialog was open
+    std::vector<std::string> screens;  // captured while a message box or dialog was open
 
     // Looks at the screen at this point of the script.
     void capture() {
@@ -81,7 +80,7 @@ protected:
     // The name box of a file dialog has the focus with its text selected:
     // typing replaces it, Enter is OK.
     void typeInDialog(const std::string& text) { term.type(text + "\r"); }
-    void answer(char button) {   // 'y', 'n' or 'c' in the unsaved-changes prompt
+    void answer(char button) {  // 'y', 'n' or 'c' in the unsaved-changes prompt
         if (button == 'c') term.press(tui::key::Escape);
         else term.alt(button);
     }
@@ -174,7 +173,7 @@ TEST_F(FileCommandsTest, AFailedReadShowsTheMessageAndTheDialogAgain) {
     typeInDialog(bad.string());
     answer('n');
     capture();
-    term.press(tui::key::Enter);   // OK on the message
+    term.press(tui::key::Enter);  // OK on the message
     capture();
     term.press(tui::key::Escape);  // the second dialog
     files.openExistingFile();
@@ -196,13 +195,13 @@ TEST_F(FileCommandsTest, AFailedReadKeepsTheGolfersReadWholeAndNothingOfThePrevi
     ASSERT_EQ(T.GolferCount, 8);
     const std::string whole = readBytes(fixture("two_golfers.GLF"));
     std::size_t cut = 0;
-    for (int line = 0; line < 55; ++line) cut = whole.find("\r\n", cut) + 2;   // golfer 2 begins on line 49
+    for (int line = 0; line < 55; ++line) cut = whole.find("\r\n", cut) + 2;  // golfer 2 begins on line 49
     const fs::path damaged = dir / "DAMAGED.GLF";
     std::ofstream(damaged, std::ios::binary) << whole.substr(0, cut);
 
     typeInDialog(damaged.string());
-    term.press(tui::key::Enter);    // OK on the failure
-    term.press(tui::key::Escape);   // the next dialog
+    term.press(tui::key::Enter);   // OK on the failure
+    term.press(tui::key::Escape);  // the next dialog
     files.openExistingFile();
     expectAllKeysUsed();
     EXPECT_EQ(T.GolferCount, 1);
@@ -220,7 +219,7 @@ TEST_F(FileCommandsTest, AFailedReadKeepsTheGolfersReadWholeAndNothingOfThePrevi
     S.DataChanged = true;
     answer('y');
     capture();
-    term.press(tui::key::Escape);   // the Save dialog
+    term.press(tui::key::Escape);  // the Save dialog
     EXPECT_FALSE(files.promptUnsaved());
     expectAllKeysUsed();
     EXPECT_TRUE(has(screens.at(0), "Save As")) << screens[0];
@@ -233,7 +232,7 @@ TEST_F(FileCommandsTest, AFailedReadThenAGoodOneOpensTheGoodOne) {
     const fs::path bad = dir / "cut.GLF";
     fs::copy_file(fixture("reports_truncated.GLF"), bad);
     typeInDialog(bad.string());
-    term.press(tui::key::Enter);   // OK on the message
+    term.press(tui::key::Enter);  // OK on the message
     typeInDialog(good.string());
     files.openExistingFile();
     expectAllKeysUsed();
@@ -244,7 +243,7 @@ TEST_F(FileCommandsTest, AFailedReadThenAGoodOneOpensTheGoodOne) {
 
 TEST_F(FileCommandsTest, AFileThatFailsAtStartUpShowsTheMessageThenTheOpenDialog) {
     capture();
-    term.press(tui::key::Enter);   // OK on the message
+    term.press(tui::key::Enter);  // OK on the message
     capture();
     term.press(tui::key::Escape);  // the Open dialog
     const fs::path bad = dir / "reports_truncated.GLF";
@@ -271,8 +270,8 @@ TEST_F(FileCommandsTest, ARelativeNameAtStartUpIsTakenInTheCurrentDirectory) {
 TEST_F(FileCommandsTest, OpenWithUnsavedChanges) {
     struct Case {
         char answer;
-        bool read;            // the chosen file is read
-        bool changedAfter;    // DataChanged afterwards
+        bool read;          // the chosen file is read
+        bool changedAfter;  // DataChanged afterwards
     };
     for (const Case c : {Case{'n', true, true}, Case{'c', false, true}, Case{'y', true, false}}) {
         SCOPED_TRACE(c.answer);
@@ -326,7 +325,7 @@ TEST_F(FileCommandsTest, NegativeValuesSurviveDoneOnEveryWindow) {
     EXPECT_EQ(forms.frmCourseInfo.txtHdcp[0].text(), "-3");
 
     forms.frmGolferLIst.cmdEdit.click();
-    term.press(tui::key::Escape);   // the score sheet's Done
+    term.press(tui::key::Escape);  // the score sheet's Done
     run();
     forms.frmCourseInfo.show();
     term.press(tui::key::Escape);
@@ -415,7 +414,7 @@ TEST_F(FileCommandsTest, PromptYesWithAFailedWriteStops) {
     S.FilePath = (dir / "gone").string();
     answer('y');
     capture();
-    term.press(tui::key::Enter);   // OK on the failure
+    term.press(tui::key::Enter);  // OK on the failure
     EXPECT_FALSE(files.promptUnsaved());
     expectAllKeysUsed();
     ASSERT_EQ(screens.size(), 1U);
@@ -430,7 +429,7 @@ TEST_F(FileCommandsTest, SaveAppliesTheExtensionRuleAndWritesTheFile) {
         {"Eagles", "Eagles.GLF"}, {"eagles.txt", "eagles.glf"}, {"a.b.c", "a.glf"}, {"x.GLF", "x.glf"}};
     for (const auto& [typed, saved] : cases) {
         SCOPED_TRACE(typed);
-        TempDir here;   // each name on its own: Eagles.GLF would be taken for eagles.glf
+        TempDir here;  // each name on its own: Eagles.GLF would be taken for eagles.glf
         S.DataChanged = true;
         typeInDialog((here / typed).string());
         files.save();
@@ -445,7 +444,7 @@ TEST_F(FileCommandsTest, SaveAppliesTheExtensionRuleAndWritesTheFile) {
 TEST_F(FileCommandsTest, ANewTournamentsSaveDialogOffersUntitledInCapitals) {
     const InDirectory here(dir.path());
     capture();
-    term.press(tui::key::Enter);   // accept the offered name
+    term.press(tui::key::Enter);  // accept the offered name
     files.save();
     expectAllKeysUsed();
     ASSERT_EQ(screens.size(), 1U);
@@ -461,7 +460,7 @@ TEST_F(FileCommandsTest, SaveStartsInTheFilesDirectoryAndReplacesItWithoutAsking
     forms.frmOptions.txtSkinAmount.setText("2.50");
     S.DataChanged = true;
     capture();
-    term.type("two_golfers\r");   // a plain name: the dialog's directory
+    term.type("two_golfers\r");  // a plain name: the dialog's directory
     files.save();
     expectAllKeysUsed();
     EXPECT_TRUE(has(screens.at(0), "TWO_GOLFERS.GLF")) << screens[0];
@@ -478,7 +477,7 @@ TEST_F(FileCommandsTest, AcceptingTheOfferedNameReplacesTheOpenedFile) {
     const fs::path file = openCopy("two_golfers.GLF");
     T.TournamentName = "Renamed";
     S.DataChanged = true;
-    term.press(tui::key::Enter);   // TWO_GOLFERS.GLF as offered
+    term.press(tui::key::Enter);  // TWO_GOLFERS.GLF as offered
     files.save();
     expectAllKeysUsed();
     EXPECT_EQ(S.FileName, "two_golfers.GLF");
@@ -558,7 +557,7 @@ TEST_F(FileCommandsTest, AFailedSaveShowsTheFailureAndKeepsTheChanges) {
         S.DataChanged = true;
         typeInDialog(path.string());
         capture();
-        term.press(tui::key::Enter);   // OK on the failure
+        term.press(tui::key::Enter);  // OK on the failure
         files.save();
         expectAllKeysUsed();
         ASSERT_EQ(screens.size(), 1U);
@@ -642,7 +641,7 @@ TEST_F(FileCommandsTest, ExitWhenTheWriteFailsDoesNotEnd) {
     S.FileName = "T.GLF";
     S.FilePath = (dir / "gone").string();
     answer('y');
-    term.press(tui::key::Enter);   // OK on the failure
+    term.press(tui::key::Enter);  // OK on the failure
     files.exitProgram();
     expectAllKeysUsed();
     EXPECT_FALSE(app.quitting());
@@ -680,7 +679,7 @@ TEST_F(FileCommandsTest, CreateNewFileAfterNoStartsAFreshTournament) {
         setupModal = forms.frmOptions.isVisible() && forms.frmOptions.isModal();
         during = S;
     });
-    term.press(tui::key::Escape);   // leave the setup window
+    term.press(tui::key::Escape);  // leave the setup window
     files.createNewFile();
     expectAllKeysUsed();
 
@@ -718,7 +717,7 @@ TEST_F(FileCommandsTest, CreateNewFileAfterNoStartsAFreshTournament) {
 }
 
 TEST_F(FileCommandsTest, CreateNewFileWhileTheSetupWindowIsOpenBesideTheMainWindow) {
-    openCopy("empty.GLF");   // a tournament without golfers leaves the setup window open
+    openCopy("empty.GLF");  // a tournament without golfers leaves the setup window open
     ASSERT_TRUE(forms.frmOptions.isVisible());
     ASSERT_FALSE(forms.frmOptions.isModal());
     // It becomes modal: the menus wait for its Done, which leads on to the
@@ -753,7 +752,7 @@ TEST_F(FileCommandsTest, CreateNewFileWhenThePromptsSaveFailsKeepsTheTournament)
     S.DataChanged = true;
     S.FilePath = (dir / "gone").string();
     answer('y');
-    term.press(tui::key::Enter);   // OK on the failure
+    term.press(tui::key::Enter);  // OK on the failure
     files.createNewFile();
     expectAllKeysUsed();
     EXPECT_EQ(T.GolferCount, 2);
@@ -788,15 +787,15 @@ protected:
 // comes after.
 TEST_F(UnstoredCardTest, EachCommandAsksBeforeItDropsTheCard) {
     struct Case {
-        char command;   // 'x' Exit, 'n' Create New File, 'o' Open
+        char command;  // 'x' Exit, 'n' Create New File, 'o' Open
         char answer;
-        bool stored;    // Cy is in the tournament when the unsaved-changes prompt asks
-        bool goesOn;    // the command went past the question
+        bool stored;  // Cy is in the tournament when the unsaved-changes prompt asks
+        bool goesOn;  // the command went past the question
     };
     const std::vector<Case> cases = {
-        {'x', 'y', true, true},  {'x', 'n', false, true}, {'x', 'c', false, false},
-        {'n', 'y', true, true},  {'n', 'n', false, true}, {'n', 'c', false, false},
-        {'o', 'y', true, true},  {'o', 'n', false, true}, {'o', 'c', false, false},
+        {'x', 'y', true, true}, {'x', 'n', false, true}, {'x', 'c', false, false},
+        {'n', 'y', true, true}, {'n', 'n', false, true}, {'n', 'c', false, false},
+        {'o', 'y', true, true}, {'o', 'n', false, true}, {'o', 'c', false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(1, c.command) + c.answer);
@@ -838,12 +837,12 @@ TEST_F(UnstoredCardTest, EachCommandAsksBeforeItDropsTheCard) {
 }
 
 TEST_F(UnstoredCardTest, AnUntouchedSheetAsksNothing) {
-    for (const char which : {'n', 'x'}) {   // Exit last: it ends the program
+    for (const char which : {'n', 'x'}) {  // Exit last: it ends the program
         SCOPED_TRACE(which);
         forms.FRMGOLF.show();
         sheet.openForAdding();
         S.DataChanged = false;
-        if (which == 'n') term.press(tui::key::Escape);   // the setup window's Done
+        if (which == 'n') term.press(tui::key::Escape);  // the setup window's Done
         command(which)();
         expectAllKeysUsed();
     }
@@ -863,7 +862,7 @@ TEST_F(UnstoredCardTest, AnEditedGolferCountsOnlyWhenChanged) {
 
     // Yes writes the change into the golfer's slot before Exit goes on.
     answer('y');
-    answer('n');   // the unsaved-changes prompt
+    answer('n');  // the unsaved-changes prompt
     files.exitProgram();
     expectAllKeysUsed();
     EXPECT_EQ(T.HoleScore[1][0], 9);
@@ -875,7 +874,7 @@ TEST_F(UnstoredCardTest, AnEditedGolferCountsOnlyWhenChanged) {
 TEST_F(UnstoredCardTest, YesWithoutANameKeepsTheSheetForTheName) {
     forms.FRMGOLF.show();
     sheet.openForAdding();
-    term.press(tui::key::Enter);   // to the handicap box
+    term.press(tui::key::Enter);  // to the handicap box
     term.type("12");
     run();
     answer('y');
@@ -905,7 +904,7 @@ TEST_F(UnstoredCardTest, OpenAndNewHideTheSheet) {
 
     forms.frmGolferLIst.cmdEdit.click();
     ASSERT_TRUE(sheet.isVisible());
-    term.press(tui::key::Escape);   // the setup window's Done
+    term.press(tui::key::Escape);  // the setup window's Done
     files.createNewFile();
     expectAllKeysUsed();
     // The setup window's Done opened the sheet again, empty and in add mode.
@@ -921,7 +920,7 @@ TEST_F(UnstoredCardTest, CreateNewFileOverAnEditGivesTheFullAddMode) {
     openCopy("two_golfers.GLF");
     forms.frmGolferLIst.cmdEdit.click();
     ASSERT_EQ(S.EntryMode, "EDIT");
-    term.press(tui::key::Escape);   // the setup window's Done
+    term.press(tui::key::Escape);  // the setup window's Done
     files.createNewFile();
     expectAllKeysUsed();
     EXPECT_TRUE(sheet.isVisible());
@@ -941,7 +940,7 @@ TEST_F(UnstoredCardTest, CreateNewFileOverAnEditGivesTheFullAddMode) {
 // a golfer is being edited: the sheet leaves the edit first and nothing is
 // stored twice.
 TEST_F(UnstoredCardTest, SetupDoneOverAnEditNeverStoresTheGolferTwice) {
-    for (const char edited : {'u', 'y', 'n', 'c'}) {   // untouched, or changed and answered
+    for (const char edited : {'u', 'y', 'n', 'c'}) {  // untouched, or changed and answered
         SCOPED_TRACE(edited);
         T = core::Tournament{};
         forms.frmGolferLIst.NameList.clear();
@@ -959,7 +958,7 @@ TEST_F(UnstoredCardTest, SetupDoneOverAnEditNeverStoresTheGolferTwice) {
             term.type("5");
             run();
         }
-        term.press(tui::key::Escape);   // the setup window's Done
+        term.press(tui::key::Escape);  // the setup window's Done
         if (edited != 'u') answer(edited);
         forms.frmOptions.open(true);
         expectAllKeysUsed();
@@ -974,7 +973,7 @@ TEST_F(UnstoredCardTest, SetupDoneOverAnEditNeverStoresTheGolferTwice) {
         EXPECT_EQ(sheet.txtGlfName.text(), "");
         EXPECT_TRUE(sheet.txtGlfName.enabled);
         EXPECT_TRUE(sheet.cmdNext.visible);
-        term.alt('d');   // Done on the empty sheet stores nothing
+        term.alt('d');  // Done on the empty sheet stores nothing
         run();
         EXPECT_EQ(T.GolferCount, 1);
         EXPECT_EQ(forms.frmGolferLIst.NameList.listCount(), 1);
@@ -998,7 +997,7 @@ TEST_F(FileCommandsTest, AFileOpenElsewhereIsReadOnlyWhenAsked) {
         typeInDialog(file.string());
         capture();
         if (yes) term.alt('y');
-        else term.press(tui::key::Enter);   // No is the default
+        else term.press(tui::key::Enter);  // No is the default
         files.openExistingFile();
         expectAllKeysUsed();
         ASSERT_EQ(screens.size(), 1U);
@@ -1020,7 +1019,7 @@ TEST_F(FileCommandsTest, TheLockLastsAsLongAsTheFileIsTheTournaments) {
     EXPECT_TRUE(heldElsewhere(file));
     S.DataChanged = true;
     answer('y');
-    EXPECT_TRUE(files.promptUnsaved());   // written without a dialog
+    EXPECT_TRUE(files.promptUnsaved());  // written without a dialog
     EXPECT_TRUE(heldElsewhere(file)) << "the new file is locked again";
 
     const fs::path other = dir / "other.GLF";
@@ -1031,7 +1030,7 @@ TEST_F(FileCommandsTest, TheLockLastsAsLongAsTheFileIsTheTournaments) {
     EXPECT_FALSE(heldElsewhere(file));
     EXPECT_TRUE(heldElsewhere(other));
 
-    term.press(tui::key::Escape);   // the setup window's Done
+    term.press(tui::key::Escape);  // the setup window's Done
     files.createNewFile();
     expectAllKeysUsed();
     EXPECT_FALSE(heldElsewhere(other));
@@ -1043,7 +1042,7 @@ TEST_F(FileCommandsTest, TheLockLastsAsLongAsTheFileIsTheTournaments) {
 TEST_F(FileCommandsTest, AFileChangedOnDiskIsReplacedOnlyWhenAsked) {
     struct Case {
         const char* name;
-        bool viaPrompt;   // the unsaved-changes prompt's Yes, else Save
+        bool viaPrompt;  // the unsaved-changes prompt's Yes, else Save
         bool yes;
     };
     for (const Case c : {Case{"Save, No", false, false}, Case{"Save, Yes", false, true},
@@ -1060,10 +1059,10 @@ TEST_F(FileCommandsTest, AFileChangedOnDiskIsReplacedOnlyWhenAsked) {
         S.DataChanged = true;
         screens.clear();
         if (c.viaPrompt) answer('y');
-        else term.press(tui::key::Enter);   // the Save dialog's offer
+        else term.press(tui::key::Enter);  // the Save dialog's offer
         capture();
         if (c.yes) term.alt('y');
-        else term.press(tui::key::Enter);   // No is the default
+        else term.press(tui::key::Enter);  // No is the default
         const bool written = c.viaPrompt ? files.promptUnsaved() : (files.save(), !S.DataChanged);
         expectAllKeysUsed();
         ASSERT_EQ(screens.size(), 1U);

@@ -11,8 +11,8 @@
 
 #include "core/tournament.h"
 #include "forms/forms.h"
-#include "tui/memory_terminal.h"
 #include "os/printer.h"
+#include "tui/memory_terminal.h"
 #include "tui/tui.h"
 
 namespace brambleton::forms::testing {
@@ -25,7 +25,7 @@ public:
         return std::nullopt;
     }
     std::vector<std::string> jobs;
-    std::optional<std::string> failure;   // set to make the next job fail with this text
+    std::optional<std::string> failure;  // set to make the next job fail with this text
 };
 
 class FormsTest : public ::testing::Test {

@@ -108,7 +108,17 @@ TEST_F(MainWindowTest, FirstScreen) {
     const std::vector<std::string> expected = {
         "╔═════════════════════════════════ Brambleton ═════════════════════════════════╗",
         "║ File  Help                                                                   ║",
-        blank, blank, blank, blank, blank, blank, blank, blank, blank, blank, blank,
+        blank,
+        blank,
+        blank,
+        blank,
+        blank,
+        blank,
+        blank,
+        blank,
+        blank,
+        blank,
+        blank,
         "║                                  ┌────────────────────────────────────┐      ║",
         "║                                  │                                    │      ║",
         "║                                  │             Brambleton             │      ║",
@@ -135,8 +145,8 @@ bool showsMenuEntry(const std::string& screenRow, const std::string& item) {
 
 struct MenuCase {
     const char* name;
-    std::vector<char> letters;   // Alt + the first, then the access letters within
-    int firstRow;                // screen row of the first entry
+    std::vector<char> letters;  // Alt + the first, then the access letters within
+    int firstRow;               // screen row of the first entry
     std::vector<std::string> items;
 };
 
@@ -167,9 +177,13 @@ TEST_P(MenuRows, OpenMenuShowsItsItemsRowByRow) {
 INSTANTIATE_TEST_SUITE_P(
     AllMenus, MenuRows,
     ::testing::Values(
-        MenuCase{"File", {'f'}, 3,
+        MenuCase{"File",
+                 {'f'},
+                 3,
                  {"Create New File", "Open Existing File", "Save", "Exit", "Import Golfers...", "Export Golfers..."}},
-        MenuCase{"Edit", {'e'}, 3,
+        MenuCase{"Edit",
+                 {'e'},
+                 3,
                  {"Tournament Setup", "Callaway Hidden Holes", "Course Handicap", "Add New Golfers",
                   "Edit Existing Golfers", "Course Par", "Competition Options"}},
         MenuCase{"Reports", {'r'}, 3, {"Low Net...", "Low Gross...", "Skins...", "Teams...", "Stableford..."}},
@@ -251,17 +265,17 @@ TEST_P(FlightRule, EverySubmenuShowsTheDescribedFlightsAndAllGolfers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, FlightRule,
-    ::testing::Values(
-        FlightCase{"None", {"", "", "", "", "", "", "", "", "", ""}, {" >> All Golfers"}},
-        FlightCase{"SecondAndTenth",
-                   {"", "Ladies", "", "", "", "", "", "", "", "Seniors"},
-                   {" 2. Ladies", "10. Seniors", " >> All Golfers"}},
-        FlightCase{"All",
-                   {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"},
-                   {" 1. A", " 2. B", " 3. C", " 4. D", " 5. E", " 6. F", " 7. G", " 8. H", " 9. I", "10. J",
-                    " >> All Golfers"}},
-        FlightCase{"AmpersandShownAsItself", {"Men & Women", "", "", "", "", "", "", "", "", ""},
-                   {" 1. Men && Women", " >> All Golfers"}}),
+    ::testing::Values(FlightCase{"None", {"", "", "", "", "", "", "", "", "", ""}, {" >> All Golfers"}},
+                      FlightCase{"SecondAndTenth",
+                                 {"", "Ladies", "", "", "", "", "", "", "", "Seniors"},
+                                 {" 2. Ladies", "10. Seniors", " >> All Golfers"}},
+                      FlightCase{"All",
+                                 {"A", "B", "C", "D", "E", "F", "G", "H", "I", "J"},
+                                 {" 1. A", " 2. B", " 3. C", " 4. D", " 5. E", " 6. F", " 7. G", " 8. H", " 9. I",
+                                  "10. J", " >> All Golfers"}},
+                      FlightCase{"AmpersandShownAsItself",
+                                 {"Men & Women", "", "", "", "", "", "", "", "", ""},
+                                 {" 1. Men && Women", " >> All Golfers"}}),
     [](const ::testing::TestParamInfo<FlightCase>& p) { return std::string(p.param.name); });
 
 TEST_F(MainWindowTest, WithNoFlightDescribedAtStartOnlyAllGolfersIsShown) {
@@ -421,11 +435,11 @@ TEST_F(EditCommands, AddNewGolfersWhileTheSheetEditsAGolferKeepsTheEdit) {
     forms.frmGolferLIst.NameList.addItem("Ann");
     forms.frmGolferLIst.NameList.setListIndex(0);
     forms.frmGolferLIst.show();
-    forms.frmGolferLIst.cmdEdit.click();   // the sheet opens in edit mode
+    forms.frmGolferLIst.cmdEdit.click();  // the sheet opens in edit mode
     ASSERT_EQ(S.EntryMode, "EDIT");
     term.alt('e');
     term.type("a");
-    term.press(tui::key::Escape);   // Done finishes the edit
+    term.press(tui::key::Escape);  // Done finishes the edit
     term.end();
     run();
     EXPECT_EQ(term.beeps(), 1);

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "text/cp437.h"
 #include "forms_fixture.h"
+#include "text/cp437.h"
 
 namespace brambleton::forms {
 namespace {
@@ -42,22 +42,14 @@ TEST_F(GolferListTest, FirstLook) {
     open();
     run();
     const std::vector<std::string> expected = {
-        "╔═══════════════ Golfer List ════════════════╗",
-        "║                                            ║",
-        "║                                            ║",
-        "║      ┌──────────────────────┐              ║",
-        "║      │Adams                 │  ╔════════╗  ║",
-        "║      │Baker                 │  ║  Edit  ║  ║",
-        "║      │                      │  ╚════════╝  ║",
-        "║      │                      │  ┌────────┐  ║",
-        "║      │                      │  │ Delete │  ║",
-        "║      │                      │  └────────┘  ║",
-        "║      │                      │  ┌────────┐  ║",
-        "║      │                      │  │ Cancel │  ║",
-        "║      │                      │  └────────┘  ║",
-        "║      └──────────────────────┘              ║",
-        "║                                            ║",
-        "╚════════════════════════════════════════════╝",
+        "╔═══════════════ Golfer List ════════════════╗", "║                                            ║",
+        "║                                            ║", "║      ┌──────────────────────┐              ║",
+        "║      │Adams                 │  ╔════════╗  ║", "║      │Baker                 │  ║  Edit  ║  ║",
+        "║      │                      │  ╚════════╝  ║", "║      │                      │  ┌────────┐  ║",
+        "║      │                      │  │ Delete │  ║", "║      │                      │  └────────┘  ║",
+        "║      │                      │  ┌────────┐  ║", "║      │                      │  │ Cancel │  ║",
+        "║      │                      │  └────────┘  ║", "║      └──────────────────────┘              ║",
+        "║                                            ║", "╚════════════════════════════════════════════╝",
     };
     // The window's own cells: rows 3..18, columns 16..61.
     for (int r = 0; r < 16; ++r) {
@@ -65,7 +57,7 @@ TEST_F(GolferListTest, FirstLook) {
         for (int c = 16; c < 62; ++c) text::appendUtf8(cells, term.screen().at(r + 3, c).ch);
         EXPECT_EQ(cells, expected[static_cast<std::size_t>(r)]) << "row " << r + 3;
     }
-    EXPECT_EQ(term.styleAt(7, 24), tui::Style::Selection);   // Adams is picked
+    EXPECT_EQ(term.styleAt(7, 24), tui::Style::Selection);  // Adams is picked
     EXPECT_EQ(app.focusedControl(), &w.NameList);
     EXPECT_EQ(w.caption, "Golfer List");
     EXPECT_EQ(w.rect, (tui::Rect{3, 16, 16, 46}));
@@ -96,8 +88,8 @@ TEST_F(GolferListTest, EditFillsTheScoreSheetFromTheSlot) {
     T.HoleScore[g][1] = 5;
     T.HoleScore[g][17] = 10;
     open();
-    term.press(tui::key::Down);    // Bob
-    term.press(tui::key::Enter);   // Edit is the default button
+    term.press(tui::key::Down);   // Bob
+    term.press(tui::key::Enter);  // Edit is the default button
     run();
     EXPECT_FALSE(w.isVisible());
     EXPECT_TRUE(sheet.isVisible());
@@ -123,7 +115,7 @@ TEST_F(GolferListTest, EditFillsTheScoreSheetFromTheSlot) {
 TEST_F(GolferListTest, DoubleClickOnANameIsEdit) {
     addGolfer("Ann");
     open();
-    term.doubleClick(3 + 1 + 3, 16 + 1 + 6 + 1);   // the first entry
+    term.doubleClick(3 + 1 + 3, 16 + 1 + 6 + 1);  // the first entry
     run();
     EXPECT_TRUE(sheet.isVisible());
     EXPECT_EQ(sheet.txtGlfName.text(), "Ann");
@@ -134,7 +126,7 @@ TEST_F(GolferListTest, AGolferStoredWithFlightZeroShowsAnEmptyBoxAndDoneStoresOn
     T.GolferFlight[g] = 0;
     open();
     term.press(tui::key::Enter);
-    term.press(tui::key::Escape);   // Done on the sheet, nothing changed
+    term.press(tui::key::Escape);  // Done on the sheet, nothing changed
     run();
     EXPECT_EQ(T.GolferFlight[g], 1);
     EXPECT_TRUE(w.isVisible());
@@ -180,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, GolferListNothingPicked,
 
 struct DeleteCase {
     const char* name;
-    int answerKey;   // in the confirmation: Enter is OK, Esc is Cancel
+    int answerKey;  // in the confirmation: Enter is OK, Esc is Cancel
     bool deleted;
 };
 
@@ -210,7 +202,7 @@ TEST_P(GolferListDelete, ConfirmationDecides) {
     EXPECT_EQ(T.GolferCount, 2);
     EXPECT_EQ(T.GolferHdcp[g], 9);
     EXPECT_EQ(T.HoleScore[g][0], 80);
-    EXPECT_TRUE(S.DataChanged);   // even when cancelled
+    EXPECT_TRUE(S.DataChanged);  // even when cancelled
     EXPECT_EQ(app.focusedControl(), &w.NameList);
     EXPECT_TRUE(w.isVisible());
 }
@@ -258,7 +250,7 @@ TEST_F(GolferListTest, EachNamesakeEntryReachesItsOwnGolfer) {
         run();
         EXPECT_EQ(sheet.txtScore[0].text(), slot == 1 ? " 80" : " 90");
         term.type("7");
-        term.press(tui::key::Escape);   // Done
+        term.press(tui::key::Escape);  // Done
         run();
         EXPECT_EQ(T.HoleScore[static_cast<std::size_t>(slot)][0], 7);
         EXPECT_EQ(T.HoleScore[static_cast<std::size_t>(3 - slot)][0], slot == 1 ? 90 : 80);
@@ -279,7 +271,7 @@ TEST_F(GolferListTest, EachNamesakeEntryReachesItsOwnGolfer) {
 TEST_F(GolferListTest, CancelHidesAndTheListOpensAtTheNamesNextTime) {
     addGolfer("Ann");
     open();
-    term.press(tui::key::Tab);   // to Edit
+    term.press(tui::key::Tab);  // to Edit
     term.press(tui::key::Escape);
     run();
     EXPECT_FALSE(w.isVisible());
@@ -296,7 +288,7 @@ TEST(FindGolferSlot, FirstSlotInUseWithTheExactName) {
     T.GolferName[1] = "Ann";
     T.GolferName[2] = "Bob";
     T.GolferName[3] = "Bob";
-    T.GolferName[4] = "Cy";   // left from an earlier tournament
+    T.GolferName[4] = "Cy";  // left from an earlier tournament
     EXPECT_EQ(findGolferSlot(T, "Bob"), 2);
     EXPECT_EQ(findGolferSlot(T, "Ann"), 1);
     EXPECT_EQ(findGolferSlot(T, "ann"), 0);

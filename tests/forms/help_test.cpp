@@ -19,7 +19,7 @@ protected:
     FrmHelp& help = forms.frmHelp;
 
     void SetUp() override {
-        term.press(tui::key::Enter);   // closes the start-up tips
+        term.press(tui::key::Enter);  // closes the start-up tips
         forms.startUp(std::nullopt);
     }
 
@@ -193,7 +193,7 @@ TEST_F(HelpTest, OkPutsTheFocusBackOnTheTextAndHides) {
     term.type("f");
     term.press(tui::key::Tab);
     term.then([&] { EXPECT_TRUE(help.cmdOK.hasFocus()); });
-    term.type(" ");   // presses the focused OK button
+    term.type(" ");  // presses the focused OK button
     term.end();
     run();
     EXPECT_FALSE(help.isVisible());
@@ -256,11 +256,11 @@ TEST(F1Steps, HelpKeyDownFollowsTheThreeEvents) {
     f1KeyDown(S, 112);
     EXPECT_EQ(S.HelpKeyDown, "YES");
     EXPECT_TRUE(f1KeyUp(S, 112, count));
-    EXPECT_EQ(S.HelpKeyDown, "YES");   // showing help does not reset it
+    EXPECT_EQ(S.HelpKeyDown, "YES");  // showing help does not reset it
     f1KeyPress(S, 112);
     EXPECT_EQ(S.HelpKeyDown, "NO");
     EXPECT_FALSE(f1KeyUp(S, 112, count));
-    f1KeyDown(S, 80);                   // another key leaves the flag alone
+    f1KeyDown(S, 80);  // another key leaves the flag alone
     EXPECT_EQ(S.HelpKeyDown, "NO");
     f1KeyDown(S, 112);
     EXPECT_FALSE(f1KeyUp(S, 113, count));

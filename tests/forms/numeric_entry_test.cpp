@@ -73,8 +73,8 @@ struct EntryCase {
     NumericEntrySettings settings;
     const char* start;
     const char* keys;
-    const char* whileFocused;   // box 0's text before it is left
-    const char* afterLeaving;   // after Tab
+    const char* whileFocused;  // box 0's text before it is left
+    const char* afterLeaving;  // after Tab
     int beeps;
     bool pasted = false;
 };
@@ -104,23 +104,22 @@ TEST_P(NumericEntry, KeysGiveTextAndBeeps) {
 // <S-Home> selects the whole text.
 INSTANTIATE_TEST_SUITE_P(
     Cases, NumericEntry,
-    ::testing::Values(
-        EntryCase{"FirstDigitReplaces", HoleScore, " 12", "7", "7", "  7", 0},
-        EntryCase{"FirstBackspaceEmpties", HoleScore, " 12", "<BS>", "", "   ", 0},
-        EntryCase{"RefusedFirstKeyStillEmpties", HoleScore, " 12", "a", "", "   ", 1},
-        EntryCase{"LettersAndBlanksRefused", Handicap, "", "1a 2-", "12", " 12", 3},
-        EntryCase{"SecondKeyAppends", Handicap, " 12", "45", "45", " 45", 0},
-        EntryCase{"BackspaceAfterDigits", Handicap, "", "12<BS>", "1", "  1", 0},
-        EntryCase{"ThirdDigitRefusedInTwoCharacterBox", HoleScore, "", "123", "12", " 12", 1},
-        EntryCase{"ThirdDigitRefusedEvenWithSelection", HoleScore, "", "12<S-Home>3", "12", " 12", 1},
-        EntryCase{"BackspaceAtTheLimit", HoleScore, "", "12<BS>", "1", "  1", 0},
-        EntryCase{"FourthDigitRefusedInHandicapBox", Handicap, "", "9999", "999", "999", 1},
-        EntryCase{"FourthDigitReplacesSelectedText", Handicap, "", "999<S-Home>8", "8", "  8", 0},
-        EntryCase{"ArrowKeysNeverEmpty", Handicap, " 12", "<Up>", " 12", " 12", 0},
-        EntryCase{"ArrowThenDigitStillReplaces", Handicap, " 12", "<Up>3", "3", "  3", 0},
-        EntryCase{"TwoCharacterJustify", HiddenHole, "", "5", "5", " 5", 0},
-        EntryCase{"TwoCharacterJustifyOfEmptyBox", HiddenHole, "7", "<BS>", "", "  ", 0},
-        EntryCase{"PastedTextFollowsTheRules", HoleScore, " 12", "4x56", "45", " 45", 2, true}),
+    ::testing::Values(EntryCase{"FirstDigitReplaces", HoleScore, " 12", "7", "7", "  7", 0},
+                      EntryCase{"FirstBackspaceEmpties", HoleScore, " 12", "<BS>", "", "   ", 0},
+                      EntryCase{"RefusedFirstKeyStillEmpties", HoleScore, " 12", "a", "", "   ", 1},
+                      EntryCase{"LettersAndBlanksRefused", Handicap, "", "1a 2-", "12", " 12", 3},
+                      EntryCase{"SecondKeyAppends", Handicap, " 12", "45", "45", " 45", 0},
+                      EntryCase{"BackspaceAfterDigits", Handicap, "", "12<BS>", "1", "  1", 0},
+                      EntryCase{"ThirdDigitRefusedInTwoCharacterBox", HoleScore, "", "123", "12", " 12", 1},
+                      EntryCase{"ThirdDigitRefusedEvenWithSelection", HoleScore, "", "12<S-Home>3", "12", " 12", 1},
+                      EntryCase{"BackspaceAtTheLimit", HoleScore, "", "12<BS>", "1", "  1", 0},
+                      EntryCase{"FourthDigitRefusedInHandicapBox", Handicap, "", "9999", "999", "999", 1},
+                      EntryCase{"FourthDigitReplacesSelectedText", Handicap, "", "999<S-Home>8", "8", "  8", 0},
+                      EntryCase{"ArrowKeysNeverEmpty", Handicap, " 12", "<Up>", " 12", " 12", 0},
+                      EntryCase{"ArrowThenDigitStillReplaces", Handicap, " 12", "<Up>3", "3", "  3", 0},
+                      EntryCase{"TwoCharacterJustify", HiddenHole, "", "5", "5", " 5", 0},
+                      EntryCase{"TwoCharacterJustifyOfEmptyBox", HiddenHole, "7", "<BS>", "", "  ", 0},
+                      EntryCase{"PastedTextFollowsTheRules", HoleScore, " 12", "4x56", "45", " 45", 2, true}),
     [](const auto& test) { return std::string(test.param.name); });
 
 TEST(NumericEntryNavigation, EnterIsDiscardedAndMovesTheFocus) {
@@ -188,7 +187,7 @@ TEST(NumericEntryLeave, CheckThatKeepsTheFocusJustifiesAndStartsOver) {
         EXPECT_EQ(f.window.boxes[0].text(), "  4");
         EXPECT_EQ(f.window.group.KeyMode, "TAB");
     });
-    f.term.type("56");   // the first key replaces the justified text
+    f.term.type("56");  // the first key replaces the justified text
     f.run();
     EXPECT_EQ(f.window.boxes[0].text(), "56");
 }
@@ -258,18 +257,18 @@ TEST_P(TextEntry, KeysGiveTextAndBeeps) {
 
 const std::string Thirty(30, 'a');
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, TextEntry,
-    ::testing::Values(
-        TextCase{"FocusSelectsAllSoTypingReplaces", "Old Name", "Ann", "Ann", 0},
-        TextCase{"ThirtyFirstCharacterRefused", Thirty, "<End>b", Thirty, 1},
-        TextCase{"AtTheLimitSelectionLetsItThrough", Thirty, "b", "b", 0},
-        TextCase{"AtTheLimitBackspacePasses", Thirty, "<End><BS>", std::string(29, 'a'), 0},
-        TextCase{"DoubleQuoteRefused", "", "Al \"Ace\" Bo", "Al Ace Bo", 2},
-        TextCase{"AccentedLetterIsOneCharacter", std::string(29, 'a'), "<End>éé", std::string(29, 'a') + "\x82", 1},
-        TextCase{"CharacterOutsideCodePage437Refused", "", "A€B", "AB", 1},
-        TextCase{"EnterIsLeftToTheNavigation", "Bo", "<End>\r", "Bo", 0}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, TextEntry,
+                         ::testing::Values(TextCase{"FocusSelectsAllSoTypingReplaces", "Old Name", "Ann", "Ann", 0},
+                                           TextCase{"ThirtyFirstCharacterRefused", Thirty, "<End>b", Thirty, 1},
+                                           TextCase{"AtTheLimitSelectionLetsItThrough", Thirty, "b", "b", 0},
+                                           TextCase{"AtTheLimitBackspacePasses", Thirty, "<End><BS>",
+                                                    std::string(29, 'a'), 0},
+                                           TextCase{"DoubleQuoteRefused", "", "Al \"Ace\" Bo", "Al Ace Bo", 2},
+                                           TextCase{"AccentedLetterIsOneCharacter", std::string(29, 'a'), "<End>éé",
+                                                    std::string(29, 'a') + "\x82", 1},
+                                           TextCase{"CharacterOutsideCodePage437Refused", "", "A€B", "AB", 1},
+                                           TextCase{"EnterIsLeftToTheNavigation", "Bo", "<End>\r", "Bo", 0}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST(TextEntryFocus, SelectionStartsAtZeroAndCoversTheText) {
     tui::MemoryTerminal term;

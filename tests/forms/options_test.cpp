@@ -35,7 +35,7 @@ protected:
 };
 
 TEST_F(SetupTest, FirstLook) {
-    w.open(false);   // alone on the screen
+    w.open(false);  // alone on the screen
     run();
     const std::vector<std::string> expected = {
         "             ╔═══════════════ Tournament Setup ════════════════╗",
@@ -76,11 +76,10 @@ TEST_F(SetupTest, NavigationTable) {
         int to;
     };
     const std::vector<Case> cases = {
-        {0, tui::key::Enter, 1},  {0, tui::key::Up, 0},    {0, tui::key::Down, 1},
-        {1, tui::key::Enter, 2},  {1, tui::key::Up, 0},    {1, tui::key::Down, 2},
-        {5, tui::key::Enter, 6},  {5, tui::key::Up, 4},    {5, tui::key::Down, 6},
-        {10, tui::key::Enter, 11}, {10, tui::key::Up, 9},  {10, tui::key::Down, 11},
-        {11, tui::key::Enter, 12}, {11, tui::key::Up, 10}, {11, tui::key::Down, 12},
+        {0, tui::key::Enter, 1},   {0, tui::key::Up, 0},      {0, tui::key::Down, 1},   {1, tui::key::Enter, 2},
+        {1, tui::key::Up, 0},      {1, tui::key::Down, 2},    {5, tui::key::Enter, 6},  {5, tui::key::Up, 4},
+        {5, tui::key::Down, 6},    {10, tui::key::Enter, 11}, {10, tui::key::Up, 9},    {10, tui::key::Down, 11},
+        {11, tui::key::Enter, 12}, {11, tui::key::Up, 10},    {11, tui::key::Down, 12},
     };
     open();
     run();
@@ -123,7 +122,7 @@ TEST_F(SetupTest, DoneShowsAndCaptionsTheFlightItems) {
     // Reopened, the boxes hold what was typed; flight 3 is blanked.
     w.open(false);
     w.txtDescFlt[2].setFocus();
-    term.press(tui::key::Backspace);   // the whole description is selected
+    term.press(tui::key::Backspace);  // the whole description is selected
     term.press(tui::key::Escape);
     run();
     EXPECT_EQ(w.txtDescFlt[0].text(), "Mens");
@@ -131,7 +130,7 @@ TEST_F(SetupTest, DoneShowsAndCaptionsTheFlightItems) {
     for (auto* items : forms.FRMGOLF.flightArrays()) {
         EXPECT_TRUE((*items)[0].visible);
         EXPECT_FALSE((*items)[2].visible);
-        EXPECT_EQ((*items)[2].caption, " 3. Ladies");   // a hidden item keeps its caption
+        EXPECT_EQ((*items)[2].caption, " 3. Ladies");  // a hidden item keeps its caption
     }
 }
 
@@ -185,7 +184,7 @@ TEST_F(SetupTest, SkinsAmountIsFormattedWhenLeft) {
         std::string shown;
     };
     const std::vector<Case> cases = {
-        {"7", "     7.00"},  {"12.5", "    12.50"}, {"", "     0.00"},     {".5", "     0.50"},
+        {"7", "     7.00"},     {"12.5", "    12.50"},  {"", "     0.00"},  {".5", "     0.50"},
         {"99999", " 99999.00"}, {"1.005", "     1.01"}, {"0", "     0.00"}, {"1.2.3", "     1.20"},
     };
     open();
@@ -199,7 +198,7 @@ TEST_F(SetupTest, SkinsAmountIsFormattedWhenLeft) {
         EXPECT_EQ(w.activeControl(), &w.cmdExit);
         EXPECT_EQ(w.txtSkinAmount.text(), c.shown) << "typed \"" << c.typed << "\"";
     }
-    term.press(tui::key::Enter);   // Done
+    term.press(tui::key::Enter);  // Done
     run();
     EXPECT_EQ(T.SkinAmount, "     1.20");
     EXPECT_EQ(term.beeps(), 0);
@@ -225,14 +224,15 @@ TEST_F(SetupTest, ReturningToTheSkinsBoxSelectsAllNineCharacters) {
 // What the skins box takes: digits, "." and Backspace, five characters typed.
 TEST_F(SetupTest, SkinsBoxKeys) {
     struct Case {
-        std::string before;   // the box's text, caret at its end, nothing selected
+        std::string before;  // the box's text, caret at its end, nothing selected
         std::string typed;
         std::string after;
         int beeps;
     };
     const std::vector<Case> cases = {
-        {"", "12.50", "12.50", 0},  {"", "123456", "12345", 1}, {"", "1a", "1", 1},
-        {"", "$", "", 1},           {"", "\"", "", 1},          {"", "-", "", 1},
+        {"", "12.50", "12.50", 0},  {"", "123456", "12345", 1},
+        {"", "1a", "1", 1},         {"", "$", "", 1},
+        {"", "\"", "", 1},          {"", "-", "", 1},
         {"12345", "\b", "1234", 0}, {"     7.00", "1", "     7.00", 1},
     };
     open();
@@ -311,10 +311,12 @@ TEST_F(SetupTest, F1ShowsTheHelpOfEachKindOfBox) {
         {4, "HELP-FLIGHTS (PgDn for more)",
          "Flights are used to separate golfers into competetive groups. \r\n\r\nEnter a flight description for the "
          "number of flights that your tournament requires. (Examples: Mens, Ladies)\r\n\r\nA flight description is not "
-         "required if your tournament has only one flight.\r\n\r\nFlight descriptions that are entered will be added to "
+         "required if your tournament has only one flight.\r\n\r\nFlight descriptions that are entered will be added "
+         "to "
          "the Report menu.\r\n\r\n"},
         {11, "HELP-SKINS (PgDn for more)",
-         "Enter the amount that the Skins will be played for.\r\n\r\nIf you play Fixed Pot Skins, enter the total amount "
+         "Enter the amount that the Skins will be played for.\r\n\r\nIf you play Fixed Pot Skins, enter the total "
+         "amount "
          "to be contributed by each golfer.\r\n\r\nIf you play Carryover Skins, enter the amount per hole to be "
          "contributed by each golfer.\r\n\r\nThis field is optional and may be left blank if your tournament does not "
          "involve skins."},

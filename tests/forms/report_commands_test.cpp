@@ -35,7 +35,7 @@ protected:
         forms.fileCommands.openFromCommandLine(copy.string());
         ASSERT_EQ(T.GolferCount, 8);
         forms.frmGolferLIst.hide();
-        T.GolferHdcp[2] = 12;   // no Callaway golfer, so that every report can be built
+        T.GolferHdcp[2] = 12;  // no Callaway golfer, so that every report can be built
     }
     // Closes the next message box with OK, after looking at it.
     void okBox() {
@@ -79,9 +79,8 @@ TEST_F(ReportCommandsTest, TheStatusLineAtTheHandOff) {
     std::string atHandOff;
     standing.txtGrossScore.onChange = [&] { atHandOff = forms.FRMGOLF.Label2.caption; };
     const std::vector<std::pair<Kind, std::string_view>> cases = {
-        {Kind::LowGross, StatusWorking},      {Kind::LowNet, StatusWorking},
-        {Kind::TeamLowGross, StatusWorking},  {Kind::TeamLowNet, StatusReady},
-        {Kind::BestBall, StatusReady},        {Kind::SkinsFixedPot, StatusWorking},
+        {Kind::LowGross, StatusWorking},       {Kind::LowNet, StatusWorking}, {Kind::TeamLowGross, StatusWorking},
+        {Kind::TeamLowNet, StatusReady},       {Kind::BestBall, StatusReady}, {Kind::SkinsFixedPot, StatusWorking},
         {Kind::SkinsCarryover, StatusWorking},
     };
     for (const auto& [kind, status] : cases) {
@@ -105,7 +104,7 @@ TEST_F(ReportCommandsTest, TheBoxesOfTheSetupWindowCount) {
 }
 
 TEST_F(ReportCommandsTest, ABlankHoleHandicapBoxRefusesBestBallWithoutTouchingTheStatusLine) {
-    forms.frmCourseInfo.txtHdcp[5].setText("");   // HoleHdcp itself still holds 6
+    forms.frmCourseInfo.txtHdcp[5].setText("");  // HoleHdcp itself still holds 6
     okBox();
     forms.reportCommands.run(Kind::BestBall, reports::AllGolfers);
     EXPECT_EQ(term.pending(), 0U);
@@ -120,7 +119,7 @@ TEST_F(ReportCommandsTest, ABlankHoleHandicapBoxRefusesBestBallWithoutTouchingTh
 }
 
 TEST_F(ReportCommandsTest, ARefusalShowsItsBoxWhileWorkingAndNoReportWindow) {
-    T.HoleScore[7][3] = 0;   // Fay Fox plays skins and lacks hole 4
+    T.HoleScore[7][3] = 0;  // Fay Fox plays skins and lacks hole 4
     okBox();
     forms.reportCommands.run(Kind::SkinsCarryover, reports::AllGolfers);
     EXPECT_EQ(term.pending(), 0U);
@@ -183,34 +182,40 @@ TEST_F(ReportCommandsTest, TheOpenReportFollowsEveryStoredChange) {
     };
     FrmScoreSht& sheet = forms.frmScoreSht;
     const std::vector<Change> changes = {
-        {"Next Golfer", [&] {
+        {"Next Golfer",
+         [&] {
              sheet.openForAdding();
              term.type("Zed Newcomer\r\r\r1\r\r\r70");
              term.alt('n');
          }},
-        {"score sheet Done", [&] {
+        {"score sheet Done",
+         [&] {
              term.type("Amy Later\r\r\r1\r\r\r65");
              term.alt('d');
          }},
-        {"golfer delete", [&] {
+        {"golfer delete",
+         [&] {
              forms.frmGolferLIst.show();
              forms.frmGolferLIst.NameList.setListIndex(0);
              term.alt('d');
              term.press(tui::key::Enter);
              term.alt('c');
          }},
-        {"setup Done", [&] {
+        {"setup Done",
+         [&] {
              forms.frmOptions.show();
              forms.frmOptions.txtDescFlt[0].setFocus();
              term.type("Gentlemen");
              term.press(tui::key::Escape);
          }},
-        {"course Done", [&] {
+        {"course Done",
+         [&] {
              forms.frmCourseInfo.show();
              term.type("9");
              term.press(tui::key::Escape);
          }},
-        {"hidden holes Done", [&] {
+        {"hidden holes Done",
+         [&] {
              forms.frmCallaway.show();
              term.type("4");
              term.press(tui::key::Escape);

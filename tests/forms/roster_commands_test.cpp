@@ -28,8 +28,8 @@ class RosterCommandsTest : public testing::FormsTest {
 protected:
     TempDir dir;
     fs::path glf = dir / "two_golfers.GLF";
-    std::vector<std::string> screens;   // captured while a dialog or message box was open
-    int changes = 0;                    // calls of the tournament-changed hook
+    std::vector<std::string> screens;  // captured while a dialog or message box was open
+    int changes = 0;                   // calls of the tournament-changed hook
 
     // The two-golfer tournament opened as at start-up, with the main window's
     // menus reachable.
@@ -72,7 +72,7 @@ TEST_F(RosterCommandsTest, ImportAddsAndUpdatesGolfersAndTheWindowsFollow) {
     EXPECT_EQ(T.GolferCount, 3);
     EXPECT_EQ(T.GolferName[1], "Alice Fairway");
     EXPECT_EQ(T.GolferHdcp[1], 9);
-    EXPECT_EQ(T.GolferFlight[1], 1);   // blank is flight 1
+    EXPECT_EQ(T.GolferFlight[1], 1);  // blank is flight 1
     EXPECT_EQ(T.GolferTeam[1], 1) << "a column the file does not have stays as it was";
     EXPECT_EQ(T.GolferName[3], "Aaron Able");
     EXPECT_EQ(T.GolferHdcp[3], 5);
@@ -98,7 +98,7 @@ TEST_F(RosterCommandsTest, AnImportIntoTheStartUpTournamentMakesItATournament) {
     T = core::Tournament{};
     forms.frmGolferLIst.NameList.clear();
     forms.FRMGOLF.mnuEdit.visible = forms.FRMGOLF.mnuReports.visible = false;
-    term.press(tui::key::Enter);   // OK on the summary
+    term.press(tui::key::Enter);  // OK on the summary
     forms.rosterCommands.importBytes("Golfer\nAaron Able\n");
     EXPECT_EQ(term.pending(), 0U);
     EXPECT_EQ(T.GolferCount, 1);
@@ -108,7 +108,7 @@ TEST_F(RosterCommandsTest, AnImportIntoTheStartUpTournamentMakesItATournament) {
 }
 
 TEST_F(RosterCommandsTest, AFileOfHeadingsAloneLeavesNothingToSave) {
-    term.press(tui::key::Enter);   // OK on the summary
+    term.press(tui::key::Enter);  // OK on the summary
     forms.rosterCommands.importBytes("Name,Handicap\r\n,\r\n");
     EXPECT_EQ(T.GolferCount, 2);
     EXPECT_FALSE(S.DataChanged);

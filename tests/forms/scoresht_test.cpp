@@ -17,7 +17,7 @@ using testing::FormsTest;
 // Focus-order positions: 0 name, 1 handicap, 2 team, 3 flight, 4 and 5 the
 // skins options, 6..23 the score boxes, 24 Next Golfer, 25 Done.
 constexpr int Name = 0, Hdcp = 1, Team = 2, Flight = 3, Yes = 4, No = 5, Next = 24, Done = 25;
-constexpr int box(int hole) { return 5 + hole; }   // score box of hole 1..18
+constexpr int box(int hole) { return 5 + hole; }  // score box of hole 1..18
 
 class ScoreSheetTest : public FormsTest {
 protected:
@@ -106,7 +106,7 @@ TEST_F(ScoreSheetTest, FirstLook) {
 
 struct TotalCase {
     const char* name;
-    const char* keys;   // typed from score box 1
+    const char* keys;  // typed from score box 1
     const char* total;
 };
 
@@ -133,9 +133,9 @@ TEST_F(ScoreSheetTest, EmptyingBothBoxesEmptiesTheTotal) {
     score(1).setFocus();
     term.type("4\t5\t");
     term.then([&] { EXPECT_EQ(w.lblTotal.caption, " 9"); });
-    term.press(tui::key::Left);   // box 3 -> box 2
+    term.press(tui::key::Left);  // box 3 -> box 2
     term.press(tui::key::Backspace);
-    term.press(tui::key::Left);   // box 2 -> box 1
+    term.press(tui::key::Left);  // box 2 -> box 1
     term.press(tui::key::Backspace);
     term.press(tui::key::Tab);
     run();
@@ -157,7 +157,7 @@ TEST_F(ScoreSheetTest, TotalIsShownCentredAndTheBoxRightJustified) {
 
 struct FlightCase {
     const char* typed;
-    const char* text;   // after leaving
+    const char* text;  // after leaving
     bool keepsFocus;
     int beeps;
 };
@@ -208,7 +208,7 @@ TEST_F(ScoreSheetTest, EscWithARefusedFlightKeepsTheSheetOpen) {
 struct StoredFlightCase {
     const char* name;
     bool edit;
-    const char* typed;   // after the box is emptied
+    const char* typed;  // after the box is emptied
     int stored;
 };
 
@@ -225,7 +225,7 @@ TEST_P(ScoreSheetStoredFlight, BlankAndZeroByMode) {
     }
     run();
     w.txtFlight.setFocus();
-    term.press(tui::key::Backspace);   // empties the loaded flight
+    term.press(tui::key::Backspace);  // empties the loaded flight
     term.type(c.typed);
     term.press(tui::key::Escape);
     run();
@@ -233,14 +233,12 @@ TEST_P(ScoreSheetStoredFlight, BlankAndZeroByMode) {
     EXPECT_EQ(T.GolferFlight[1], c.stored);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScoreSheetStoredFlight,
-                         ::testing::Values(StoredFlightCase{"AddBlank", false, "", 0},
-                                           StoredFlightCase{"AddZero", false, "0", 0},
-                                           StoredFlightCase{"AddTen", false, "10", 10},
-                                           StoredFlightCase{"EditBlank", true, "", 1},
-                                           StoredFlightCase{"EditZero", true, "0", 1},
-                                           StoredFlightCase{"EditSeven", true, "7", 7}),
-                         [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScoreSheetStoredFlight,
+    ::testing::Values(StoredFlightCase{"AddBlank", false, "", 0}, StoredFlightCase{"AddZero", false, "0", 0},
+                      StoredFlightCase{"AddTen", false, "10", 10}, StoredFlightCase{"EditBlank", true, "", 1},
+                      StoredFlightCase{"EditZero", true, "0", 1}, StoredFlightCase{"EditSeven", true, "7", 7}),
+    [](const auto& test) { return std::string(test.param.name); });
 
 // ---- Storing a golfer ----
 
@@ -248,8 +246,8 @@ TEST_F(ScoreSheetTest, EscInAddModeStoresTheGolferAsDoneDoes) {
     openAdd();
     term.type("Ann Lee\t12\t3\t2");
     term.press(tui::key::Tab);
-    term.press(tui::key::Up);   // the "Yes" option
-    term.press(tui::key::Enter);   // to box 1
+    term.press(tui::key::Up);     // the "Yes" option
+    term.press(tui::key::Enter);  // to box 1
     term.type("85");
     term.press(tui::key::Escape);
     run();
@@ -277,7 +275,7 @@ TEST_F(ScoreSheetTest, NextGolferListsTheNameAtOnceAndClearsTheSheet) {
     S.NewTournament = "yes";
     openAdd();
     term.type("Zed");
-    term.press(tui::key::Down);   // to box 1
+    term.press(tui::key::Down);  // to box 1
     term.type("4\t5");
     term.alt('n');
     term.then([&] {
@@ -300,7 +298,7 @@ TEST_F(ScoreSheetTest, NextGolferListsTheNameAtOnceAndClearsTheSheet) {
     EXPECT_EQ(score(2).text(), "");
     EXPECT_EQ(w.lblTotal.caption, "");
     EXPECT_TRUE(S.DataChanged);
-    EXPECT_EQ(S.NewTournament, "yes");   // only Done ends the walk-through
+    EXPECT_EQ(S.NewTournament, "yes");  // only Done ends the walk-through
 }
 
 TEST_F(ScoreSheetTest, NextGolferWithoutANameBeepsAndKeepsTheBoxes) {
@@ -351,7 +349,7 @@ TEST_F(ScoreSheetTest, EditingOneOfTwoNamesakesChangesThatEntrysSlot) {
     addGolfer("Sam");
     T.HoleScore[2][0] = 90;
     const int slot = forms.frmGolferLIst.NameList.itemData(1);
-    openEdit(1);   // the second list entry
+    openEdit(1);  // the second list entry
     term.type("77");
     term.press(tui::key::Escape);
     run();
@@ -384,7 +382,7 @@ struct MoveCase {
     const char* name;
     bool edit;
     int from;
-    int keyCode;   // key::Enter, or an arrow key
+    int keyCode;  // key::Enter, or an arrow key
     int to;
     int beeps;
 };
@@ -423,13 +421,11 @@ INSTANTIATE_TEST_SUITE_P(
         MoveCase{"FlightRight", false, Flight, Right, No, 0}, MoveCase{"FlightDown", false, Flight, Down, No, 0},
         MoveCase{"FlightUp", false, Flight, Up, Flight, 0}, MoveCase{"OptionEnter", false, No, Enter, box(1), 0},
         MoveCase{"OptionUp", false, No, Up, Yes, 0}, MoveCase{"Box1Left", false, box(1), Left, box(1), 1},
-        MoveCase{"Box1Enter", false, box(1), Enter, box(2), 0},
-        MoveCase{"Box1Down", false, box(1), Down, box(10), 0},
+        MoveCase{"Box1Enter", false, box(1), Enter, box(2), 0}, MoveCase{"Box1Down", false, box(1), Down, box(10), 0},
         MoveCase{"Box3UpAdd", false, box(3), Up, Name, 0}, MoveCase{"Box3UpEdit", true, box(3), Up, Hdcp, 0},
         MoveCase{"Box9Enter", false, box(9), Enter, box(10), 0},
-        MoveCase{"Box9Right", false, box(9), Right, box(10), 0},
-        MoveCase{"Box10Left", false, box(10), Left, box(9), 0}, MoveCase{"Box10Up", false, box(10), Up, box(1), 0},
-        MoveCase{"Box12Down", false, box(12), Down, box(12), 1},
+        MoveCase{"Box9Right", false, box(9), Right, box(10), 0}, MoveCase{"Box10Left", false, box(10), Left, box(9), 0},
+        MoveCase{"Box10Up", false, box(10), Up, box(1), 0}, MoveCase{"Box12Down", false, box(12), Down, box(12), 1},
         MoveCase{"Box18Right", false, box(18), Right, box(18), 1},
         MoveCase{"Box18EnterAdd", false, box(18), Enter, Next, 0},
         MoveCase{"Box18EnterEdit", true, box(18), Enter, Done, 0}),
@@ -461,27 +457,26 @@ TEST_P(ScoreSheetName, KeysGiveTextAndBeeps) {
     openAdd();
     w.txtGlfHdcp.setFocus();
     w.txtGlfName.setText(c.start);
-    w.txtGlfName.setFocus();   // selects the whole text
+    w.txtGlfName.setFocus();  // selects the whole text
     term.type(c.keys);
     run();
     EXPECT_EQ(w.txtGlfName.text(), c.text);
     EXPECT_EQ(term.beeps(), c.beeps);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, ScoreSheetName,
-    ::testing::Values(NameCase{"TypingReplacesTheSelectedName", "Old", "New", "New", 0},
-                      NameCase{"DoubleQuoteRefused", "", "Bo \"Ace\"", "Bo Ace", 2},
-                      NameCase{"AccentedLettersAreOneByteEach", "", "Ren\xc3\xa9 Lef\xc3\xa8vre", "Ren\x82 Lef\x8avre",
-                               0},
-                      NameCase{"OutsideCodePage437Refused", "", "Ann \xe2\x82\xac", "Ann ", 1}),
-    [](const auto& test) { return std::string(test.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ScoreSheetName,
+                         ::testing::Values(NameCase{"TypingReplacesTheSelectedName", "Old", "New", "New", 0},
+                                           NameCase{"DoubleQuoteRefused", "", "Bo \"Ace\"", "Bo Ace", 2},
+                                           NameCase{"AccentedLettersAreOneByteEach", "", "Ren\xc3\xa9 Lef\xc3\xa8vre",
+                                                    "Ren\x82 Lef\x8avre", 0},
+                                           NameCase{"OutsideCodePage437Refused", "", "Ann \xe2\x82\xac", "Ann ", 1}),
+                         [](const auto& test) { return std::string(test.param.name); });
 
 TEST_F(ScoreSheetTest, NameBoxHoldsThirtyCharactersCountedAsCharacters) {
     openAdd();
-    term.type(std::string(29, 'a') + "\xc3\xa9" + "b");   // 29 + é fill the box; b is refused
+    term.type(std::string(29, 'a') + "\xc3\xa9" + "b");  // 29 + é fill the box; b is refused
     term.then([&] { EXPECT_EQ(w.txtGlfName.text(), std::string(29, 'a') + "\x82"); });
-    term.press(tui::key::Home, true);   // a selection lets the next character in
+    term.press(tui::key::Home, true);  // a selection lets the next character in
     term.press(tui::key::Backspace);
     term.type("Al");
     run();
@@ -492,7 +487,7 @@ TEST_F(ScoreSheetTest, NameBoxHoldsThirtyCharactersCountedAsCharacters) {
 TEST_F(ScoreSheetTest, NameBoxSelectsAllWhenTheFocusArrives) {
     openAdd();
     term.type("Jones\t");
-    term.press(tui::key::Left);   // back from the handicap box
+    term.press(tui::key::Left);  // back from the handicap box
     run();
     EXPECT_EQ(app.focusedControl(), &w.txtGlfName);
     EXPECT_EQ(w.txtGlfName.selStart(), 0);
@@ -505,7 +500,7 @@ class ScoreSheetFull : public ScoreSheetTest, public ::testing::WithParamInterfa
 
 TEST_P(ScoreSheetFull, TheTwoHundredAndFirstGolferIsRefusedAndTheSheetKept) {
     const bool done = GetParam();
-    T.GolferCount = core::MaxGolfers;   // deleted golfers count too
+    T.GolferCount = core::MaxGolfers;  // deleted golfers count too
     T.GolferName[200] = "deleted";
     openAdd();
     term.type("Extra\t14");
@@ -517,7 +512,7 @@ TEST_P(ScoreSheetFull, TheTwoHundredAndFirstGolferIsRefusedAndTheSheetKept) {
             << term.text();
         EXPECT_EQ(term.text().find("To close the score sheet") != std::string::npos, done);
     });
-    term.press(tui::key::Enter);   // OK
+    term.press(tui::key::Enter);  // OK
     run();
     EXPECT_EQ(T.GolferCount, 200);
     EXPECT_EQ(T.GolferName[200], "deleted");
@@ -615,7 +610,7 @@ TEST_F(ScoreSheetTest, TypedLetterPDoesNotShowHelp) {
     run();
     EXPECT_EQ(S.HelpKeyDown, "NO");
     EXPECT_FALSE(forms.frmHelp.isVisible());
-    EXPECT_EQ(term.beeps(), 1);   // not a digit
+    EXPECT_EQ(term.beeps(), 1);  // not a digit
 }
 
 }  // namespace

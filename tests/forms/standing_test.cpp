@@ -120,7 +120,8 @@ TEST_F(StandingTest, ExitAndEscHideTheWindowAndKeepTheReport) {
     const std::vector<Case> cases = {
         {"Alt+X", [](tui::MemoryTerminal& t) { t.alt('x'); }},
         {"Esc", [](tui::MemoryTerminal& t) { t.press(tui::key::Escape); }},
-        {"Tab Tab Enter", [](tui::MemoryTerminal& t) {
+        {"Tab Tab Enter",
+         [](tui::MemoryTerminal& t) {
              t.press(tui::key::Tab);
              t.press(tui::key::Tab);
              t.press(tui::key::Enter);
@@ -141,7 +142,7 @@ TEST_F(StandingTest, ExitAndEscHideTheWindowAndKeepTheReport) {
 
 TEST_F(StandingTest, ASecondReportReplacesCaptionAndText) {
     w.showReport("Low Gross", "first");
-    term.press(tui::key::Tab);   // the focus leaves the text
+    term.press(tui::key::Tab);  // the focus leaves the text
     run();
     w.showReport(" 2. Ladies Low Net", "second");
     run();
@@ -163,7 +164,7 @@ TEST_F(StandingTest, PrintSendsAllCopiesAsOneJob) {
     term.alt('p');
     term.then([&] {
         EXPECT_NE(term.text().find("Print"), std::string::npos);
-        EXPECT_EQ(w.activeControl(), &w.cmdExit);   // focus moved before the dialog
+        EXPECT_EQ(w.activeControl(), &w.cmdExit);  // focus moved before the dialog
     });
     term.type("2\r");
     run();
@@ -174,7 +175,8 @@ TEST_F(StandingTest, PrintSendsAllCopiesAsOneJob) {
 }
 
 TEST_F(StandingTest, CopiesFromTheDialogBox) {
-    const std::vector<std::pair<std::string, int>> cases = {{"1", 1}, {"0", 1}, {"", 1}, {"-3", 1}, {"150", 99}, {"3", 3}};
+    const std::vector<std::pair<std::string, int>> cases = {{"1", 1},  {"0", 1},    {"", 1},
+                                                            {"-3", 1}, {"150", 99}, {"3", 3}};
     for (const auto& [typed, copies] : cases) {
         SCOPED_TRACE(typed);
         printer.jobs.clear();
@@ -206,7 +208,7 @@ TEST_F(StandingTest, APrinterFailureShowsItsTextAndSendsNothing) {
     term.press(tui::key::Enter);
     std::string shown;
     term.then([&] { shown = term.text(); });
-    term.press(tui::key::Enter);   // OK in the message box
+    term.press(tui::key::Enter);  // OK in the message box
     run();
     EXPECT_TRUE(printer.jobs.empty());
     EXPECT_NE(shown.find("lp: The printer or class does not exist."), std::string::npos);
@@ -284,7 +286,7 @@ TEST_F(SpoolerStandingTest, TheDefaultQueueGetsAPdfWithTheCopiesAndTheTitle) {
 TEST_F(SpoolerStandingTest, LineBytesForARawQueueOrWhenChosen) {
     using tui::key::Down, tui::key::Enter, tui::key::Tab, tui::key::Up;
     struct Case {
-        const char* keys;   // what the keys do, for the failure text
+        const char* keys;  // what the keys do, for the failure text
         std::vector<int> presses;
         bool lineChoice;
         const char* queue;
@@ -319,8 +321,10 @@ TEST_F(SpoolerStandingTest, WhatTheUserIsToldOfAJobNotPrinted) {
     };
     const os::QueueList one{{{"office", "", "IPP Everywhere", true}}, ""};
     const Case cases[] = {
-        {one, {os::JobOutcome::Status::Failed, "Unable to add document to print job."},
-         "Unable to add document to print job.", 1},
+        {one,
+         {os::JobOutcome::Status::Failed, "Unable to add document to print job."},
+         "Unable to add document to print job.",
+         1},
         {one, {os::JobOutcome::Status::Sent, ""}, "Standings sent to office. The printer has not printed them yet.", 1},
         {{{}, ""}, {}, "No printers are set up.", 0},
         {{{}, "Connection refused"}, {}, "Connection refused", 0},
@@ -360,8 +364,8 @@ TEST(OfferedReportFileName, TournamentFileNameThenTitle) {
 class StandingSaveAsTest : public StandingTest {
 protected:
     core::test::TempDir dir;
-    reports::Report report{" Low Net", "Place   Golfer\r\n 1.     M\x81ller\r\n",
-                           {{"Place", "Golfer"}, {{"1", "M\x81ller"}}}};
+    reports::Report report{
+        " Low Net", "Place   Golfer\r\n 1.     M\x81ller\r\n", {{"Place", "Golfer"}, {{"1", "M\x81ller"}}}};
 
     void SetUp() override {
         T.TournamentName = "Spring Open";

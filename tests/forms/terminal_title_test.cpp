@@ -45,7 +45,7 @@ TEST_F(TerminalTitleTest, FollowsTheRunAndIsSentOnlyWhenItChanges) {
     TempDir dir;
     const fs::path file = dir / "SPRING.GLF";
     fs::copy_file(fixture("two_golfers.GLF"), file);
-    term.press(tui::key::Enter);   // closes the start-up tips
+    term.press(tui::key::Enter);  // closes the start-up tips
     forms.startUp(file.string());
     app.render();
     EXPECT_EQ(term.titles(), (std::vector<std::string>{"Brambleton - Untitled", "Brambleton - SPRING.GLF"}));

@@ -45,15 +45,37 @@ TEST_F(TournamentChangedTest, EachStoredChangeTellsTheListenersOnce) {
         int changes;
     };
     const std::vector<Case> cases = {
-        {"course Done", [&] { forms.frmCourseInfo.show(); forms.frmCourseInfo.cmdDone.click(); }, 1},
-        {"hidden holes Done", [&] { forms.frmCallaway.show(); forms.frmCallaway.cmdDone.click(); }, 1},
-        {"setup Done", [&] { forms.frmOptions.show(); forms.frmOptions.cmdExit.click(); }, 1},
-        {"score sheet Next Golfer", [&] {
+        {"course Done",
+         [&] {
+             forms.frmCourseInfo.show();
+             forms.frmCourseInfo.cmdDone.click();
+         },
+         1},
+        {"hidden holes Done",
+         [&] {
+             forms.frmCallaway.show();
+             forms.frmCallaway.cmdDone.click();
+         },
+         1},
+        {"setup Done",
+         [&] {
+             forms.frmOptions.show();
+             forms.frmOptions.cmdExit.click();
+         },
+         1},
+        {"score sheet Next Golfer",
+         [&] {
              forms.frmScoreSht.show();
              forms.frmScoreSht.txtGlfName.setText("Bob");
              forms.frmScoreSht.cmdNext.click();
-         }, 1},
-        {"score sheet Done", [&] { forms.frmScoreSht.show(); forms.frmScoreSht.cmdDone.click(); }, 1},
+         },
+         1},
+        {"score sheet Done",
+         [&] {
+             forms.frmScoreSht.show();
+             forms.frmScoreSht.cmdDone.click();
+         },
+         1},
         {"delete confirmed", [&] { deleteFirst(tui::key::Enter); }, 1},
         {"delete cancelled", [&] { deleteFirst(tui::key::Escape); }, 0},
     };

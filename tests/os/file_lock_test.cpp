@@ -12,9 +12,9 @@
 #include <fstream>
 #include <string>
 
+#include "../temp_dir.h"
 #include "os/file_lock.h"
 #include "os/file_stamp.h"
-#include "../temp_dir.h"
 
 namespace brambleton::os {
 namespace {
@@ -64,7 +64,7 @@ TEST(FileLock, TheHoldersProcessIdAndItsEnd) {
         const FileLock held = FileLock::take(path);
         char c = held.held() ? 'y' : 'n';
         if (::write(ready[1], &c, 1) != 1) ::_exit(2);
-        if (::read(done[0], &c, 1) < 0) ::_exit(3);   // until the parent has looked
+        if (::read(done[0], &c, 1) < 0) ::_exit(3);  // until the parent has looked
         ::_exit(0);
     }
     char c = 0;
@@ -101,7 +101,7 @@ TEST(FileLock, WhatIsNotARegularFileIsNotGuarded) {
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
     for (const std::string& path : {fifo, dir.path().string(), (dir.path() / "missing.GLF").string()}) {
         SCOPED_TRACE(path);
-        EXPECT_FALSE(FileLock::take(path).held());   // and never blocks on the FIFO
+        EXPECT_FALSE(FileLock::take(path).held());  // and never blocks on the FIFO
         EXPECT_EQ(FileLock{}.otherHolder(path), std::nullopt);
         EXPECT_EQ(stampFile(path), std::nullopt);
     }

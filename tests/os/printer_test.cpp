@@ -20,9 +20,9 @@
 #include <string>
 #include <thread>
 
+#include "../temp_dir.h"
 #include "os/cups_printer.h"
 #include "os/printer.h"
-#include "../temp_dir.h"
 
 namespace brambleton::os {
 namespace {
@@ -150,8 +150,11 @@ private:
 };
 
 TEST_F(FakeSpooler, FeedsTheJobUnchangedToLpORaw) {
-    writeLp("printf '%s\\n' \"$@\" > '" + recorded() + "/args'\n"
-            "cat > '" + recorded() + "/job'\n"
+    writeLp("printf '%s\\n' \"$@\" > '" + recorded() +
+            "/args'\n"
+            "cat > '" +
+            recorded() +
+            "/job'\n"
             "echo 'request id is fake-1 (1 file(s))'");
     SpoolerPrinter printer;
     EXPECT_EQ(printer.send(job), std::nullopt);
@@ -162,8 +165,10 @@ TEST_F(FakeSpooler, FeedsTheJobUnchangedToLpORaw) {
 // Larger than a pipe holds, while the spooler also writes on standard error:
 // neither side may wait for the other.
 TEST_F(FakeSpooler, LargeJobWhileTheSpoolerTalks) {
-    writeLp("i=0; while [ $i -lt 2000 ]; do echo 'warming up the printer' >&2; i=$((i+1)); done\n"
-            "cat > '" + recorded() + "/job'");
+    writeLp(
+        "i=0; while [ $i -lt 2000 ]; do echo 'warming up the printer' >&2; i=$((i+1)); done\n"
+        "cat > '" +
+        recorded() + "/job'");
     std::string big;
     for (int i = 0; i < 20000; ++i) {
         big += "Golfer " + std::to_string(i) + "                                      72\r\n";
@@ -228,7 +233,8 @@ protected:
         const fs::path backend = d / "bin/backend/capture";
         std::ofstream(backend) << "#!/bin/sh\n"
                                << "if [ $# -eq 0 ]; then echo 'direct capture \"Unknown\" \"Capture\"'; exit 0; fi\n"
-                               << "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi >> '" << captured().string() << "'\n";
+                               << "if [ -n \"$6\" ]; then cat \"$6\"; else cat; fi >> '" << captured().string()
+                               << "'\n";
         // Mode 0700: the scheduler runs such a backend as the owner of the file.
         fs::permissions(backend, fs::perms::owner_all);
         std::ofstream(d / "etc/cupsd.conf") << "Listen " << socket().string() << "\nLogLevel warn\n"
@@ -237,9 +243,9 @@ protected:
         files << "ServerRoot " << (d / "etc").string() << "\nServerBin " << (d / "bin").string()
               << "\nDataDir /usr/share/cups\nRequestRoot " << (d / "spool").string() << "\nCacheDir "
               << (d / "cache").string() << "\nStateDir " << (d / "state").string() << "\nTempDir "
-              << (d / "spool").string() << "\nErrorLog " << (d / "log/error_log").string()
-              << "\nAccessLog " << (d / "log/access_log").string() << "\nPageLog "
-              << (d / "log/page_log").string() << "\nFileDevice No\n";
+              << (d / "spool").string() << "\nErrorLog " << (d / "log/error_log").string() << "\nAccessLog "
+              << (d / "log/access_log").string() << "\nPageLog " << (d / "log/page_log").string()
+              << "\nFileDevice No\n";
         if (::geteuid() == 0) {
             files << "User lp\nGroup lp\n";  // the scheduler refuses to run jobs as root
         }

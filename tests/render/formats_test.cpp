@@ -14,12 +14,18 @@ TEST(SaveTargetFor, TheExtensionChoosesAnyOtherNameBecomesAPdf) {
         Format format;
     };
     const std::vector<Case> cases{
-        {"/d/a.pdf", "/d/a.pdf", Format::Pdf},      {"/d/A.PDF", "/d/A.PDF", Format::Pdf},
-        {"/d/a.html", "/d/a.html", Format::Html},   {"/d/a.Htm", "/d/a.Htm", Format::Html},
-        {"/d/a.csv", "/d/a.csv", Format::Csv},      {"/d/a.txt", "/d/a.txt", Format::Text},
-        {"/d/a", "/d/a.pdf", Format::Pdf},          {"/d/a.doc", "/d/a.doc.pdf", Format::Pdf},
-        {"/d/a.csv.bak", "/d/a.csv.bak.pdf", Format::Pdf}, {"/d/.csv", "/d/.csv.pdf", Format::Pdf},
-        {"/d.csv/a", "/d.csv/a.pdf", Format::Pdf},  {"/d/acsv", "/d/acsv.pdf", Format::Pdf},
+        {"/d/a.pdf", "/d/a.pdf", Format::Pdf},
+        {"/d/A.PDF", "/d/A.PDF", Format::Pdf},
+        {"/d/a.html", "/d/a.html", Format::Html},
+        {"/d/a.Htm", "/d/a.Htm", Format::Html},
+        {"/d/a.csv", "/d/a.csv", Format::Csv},
+        {"/d/a.txt", "/d/a.txt", Format::Text},
+        {"/d/a", "/d/a.pdf", Format::Pdf},
+        {"/d/a.doc", "/d/a.doc.pdf", Format::Pdf},
+        {"/d/a.csv.bak", "/d/a.csv.bak.pdf", Format::Pdf},
+        {"/d/.csv", "/d/.csv.pdf", Format::Pdf},
+        {"/d.csv/a", "/d.csv/a.pdf", Format::Pdf},
+        {"/d/acsv", "/d/acsv.pdf", Format::Pdf},
     };
     for (const Case& c : cases) {
         const SaveTarget target = saveTargetFor(c.typed);

@@ -22,8 +22,9 @@ TEST(HtmlEscape, EveryMarkupCharacterBecomesAReference) {
     struct Case {
         std::string_view in, out;
     };
-    for (const Case& c : {Case{"", ""}, Case{"plain", "plain"}, Case{"<b>Al</b> & 'Co'", "&lt;b&gt;Al&lt;/b&gt; &amp; &#39;Co&#39;"},
-                          Case{"\"q\"", "&quot;q&quot;"}, Case{"&amp;", "&amp;amp;"}, Case{"M\xC3\xBCller", "M\xC3\xBCller"}}) {
+    for (const Case& c :
+         {Case{"", ""}, Case{"plain", "plain"}, Case{"<b>Al</b> & 'Co'", "&lt;b&gt;Al&lt;/b&gt; &amp; &#39;Co&#39;"},
+          Case{"\"q\"", "&quot;q&quot;"}, Case{"&amp;", "&amp;amp;"}, Case{"M\xC3\xBCller", "M\xC3\xBCller"}}) {
         EXPECT_EQ(htmlEscape(c.in), c.out) << c.in;
     }
 }

@@ -157,7 +157,8 @@ TEST(SystemPaperSize, FollowsPapersize) {
     const PaperSize letter = systemPaperSize();
     setenv("PAPERSIZE", "a4", 1);
     const PaperSize a4 = systemPaperSize();
-    if (old) setenv("PAPERSIZE", saved.c_str(), 1); else unsetenv("PAPERSIZE");
+    if (old) setenv("PAPERSIZE", saved.c_str(), 1);
+    else unsetenv("PAPERSIZE");
     EXPECT_DOUBLE_EQ(letter.width, 612);
     EXPECT_DOUBLE_EQ(letter.height, 792);
     EXPECT_NEAR(a4.width, 595, 1);

@@ -18,12 +18,14 @@ constexpr const char* HoleHandicapMessage =
 
 std::string handicapMessage(const std::string& name) {
     return "The Best Ball Report cannot be generated if any\r\nof the golfers has a computer generated handicap.\r\n"
-           ">> Handicap of '999' entered for- " + name;
+           ">> Handicap of '999' entered for- " +
+           name;
 }
 
 std::string scoresMessage(const std::string& name) {
     return "The Best Ball Report cannot be generated unless\r\nindividual hole scores for each golfer are entered.\r\n"
-           "Scores missing for- " + name;
+           "Scores missing for- " +
+           name;
 }
 
 const Card NoHoleNine = withHoles(flatCard(4), {{9, 0}});
@@ -38,16 +40,27 @@ TEST(BestBall, RefusalsInTheirOrder) {
     };
     const std::vector<Case> cases{
         {"blank hole handicap, no golfers", {}, false, 3, HoleHandicapMessage},
-        {"blank hole handicap before golfer checks", {{"Cal", flatCard(4), 999}}, false, AllGolfers,
+        {"blank hole handicap before golfer checks",
+         {{"Cal", flatCard(4), 999}},
+         false,
+         AllGolfers,
          HoleHandicapMessage},
-        {"Callaway handicap", {{"Ok", flatCard(4), 5}, {"Cal Smith ", flatCard(4), 999}}, true, AllGolfers,
+        {"Callaway handicap",
+         {{"Ok", flatCard(4), 5}, {"Cal Smith ", flatCard(4), 999}},
+         true,
+         AllGolfers,
          handicapMessage("Cal Smith ")},
-        {"no score on hole 9", {{"Ok", flatCard(4), 5}, {"Nine", NoHoleNine, 5}}, true, AllGolfers,
+        {"no score on hole 9",
+         {{"Ok", flatCard(4), 5}, {"Nine", NoHoleNine, 5}},
+         true,
+         AllGolfers,
          scoresMessage("Nine")},
         {"total typed into hole 1", {{"Total", testing::totalOnly(80), 5}}, true, AllGolfers, scoresMessage("Total")},
-        {"handicap test first for one golfer", {{"Both", NoHoleNine, 999}}, true, AllGolfers,
-         handicapMessage("Both")},
-        {"first golfer in slot order", {{"Nine", NoHoleNine, 5}, {"Cal", flatCard(4), 999}}, true, AllGolfers,
+        {"handicap test first for one golfer", {{"Both", NoHoleNine, 999}}, true, AllGolfers, handicapMessage("Both")},
+        {"first golfer in slot order",
+         {{"Nine", NoHoleNine, 5}, {"Cal", flatCard(4), 999}},
+         true,
+         AllGolfers,
          scoresMessage("Nine")},
         {"deleted golfers are exempt", {{"deleted", NoHoleNine, 999}, {"Ok", flatCard(4), 5}}, true, AllGolfers, ""},
         {"other flights are not examined", {{"Cal", NoHoleNine, 999, 1, 2}, {"Ok", flatCard(4), 5}}, true, 0, ""},
@@ -66,8 +79,8 @@ TEST(BestBall, RefusalsInTheirOrder) {
 TEST(BestBall, TeamCountsTheBestNetOnEachHole) {
     // Hole handicaps 1..18. A (10) gets a stroke on holes with hole handicap 1..10,
     // B (20) two strokes on 1 and 2 and one elsewhere: best nets 3, 3 and sixteen 4s.
-    const Outcome outcome = buildBestBall(
-        makeTournament({{"A", flatCard(5), 10, 1}, {"B", flatCard(5), 20, 1}}), testing::boxesWith(), AllGolfers);
+    const Outcome outcome = buildBestBall(makeTournament({{"A", flatCard(5), 10, 1}, {"B", flatCard(5), 20, 1}}),
+                                          testing::boxesWith(), AllGolfers);
     ASSERT_FALSE(outcome.refused());
     const std::vector<std::string> expected{
         "Place Team  Golfer                 Gross  Hdcp  Net    Team Score",
@@ -85,8 +98,8 @@ TEST(BestBall, StrokesByHandicapDifference) {
         int strokes;
     };
     // Every hole has hole handicap 1, so d = handicap - 1 on all 18 holes.
-    const std::vector<Case> cases{{-5, 0}, {0, 0}, {1, 1}, {18, 1}, {19, 2}, {36, 2}, {37, 3}, {55, 4},
-                                  {73, 5}, {90, 5}, {91, 6}, {500, 6}};
+    const std::vector<Case> cases{{-5, 0}, {0, 0},  {1, 1},  {18, 1}, {19, 2}, {36, 2},
+                                  {37, 3}, {55, 4}, {73, 5}, {90, 5}, {91, 6}, {500, 6}};
     for (const Case& c : cases) {
         auto t = makeTournament({{"Solo", flatCard(10), c.handicap, 3}});
         t.HoleHdcp.fill(1);
@@ -113,8 +126,8 @@ TEST(BestBall, DeletedOnlyFlightGivesHeadingsOnly) {
     const Outcome outcome =
         buildBestBall(makeTournament({{"deleted", flatCard(4), 999, 199, 2}}), testing::boxesWith(), 1);
     ASSERT_FALSE(outcome.refused());
-    EXPECT_EQ(outcome.report->text, "Place Team  Golfer                 Gross  Hdcp  Net    Team Score\r\n" +
-                                        std::string(65, '-') + "\r\n");
+    EXPECT_EQ(outcome.report->text,
+              "Place Team  Golfer                 Gross  Hdcp  Net    Team Score\r\n" + std::string(65, '-') + "\r\n");
 }
 
 }  // namespace

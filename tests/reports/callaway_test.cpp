@@ -63,13 +63,12 @@ INSTANTIATE_TEST_SUITE_P(
         // is deducted except half of slot 0 (adjustment -1).
         CallawayCase{"huge card", flatCard(999), 999, NoHidden, 500 + 2 * 999 + 1, false},
         // Gross 576000 does not fit 16 bits; the hidden total is added back (adjustment +2).
-        CallawayCase{"huge card with hidden", flatCard(32000), 999, {0, 1, 2}, 2 * 32000 - 2 + 3 * 32000,
-                     false}));
+        CallawayCase{"huge card with hidden", flatCard(32000), 999, {0, 1, 2}, 2 * 32000 - 2 + 3 * 32000, false}));
 
 TEST(Callaway, CautionText) {
-    EXPECT_EQ(CallawayCaution,
-              std::string(34, ' ') + "CAUTION\r\nThe Callaway handicap system does not work properly unless all 18 "
-                                     "hole scores are entered.  Some net scores may not be correctly calculated.");
+    EXPECT_EQ(CallawayCaution, std::string(34, ' ') +
+                                   "CAUTION\r\nThe Callaway handicap system does not work properly unless all 18 "
+                                   "hole scores are entered.  Some net scores may not be correctly calculated.");
 }
 
 }  // namespace

@@ -41,8 +41,7 @@ TEST(LowGross, TiesKeepTheOrderTheExchangeSortLeaves) {
                                    {"C", withHoles(flatCard(4), {{3, 7}})}});
     const Outcome outcome = buildLowGross(t, testing::boxesWith(), AllGolfers);
     ASSERT_FALSE(outcome.refused());
-    EXPECT_EQ(namesInOrder(outcome.report->text, {"A ", "B ", "C "}),
-              (std::vector<std::string>{"C ", "B ", "A "}));
+    EXPECT_EQ(namesInOrder(outcome.report->text, {"A ", "B ", "C "}), (std::vector<std::string>{"C ", "B ", "A "}));
 }
 
 TEST(LowNet, EqualNetsGoToTheLowerGross) {
@@ -81,8 +80,8 @@ TEST(LowGross, PageBreaksCountDeletedGolfersInSortedPositions) {
     };
     const std::vector<Case> cases{
         {0, 60, {"G26", "G51"}},
-        {1, 30, {"G26"}},        // position 26 is place 25
-        {26, 30, {}},            // a deleted golfer at position 26 makes no break
+        {1, 30, {"G26"}},  // position 26 is place 25
+        {26, 30, {}},      // a deleted golfer at position 26 makes no break
         {0, 25, {}},
     };
     for (const Case& c : cases) {
@@ -116,9 +115,8 @@ TEST(LowNet, PageBreaksComeBeforePlace51) {
 }
 
 TEST(IndividualReports, TitlesAndFlights) {
-    const auto t = makeTournament({{"Man", flatCard(4), 0, 0, 1},
-                                   {"Lady", flatCard(5), 0, 0, 2},
-                                   {"Nobody", flatCard(6), 0, 0, 11}});
+    const auto t = makeTournament(
+        {{"Man", flatCard(4), 0, 0, 1}, {"Lady", flatCard(5), 0, 0, 2}, {"Nobody", flatCard(6), 0, 0, 11}});
     const auto boxes = testing::boxesWith();
     struct Case {
         Outcome outcome;
@@ -141,8 +139,8 @@ TEST(IndividualReports, TitlesAndFlights) {
 }
 
 TEST(LowGross, ScoreFieldsAndLongNames) {
-    const auto t = makeTournament(
-        {{"Bartholomew Fitzgerald-Wainwright", withHoles(flatCard(4), {{1, 123}, {2, -3}, {18, 10}})}});
+    const auto t =
+        makeTournament({{"Bartholomew Fitzgerald-Wainwright", withHoles(flatCard(4), {{1, 123}, {2, -3}, {18, 10}})}});
     const auto lines = linesOf(buildLowGross(t, testing::boxesWith(), AllGolfers).report->text);
     ASSERT_EQ(lines.size(), 4U);
     EXPECT_EQ(lines[2], " 1.  Bartholomew Fitzgerald-W");

@@ -88,9 +88,9 @@ TEST(Countback, ThreeLevelOneSplitOffTwoStayTied) {
 // countback: those entries stay tied with whoever they tie.
 TEST(Countback, CardsThatCannotBeCountedBackStayTied) {
     const Card flat = flatCard(4);
-    EXPECT_EQ(placeTexts(rank({{testing::totalOnly(72), 0}, {withHoles(flat, {{18, 3}, {1, 5}}), 0}},
-                              TieBreak::Countback)),
-              "0:T1.   |1:T1.   |");
+    EXPECT_EQ(
+        placeTexts(rank({{testing::totalOnly(72), 0}, {withHoles(flat, {{18, 3}, {1, 5}}), 0}}, TieBreak::Countback)),
+        "0:T1.   |1:T1.   |");
     // Hole 12 missing closes the last 9 already; hole 3 missing closes only the front.
     EXPECT_EQ(placeTexts(rank({{withHoles(flat, {{12, 0}, {1, 8}}), 0}, {withHoles(flat, {{18, 3}, {1, 5}}), 0}},
                               TieBreak::Countback)),
@@ -104,9 +104,10 @@ TEST(Countback, CardsThatCannotBeCountedBackStayTied) {
 // Both net 72; equal back nines gross, so exact favours the higher handicap,
 // while rounded takes 5 strokes from each and goes on to the last 6.
 TEST(Countback, ExactAndRoundedFractionsDecideDifferently) {
-    const Card a = withHoles(flatCard(4), {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {10, 5}, {11, 5}, {12, 5}, {17, 5}, {18, 5}});
-    const Card b = withHoles(flatCard(4), {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {10, 5}, {11, 5}, {16, 5}, {17, 5},
-                                           {18, 5}});
+    const Card a =
+        withHoles(flatCard(4), {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {10, 5}, {11, 5}, {12, 5}, {17, 5}, {18, 5}});
+    const Card b =
+        withHoles(flatCard(4), {{1, 5}, {2, 5}, {3, 5}, {4, 5}, {5, 5}, {10, 5}, {11, 5}, {16, 5}, {17, 5}, {18, 5}});
     const std::vector<Entry> entries{{a, 9}, {b, 10}};
     EXPECT_EQ(placeTexts(rank(entries, TieBreak::Countback, HandicapFractions::Exact)), "1: 1.*  |0: 2.*  |");
     EXPECT_EQ(placeTexts(rank(entries, TieBreak::Countback, HandicapFractions::Rounded)), "0: 1.*  |1: 2.*  |");

@@ -34,9 +34,9 @@ Report carryover(const std::vector<Golfer>& golfers, const std::string& amount, 
 }
 
 TEST(SkinsFixedPot, WholeReportForThreeSkins) {
-    const Report report = fixedPot(players(1, {{"Alice", withHoles(flatCard(4), {{3, 3}, {12, 2}})},
-                                                {"Bob", withHoles(flatCard(4), {{7, 3}})}}),
-                                   "10");
+    const Report report = fixedPot(
+        players(1, {{"Alice", withHoles(flatCard(4), {{3, 3}, {12, 2}})}, {"Bob", withHoles(flatCard(4), {{7, 3}})}}),
+        "10");
     EXPECT_EQ(report.title, "Fixed Pot Skins");
     EXPECT_EQ(report.text,
               "        HOLE BY HOLE SUMMARY\r\n"
@@ -74,10 +74,7 @@ TEST(SkinsFixedPot, Payouts) {
         {7, 4, "1.50", "2.63"},     // 2.6250
         {10, 3, "1", "3.33"},       // 3.3333
         {3, 1, "  +2.5x", "7.50"},  // leading blanks and sign, stops at the first other character
-        {3, 1, "abc", "0.00"},
-        {3, 1, "", "0.00"},
-        {200, 1, "1000000", "200,000,000.00"},
-        {4, 3, "-1", "-1.33"},
+        {3, 1, "abc", "0.00"},     {3, 1, "", "0.00"}, {200, 1, "1000000", "200,000,000.00"}, {4, 3, "-1", "-1.33"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(firstPayout(c.players, c.wins, c.amount), "     W1                  $ " + std::string(c.payout))
@@ -92,25 +89,35 @@ TEST(SkinsFixedPot, WhatMakesASkin) {
         std::vector<std::string> holeLines;
     };
     const std::vector<Case> cases{
-        {"a shared low score is no skin", {{"A", withHoles(flatCard(5), {{1, 3}})}, {"B", withHoles(flatCard(5), {{1, 3}})}}, {}},
-        {"a tie on the low, then a lower score", {{"A", withHoles(flatCard(5), {{2, 4}})}, {"B", withHoles(flatCard(5), {{2, 4}})},
-                                                  {"C", withHoles(flatCard(5), {{2, 3}})}},
+        {"a shared low score is no skin",
+         {{"A", withHoles(flatCard(5), {{1, 3}})}, {"B", withHoles(flatCard(5), {{1, 3}})}},
+         {}},
+        {"a tie on the low, then a lower score",
+         {{"A", withHoles(flatCard(5), {{2, 4}})},
+          {"B", withHoles(flatCard(5), {{2, 4}})},
+          {"C", withHoles(flatCard(5), {{2, 3}})}},
          {"       2          3       C"}},
         {"50 never wins", {{"A", withHoles(flatCard(60), {{4, 50}})}, {"B", flatCard(60)}}, {}},
         {"49 wins", {{"A", withHoles(flatCard(60), {{4, 49}})}, {"B", flatCard(60)}}, {"       4         49       A"}},
         {"non-players, deleted golfers and other flights do not play",
-         {{"A", withHoles(flatCard(5), {{5, 4}})}, {"No", withHoles(flatCard(5), {{5, 1}}), 0, 0, 1, 1},
-          {"deleted", withHoles(flatCard(5), {{5, 1}})}, {"Other", withHoles(Card{}, {{5, 1}}), 0, 0, 2},
+         {{"A", withHoles(flatCard(5), {{5, 4}})},
+          {"No", withHoles(flatCard(5), {{5, 1}}), 0, 0, 1, 1},
+          {"deleted", withHoles(flatCard(5), {{5, 1}})},
+          {"Other", withHoles(Card{}, {{5, 1}}), 0, 0, 2},
           {"B", flatCard(5)}},
          {"       5          4       A"}},
-        {"negative scores", {{"A", withHoles(flatCard(5), {{18, -2}})}, {"B", flatCard(5)}}, {"      18         -2       A"}},
-        {"long names in full", {{"Maximilian Oppenheimer-Smythe", withHoles(flatCard(5), {{1, 4}})}, {"B", flatCard(5)}},
+        {"negative scores",
+         {{"A", withHoles(flatCard(5), {{18, -2}})}, {"B", flatCard(5)}},
+         {"      18         -2       A"}},
+        {"long names in full",
+         {{"Maximilian Oppenheimer-Smythe", withHoles(flatCard(5), {{1, 4}})}, {"B", flatCard(5)}},
          {"       1          4       Maximilian Oppenheimer-Smythe"}},
     };
     for (const Case& c : cases) {
         const auto lines = linesOf(fixedPot(c.golfers, "1", 0).text);
-        EXPECT_EQ(std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + static_cast<long>(c.holeLines.size())),
-                  c.holeLines)
+        EXPECT_EQ(
+            std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + static_cast<long>(c.holeLines.size())),
+            c.holeLines)
             << c.what;
         EXPECT_EQ(lines.at(3 + c.holeLines.size()), "") << c.what;
     }
@@ -132,10 +139,11 @@ TEST(SkinsFixedPot, SameNameSharesOnePayoutLineAndNamesAreCut) {
 TEST(SkinsFixedPot, NoSkinsStillShowsBothBlocks) {
     const Report report = fixedPot(players(3), "5", 0);
     EXPECT_EQ(report.title, "Men - Fixed Pot Skins");
-    EXPECT_EQ(report.text,
-              "        HOLE BY HOLE SUMMARY\r\n     Hole #     Score     Winner\r\n     ------     -----     ------\r\n"
-              "\r\n         SUMMARY OF PAYOUTS\r\n     Golfer               Payout\r\n     ------               ------\r\n"
-              "\r\n     Each golfer puts in:$ 5.00");
+    EXPECT_EQ(
+        report.text,
+        "        HOLE BY HOLE SUMMARY\r\n     Hole #     Score     Winner\r\n     ------     -----     ------\r\n"
+        "\r\n         SUMMARY OF PAYOUTS\r\n     Golfer               Payout\r\n     ------               ------\r\n"
+        "\r\n     Each golfer puts in:$ 5.00");
 }
 
 TEST(Skins, MissingScoreRefusals) {
@@ -148,13 +156,19 @@ TEST(Skins, MissingScoreRefusals) {
     const std::vector<Case> cases{
         {"total typed into hole 1", {{"A", flatCard(4)}, {"Tot", testing::totalOnly(72)}}, AllGolfers, "Tot"},
         {"lowest hole first, then slot order",
-         {{"Late", withHoles(flatCard(4), {{9, 0}})}, {"Early", withHoles(flatCard(4), {{2, 0}})},
+         {{"Late", withHoles(flatCard(4), {{9, 0}})},
+          {"Early", withHoles(flatCard(4), {{2, 0}})},
           {"Early2", withHoles(flatCard(4), {{2, 0}})}},
-         AllGolfers, "Early"},
-        {"hole 1 beats a later hole", {{"A", withHoles(flatCard(4), {{5, 0}})}, {"B", withHoles(flatCard(4), {{1, 0}})}},
-         AllGolfers, "B"},
+         AllGolfers,
+         "Early"},
+        {"hole 1 beats a later hole",
+         {{"A", withHoles(flatCard(4), {{5, 0}})}, {"B", withHoles(flatCard(4), {{1, 0}})}},
+         AllGolfers,
+         "B"},
         {"non-players, deleted golfers, other flights are not examined",
-         {{"No", Card{}, 0, 0, 1, 1}, {"deleted", Card{}}, {"Other", Card{}, 0, 0, 2}, {"A", flatCard(4)}}, 0, ""},
+         {{"No", Card{}, 0, 0, 1, 1}, {"deleted", Card{}}, {"Other", Card{}, 0, 0, 2}, {"A", flatCard(4)}},
+         0,
+         ""},
     };
     for (const Case& c : cases) {
         for (const auto& build : {buildSkinsFixedPot, buildSkinsCarryover}) {
@@ -163,7 +177,8 @@ TEST(Skins, MissingScoreRefusals) {
             if (!c.name.empty()) {
                 EXPECT_EQ(outcome.refusal,
                           "The Skins Report cannot be generated unless\r\nindividual hole scores for each golfer are "
-                          "entered.\r\nScores missing for - " + c.name)
+                          "entered.\r\nScores missing for - " +
+                              c.name)
                     << c.what;
             }
         }
@@ -171,9 +186,8 @@ TEST(Skins, MissingScoreRefusals) {
 }
 
 TEST(SkinsCarryover, PotsCarryOverTiedHoles) {
-    const Report report = carryover(players(2, {{"Alice", withHoles(flatCard(4), {{3, 3}})},
-                                                {"Bob", withHoles(flatCard(4), {{4, 2}})}}),
-                                    "2");
+    const Report report = carryover(
+        players(2, {{"Alice", withHoles(flatCard(4), {{3, 3}})}, {"Bob", withHoles(flatCard(4), {{4, 2}})}}), "2");
     EXPECT_EQ(report.title, "Carryover Skins");
     EXPECT_EQ(report.text,
               "        HOLE BY HOLE SUMMARY\r\n"

@@ -35,8 +35,8 @@ Report stableford(const core::Tournament& t, int index = AllGolfers) {
 //   hdcp 36: 2 a hole;     0 + 5 + 0 + 15 x 3 = 50
 TEST(Stableford, PointsAgainstAHandWorkedCard) {
     const Card card = withHoles(flatCard(5), {{1, 8}, {2, 3}, {3, 0}});
-    const Report report = stableford(withPar({{"Zero", card, 0}, {"Eighteen", card, 18}, {"Twenty", card, 20},
-                                              {"ThirtySix", card, 36}}));
+    const Report report =
+        stableford(withPar({{"Zero", card, 0}, {"Eighteen", card, 18}, {"Twenty", card, 20}, {"ThirtySix", card, 36}}));
     EXPECT_EQ(report.title, " Stableford");
     EXPECT_EQ(linesOf(report.text), (std::vector<std::string>{
                                         "Place   Golfer                  Hdcp  Out  In   Points",

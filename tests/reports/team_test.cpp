@@ -39,12 +39,9 @@ TEST(TeamLowGross, TeamBlockAndTieOrder) {
                                                        {"Seven2", flatCard(5), 0, 7}});
     // Team 0: 54; teams 4 and 7 both 180, team 4 first.
     const std::vector<std::string> expected{
-        "Place Team  Golfer                 Gross  Team Score",
-        std::string(53, '-'),
-        " 1.    0    NoTeam                   54      54",
-        " 2.    4    FourA                    72      162",
-        "            FourB                    90     ",
-        " 3.    7    Seven                    90      180",
+        "Place Team  Golfer                 Gross  Team Score", std::string(53, '-'),
+        " 1.    0    NoTeam                   54      54",      " 2.    4    FourA                    72      162",
+        "            FourB                    90     ",         " 3.    7    Seven                    90      180",
         "            Seven2                   90     ",
     };
     EXPECT_EQ(lines, expected);
@@ -119,12 +116,9 @@ TEST(TeamLowGross, AnyTeamNumberIsATeam) {
                                                        {"C", withHoles(flatCard(4), {{1, 12}}), 0, -3},
                                                        {"D", flatCard(4), 0, 5}});
     const std::vector<std::string> expected{
-        "Place Team  Golfer                 Gross  Team Score",
-        std::string(53, '-'),
-        " 1.    5    D                        72      72",
-        " 2.   -3    C                        80      80",
-        " 3.    250  A                        72      144",
-        "            B                        72     ",
+        "Place Team  Golfer                 Gross  Team Score", std::string(53, '-'),
+        " 1.    5    D                        72      72",      " 2.   -3    C                        80      80",
+        " 3.    250  A                        72      144",     "            B                        72     ",
     };
     EXPECT_EQ(lines, expected);
 }
@@ -140,7 +134,8 @@ TEST(TeamReports, DeletedGolfersNeverAddToARealTeam) {
         {"Team Low Gross",
          {" 1.    5    Five                     72      72", " 2.    199  R                        90      90"}},
         {"Team Low Net",
-         {" 1.    5    Five                     72     0       72", " 2.    199  R                        90     0       90"}},
+         {" 1.    5    Five                     72     0       72",
+          " 2.    199  R                        90     0       90"}},
         {"Best Ball",
          {" 1.    5    Five                    72    0     72         72",
           " 2.    199  R                       90    0     90         90"}},
@@ -171,16 +166,18 @@ TEST(TeamReports, DeletedGroupFollowsATyingTeam199) {
 
 // Mended: sums are exact beyond 16 bits.
 TEST(TeamReports, TotalsDoNotOverflow) {
-    const std::vector<Golfer> golfers{{"Big1", flatCard(2000), 0, 1},
-                                      {"Big2", flatCard(2000), 0, 1},
-                                      {"Big3", flatCard(2000), 0, 1}};
+    const std::vector<Golfer> golfers{
+        {"Big1", flatCard(2000), 0, 1}, {"Big2", flatCard(2000), 0, 1}, {"Big3", flatCard(2000), 0, 1}};
     EXPECT_EQ(reportLines(buildTeamLowGross, golfers).at(2), " 1.    1    Big1                     36000   108000");
     EXPECT_EQ(reportLines(buildTeamLowGross, golfers).at(3), "            Big2                     36000  ");
-    EXPECT_EQ(reportLines(buildTeamLowNet, golfers).at(2), " 1.    1    Big1                     36000  0       108000");
-    EXPECT_EQ(reportLines(buildBestBall, golfers).at(2), " 1.    1    Big1                    36000 0     36000      36000");
+    EXPECT_EQ(reportLines(buildTeamLowNet, golfers).at(2),
+              " 1.    1    Big1                     36000  0       108000");
+    EXPECT_EQ(reportLines(buildBestBall, golfers).at(2),
+              " 1.    1    Big1                    36000 0     36000      36000");
     EXPECT_EQ(reportLines(buildBestBall, golfers).at(3), "            Big2                    36000 0     36000");
-    EXPECT_EQ(linesOf(buildLowGross(makeTournament(golfers), testing::boxesWith(), AllGolfers).report->text).at(3).substr(59),
-              " 36000");
+    EXPECT_EQ(
+        linesOf(buildLowGross(makeTournament(golfers), testing::boxesWith(), AllGolfers).report->text).at(3).substr(59),
+        " 36000");
 }
 
 TEST(TeamLowNet, CautionsForEveryCallawayGolferWithoutHole18) {

@@ -124,8 +124,8 @@ TEST(TieBreak, TeamsCountBackOnTheirTotals) {
 // Best Ball counts back on the team's best nets; Team Low Net on its members'
 // gross less their handicap fractions.
 TEST(TieBreak, BestBallAndTeamLowNet) {
-    const std::vector<Golfer> golfers{{"A1", flatCard(4), 0, 1}, {"A2", flatCard(5), 0, 1},
-                                      {"B1", flatCard(5), 0, 2}, {"B2", BetterBack, 0, 2}};
+    const std::vector<Golfer> golfers{
+        {"A1", flatCard(4), 0, 1}, {"A2", flatCard(5), 0, 1}, {"B1", flatCard(5), 0, 2}, {"B2", BetterBack, 0, 2}};
     const Report ball = built(buildBestBall, golfers, TieBreak::Countback);
     std::vector<std::string> lines = linesOf(ball.text);
     EXPECT_EQ(lines[2].substr(0, 12), " 1.*   2    ");

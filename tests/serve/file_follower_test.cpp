@@ -53,7 +53,7 @@ TEST_F(FileFollowerTest, ReadsAgainOnlyWhenTheFileChanged) {
     EXPECT_TRUE(follower.readOnce());
     EXPECT_EQ(follower.look(), nullptr);
 
-    save("Autumn Cup");   // same size, another file under the name
+    save("Autumn Cup");  // same size, another file under the name
     const auto second = follower.look();
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->version, 2U);

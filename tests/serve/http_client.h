@@ -36,7 +36,7 @@ inline bool sendAll(const os::UniqueFd& fd, std::string_view bytes) {
 
 struct Received {
     std::string bytes;
-    bool closed = false;   // the server ended the connection (end of stream or reset)
+    bool closed = false;  // the server ended the connection (end of stream or reset)
 };
 
 // Reads until `until` appears, the connection ends, or the time is up.
@@ -67,7 +67,8 @@ inline std::string request(int port, std::string_view request) {
 }
 
 inline std::string get(int port, std::string_view path, std::string_view method = "GET") {
-    return request(port, std::string(method) + " " + std::string(path) + " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
+    return request(port, std::string(method) + " " + std::string(path) +
+                             " HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\n\r\n");
 }
 
 // The status code of an answer, 0 for none.

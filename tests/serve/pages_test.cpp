@@ -19,7 +19,8 @@ using reports::testing::makeTournament;
 std::vector<std::string> listed(const Snapshot& s) {
     std::vector<std::string> out;
     for (const Standing& st : s.standings) {
-        out.push_back(std::string(st.kindName) + (st.index == reports::AllGolfers ? "/all" : "/" + std::to_string(st.index + 1)));
+        out.push_back(std::string(st.kindName) +
+                      (st.index == reports::AllGolfers ? "/all" : "/" + std::to_string(st.index + 1)));
     }
     return out;
 }
@@ -28,25 +29,35 @@ TEST(LeaderboardStandings, ReportsInMenuOrderWithTheMenusFlightsThenAllGolfers) 
     struct Case {
         const char* what;
         int team;
-        std::vector<std::string> flights;   // descriptions of flights 1, 2, ...
-        bool par;                            // one hole's par entered
+        std::vector<std::string> flights;  // descriptions of flights 1, 2, ...
+        bool par;                          // one hole's par entered
         std::vector<std::string> expected;
     };
     const std::vector<Case> cases = {
-        {"no teams, no flights, no par", 0, {}, false,
+        {"no teams, no flights, no par",
+         0,
+         {},
+         false,
          {"low-net/all", "low-gross/all", "skins-fixed/all", "skins-carryover/all", "net-skins-fixed/all",
           "net-skins-carryover/all"}},
-        {"teams and par", 1, {}, true,
+        {"teams and par",
+         1,
+         {},
+         true,
          {"low-net/all", "low-gross/all", "stableford/all", "team-low-gross/all", "team-low-net/all", "best-ball/all",
           "skins-fixed/all", "skins-carryover/all", "net-skins-fixed/all", "net-skins-carryover/all"}},
-        {"flights 1 and 3 described", 0, {"Men", "", "Ladies"}, false,
+        {"flights 1 and 3 described",
+         0,
+         {"Men", "", "Ladies"},
+         false,
          {"low-net/1", "low-net/3", "low-net/all", "low-gross/1", "low-gross/3", "low-gross/all", "skins-fixed/1",
           "skins-fixed/3", "skins-fixed/all", "skins-carryover/1", "skins-carryover/3", "skins-carryover/all",
           "net-skins-fixed/1", "net-skins-fixed/3", "net-skins-fixed/all", "net-skins-carryover/1",
           "net-skins-carryover/3", "net-skins-carryover/all"}},
     };
     for (const Case& c : cases) {
-        core::Tournament t = makeTournament({{"Ann", reports::testing::flatCard(4), 10, c.team, 1, 0}, {"deleted", reports::testing::flatCard(4), 0, 7, 1, 0}});
+        core::Tournament t = makeTournament({{"Ann", reports::testing::flatCard(4), 10, c.team, 1, 0},
+                                             {"deleted", reports::testing::flatCard(4), 0, 7, 1, 0}});
         for (std::size_t f = 0; f < c.flights.size(); ++f) t.FlightDesc.at(f) = c.flights[f];
         if (c.par) t.Par[3] = 4;
         const auto snapshot = makeSnapshot(t, reports::boxValuesOf(t), 3);
@@ -56,17 +67,17 @@ TEST(LeaderboardStandings, ReportsInMenuOrderWithTheMenusFlightsThenAllGolfers) 
 
 TEST(StandingsJson, GivesEveryReportsTableAndRefusalsInTheDocumentedShape) {
     core::Tournament t = makeTournament({{"Ann \"A\" Archer", reports::testing::flatCard(4), 2}});
-    t.TournamentName = "Cup \\ \x81";   // a backslash and the code page 437 u-umlaut
+    t.TournamentName = "Cup \\ \x81";  // a backslash and the code page 437 u-umlaut
     t.FlightDesc[0] = "Men";
     t.GolferFlight[1] = 1;
-    t.HoleHdcp[4] = 0;                  // Best Ball is not built here: no teams
+    t.HoleHdcp[4] = 0;  // Best Ball is not built here: no teams
     Snapshot s;
     s.version = 7;
     s.tournament = t;
     s.boxes = reports::boxValuesOf(t);
     s.standings = leaderboardStandings(s.tournament, s.boxes);
-    s.standings.resize(2);             // Low Net for flight 1 and for all golfers
-    s.standings[1].outcome = {};       // as a refused report
+    s.standings.resize(2);        // Low Net for flight 1 and for all golfers
+    s.standings[1].outcome = {};  // as a refused report
     s.standings[1].outcome.refusal = "Line one\r\nline two";
     EXPECT_EQ(standingsJson(s),
               "{\"version\": 7, \"tournament\": \"Cup \\\\ \xC3\xBC\", \"reports\": ["
@@ -105,7 +116,7 @@ TEST(Pages, EveryTextIsEscapedAndTheRefusalAndReadFailureShow) {
     core::Tournament t = makeTournament({{"<b>Al</b> & 'Co'", reports::testing::flatCard(4), 999, 1}});
     t.TournamentName = "<script>alert(1)</script>";
     t.FlightDesc[1] = "\"Ladies\" <i>";
-    t.HoleHdcp[0] = 0;   // Best Ball refuses an incomplete course
+    t.HoleHdcp[0] = 0;  // Best Ball refuses an incomplete course
     const auto s = makeSnapshot(t, reports::boxValuesOf(t), 2, "Can't open specified file.\r\rline 3: <bad>");
     for (const std::string* body : {&s->indexPage, &s->tvPage, &s->event}) {
         EXPECT_EQ(body->find("<b>Al"), std::string::npos);
@@ -115,8 +126,10 @@ TEST(Pages, EveryTextIsEscapedAndTheRefusalAndReadFailureShow) {
         EXPECT_NE(body->find("&lt;b&gt;Al&lt;/b&gt; &amp; &#39;Co&#39;"), std::string::npos);
         EXPECT_NE(body->find("&lt;script&gt;alert(1)&lt;/script&gt;"), std::string::npos);
         EXPECT_NE(body->find("&quot;Ladies&quot; &lt;i&gt; Low Net"), std::string::npos);
-        EXPECT_NE(body->find("<p class=\"failure\" role=\"alert\">Can&#39;t open specified file.<br><br>line 3: &lt;bad&gt;</p>"),
-                  std::string::npos);
+        EXPECT_NE(
+            body->find(
+                "<p class=\"failure\" role=\"alert\">Can&#39;t open specified file.<br><br>line 3: &lt;bad&gt;</p>"),
+            std::string::npos);
     }
     const auto bestBall = s->standingsHtml.find("data-kind=\"best-ball\" data-flight=\"all\"");
     ASSERT_NE(bestBall, std::string::npos);
@@ -128,7 +141,8 @@ TEST(Pages, TheIndexPageFollowsEventsFromItsVersionAndRefreshesOnlyWithoutScript
     const auto s = makeSnapshot(t, reports::boxValuesOf(t), 12);
     EXPECT_NE(s->indexPage.find("<main id=\"standings\" data-version=\"12\">" + s->standingsHtml + "</main>"),
               std::string::npos);
-    EXPECT_NE(s->indexPage.find("<noscript><meta http-equiv=\"refresh\" content=\"30\"></noscript>"), std::string::npos);
+    EXPECT_NE(s->indexPage.find("<noscript><meta http-equiv=\"refresh\" content=\"30\"></noscript>"),
+              std::string::npos);
     EXPECT_NE(s->indexPage.find("name=\"viewport\""), std::string::npos);
     EXPECT_NE(s->indexPage.find("new EventSource('/events?v='"), std::string::npos);
     EXPECT_EQ(s->event, serverSentEvent(12, s->standingsHtml));

@@ -55,11 +55,16 @@ TEST(ListenAddress, ParsesPortOrAddressAndPort) {
         std::string_view host, port;
     };
     const std::vector<Case> cases = {
-        {"8080", true, "127.0.0.1", "8080"},      {"0.0.0.0:8080", true, "0.0.0.0", "8080"},
-        {"[::1]:80", true, "::1", "80"},          {"localhost:0", true, "localhost", "0"},
-        {"", false, "", ""},                      {":8080", false, "", ""},
-        {"host:", false, "", ""},                 {"65536", false, "", ""},
-        {"80a", false, "", ""},                   {"1:2:3", false, "", ""},
+        {"8080", true, "127.0.0.1", "8080"},
+        {"0.0.0.0:8080", true, "0.0.0.0", "8080"},
+        {"[::1]:80", true, "::1", "80"},
+        {"localhost:0", true, "localhost", "0"},
+        {"", false, "", ""},
+        {":8080", false, "", ""},
+        {"host:", false, "", ""},
+        {"65536", false, "", ""},
+        {"80a", false, "", ""},
+        {"1:2:3", false, "", ""},
         {"123456", false, "", ""},
     };
     for (const Case& c : cases) {
@@ -85,7 +90,7 @@ TEST(Server, ServesItsPagesAndRefusesEverythingElse) {
     struct Case {
         std::string method, path;
         int status;
-        std::string contentType;   // expected in the headers, or empty
+        std::string contentType;  // expected in the headers, or empty
     };
     const std::vector<Case> cases = {
         {"GET", "/", 200, "text/html; charset=utf-8"},
@@ -139,19 +144,21 @@ TEST(Server, HeadersOverEightKilobytesAnswer431AndTheServerGoesOn) {
     const Running running;
     for (const std::size_t size : {std::size_t{9 * 1024}, std::size_t{1024 * 1024}}) {
         const os::UniqueFd fd = connectTo(running.port);
-        const std::string request = "GET / HTTP/1.1\r\nHost: localhost\r\nX-Filler: " + std::string(size, 'a') + "\r\n\r\n";
-        sendAll(fd, request);   // the server may refuse before all of it is sent
+        const std::string request =
+            "GET / HTTP/1.1\r\nHost: localhost\r\nX-Filler: " + std::string(size, 'a') + "\r\n\r\n";
+        sendAll(fd, request);  // the server may refuse before all of it is sent
         const auto got = receive(fd, 5s);
         EXPECT_EQ(statusOf(got.bytes), 431) << size;
     }
-    const std::string small = "GET / HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\nX-Filler: " + std::string(7000, 'a') + "\r\n\r\n";
+    const std::string small =
+        "GET / HTTP/1.1\r\nHost: localhost\r\nConnection: close\r\nX-Filler: " + std::string(7000, 'a') + "\r\n\r\n";
     EXPECT_EQ(statusOf(testing::request(running.port, small)), 200);
 }
 
 TEST(Server, EventsCarryEachPublishedSnapshot) {
     const Running running;
-    const os::UniqueFd current = connectTo(running.port);   // shows version 1 already
-    const os::UniqueFd behind = connectTo(running.port);    // shows nothing yet
+    const os::UniqueFd current = connectTo(running.port);  // shows version 1 already
+    const os::UniqueFd behind = connectTo(running.port);   // shows nothing yet
     ASSERT_TRUE(sendAll(current, eventsRequest("?v=1")));
     ASSERT_TRUE(sendAll(behind, eventsRequest("")));
     EXPECT_NE(receive(behind, 5s, "id: 1\n").bytes.find(running.server->current()->event), std::string::npos);
@@ -213,7 +220,7 @@ TEST(Server, ClosesConnectionsWhoseHeadersAreLateAndServesMeanwhile) {
 TEST(Server, PastTheConnectionLimitNewConnectionsAreClosed) {
     Limits limits;
     limits.connections = 40;
-    limits.keepAliveSeconds = 1;   // a waiting stream learns of its closed peer at its next keep-alive
+    limits.keepAliveSeconds = 1;  // a waiting stream learns of its closed peer at its next keep-alive
     const Running running(limits);
     std::vector<os::UniqueFd> held;
     int answered = 0;
@@ -252,14 +259,16 @@ TEST(Server, HoldsAThousandEventStreamsAndStillAnswers) {
         ASSERT_TRUE(sendAll(streams.back(), eventsRequest())) << i;
     }
     int opened = 0;
-    for (const auto& fd : streams) opened += receive(fd, 5s, ": standings\n\n").bytes.find(": standings") != std::string::npos;
+    for (const auto& fd : streams)
+        opened += receive(fd, 5s, ": standings\n\n").bytes.find(": standings") != std::string::npos;
     EXPECT_EQ(opened, 1000);
     EXPECT_EQ(statusOf(get(running.port, "/standings.json")), 200);
 
     const auto next = snapshotNamed("Everyone sees this", 2);
     running.server->publish(next);
     int updated = 0;
-    for (std::size_t i = 0; i < streams.size(); i += 50) updated += receive(streams[i], 5s, next->event).bytes.find(next->event) != std::string::npos;
+    for (std::size_t i = 0; i < streams.size(); i += 50)
+        updated += receive(streams[i], 5s, next->event).bytes.find(next->event) != std::string::npos;
     EXPECT_EQ(updated, 20);
 }
 

@@ -13,11 +13,11 @@ namespace brambleton::fixtures {
 
 inline core::Tournament makeBigTournament() {
     using core::Tournament;
-    static constexpr std::array<const char*, 10> first = {"Alice", "Bob", "Carol", "David", "Emma",
+    static constexpr std::array<const char*, 10> first = {"Alice", "Bob",   "Carol", "David", "Emma",
                                                           "Frank", "Grace", "Henry", "Irene", "Jack"};
     static constexpr std::array<const char*, 20> last = {
-        "Fairway", "Bunker", "Green", "Birdie", "Eagle", "Parsons", "Wedge", "Driver", "Links", "Heath",
-        "Holloway", "Marsh", "Brook", "Ashby", "Thorne", "Wexley", "Crane", "Dalton", "Fenwick", "Garrick"};
+        "Fairway",  "Bunker", "Green", "Birdie", "Eagle",  "Parsons", "Wedge", "Driver", "Links",   "Heath",
+        "Holloway", "Marsh",  "Brook", "Ashby",  "Thorne", "Wexley",  "Crane", "Dalton", "Fenwick", "Garrick"};
     static constexpr std::array<std::int16_t, core::HoleCount> par = {4, 5, 3, 4, 4, 3, 5, 4, 4,
                                                                       4, 3, 5, 4, 4, 3, 4, 5, 4};
 

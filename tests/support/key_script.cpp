@@ -8,10 +8,10 @@ namespace brambleton::tui::testing {
 
 void script(MemoryTerminal& term, std::string_view keys) {
     static const std::map<std::string, int, std::less<>> names{
-        {"Left", key::Left},     {"Right", key::Right}, {"Up", key::Up},      {"Down", key::Down},
-        {"Home", key::Home},     {"End", key::End},     {"PgUp", key::PageUp}, {"PgDn", key::PageDown},
-        {"BS", key::Backspace},  {"Del", key::Delete},  {"Enter", key::Enter}, {"Esc", key::Escape},
-        {"Tab", key::Tab},       {"Space", key::Space},
+        {"Left", key::Left},    {"Right", key::Right}, {"Up", key::Up},       {"Down", key::Down},
+        {"Home", key::Home},    {"End", key::End},     {"PgUp", key::PageUp}, {"PgDn", key::PageDown},
+        {"BS", key::Backspace}, {"Del", key::Delete},  {"Enter", key::Enter}, {"Esc", key::Escape},
+        {"Tab", key::Tab},      {"Space", key::Space},
     };
     std::size_t i = 0;
     while (i < keys.size()) {

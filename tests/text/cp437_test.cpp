@@ -28,16 +28,15 @@ TEST(Cp437, WellKnownGlyphs) {
         unsigned char byte;
         const char* utf8;
     };
-    for (const Case& c : {Case{0x01, "☺"}, Case{0x02, "☻"}, Case{0x03, "♥"}, Case{0x0F, "☼"}, Case{0x10, "►"},
-                          Case{0x14, "¶"}, Case{0x1A, "→"}, Case{0x20, " "}, Case{0x41, "A"}, Case{0x7E, "~"},
-                          Case{0x7F, "⌂"}, Case{0x80, "Ç"}, Case{0x81, "ü"}, Case{0x9B, "¢"}, Case{0x9E, "₧"},
-                          Case{0xA4, "ñ"}, Case{0xB0, "░"}, Case{0xB3, "│"}, Case{0xC4, "─"}, Case{0xC9, "╔"},
-                          Case{0xDB, "█"}, Case{0xE1, "ß"}, Case{0xE6, "µ"}, Case{0xF8, "°"},
-                          Case{0xFD, "²"}, Case{0xFF, "\u00A0"}, Case{0x00, "␀"}, Case{0x07, "•"}, Case{0x1F, "▼"},
-                          Case{0x9F, "ƒ"}, Case{0xA9, "⌐"}, Case{0xBA, "║"}, Case{0xBC, "╝"}, Case{0xD9, "┘"},
-                          Case{0xDA, "┌"}, Case{0xDF, "▀"}, Case{0xE0, "α"}, Case{0xE3, "π"}, Case{0xE4, "Σ"},
-                          Case{0xEA, "Ω"}, Case{0xEC, "∞"}, Case{0xF0, "≡"}, Case{0xF1, "±"}, Case{0xF6, "÷"},
-                          Case{0xF9, "∙"}, Case{0xFA, "·"}, Case{0xFB, "√"}, Case{0xFE, "■"}}) {
+    for (const Case& c :
+         {Case{0x01, "☺"}, Case{0x02, "☻"},      Case{0x03, "♥"}, Case{0x0F, "☼"}, Case{0x10, "►"}, Case{0x14, "¶"},
+          Case{0x1A, "→"}, Case{0x20, " "},      Case{0x41, "A"}, Case{0x7E, "~"}, Case{0x7F, "⌂"}, Case{0x80, "Ç"},
+          Case{0x81, "ü"}, Case{0x9B, "¢"},      Case{0x9E, "₧"}, Case{0xA4, "ñ"}, Case{0xB0, "░"}, Case{0xB3, "│"},
+          Case{0xC4, "─"}, Case{0xC9, "╔"},      Case{0xDB, "█"}, Case{0xE1, "ß"}, Case{0xE6, "µ"}, Case{0xF8, "°"},
+          Case{0xFD, "²"}, Case{0xFF, "\u00A0"}, Case{0x00, "␀"}, Case{0x07, "•"}, Case{0x1F, "▼"}, Case{0x9F, "ƒ"},
+          Case{0xA9, "⌐"}, Case{0xBA, "║"},      Case{0xBC, "╝"}, Case{0xD9, "┘"}, Case{0xDA, "┌"}, Case{0xDF, "▀"},
+          Case{0xE0, "α"}, Case{0xE3, "π"},      Case{0xE4, "Σ"}, Case{0xEA, "Ω"}, Case{0xEC, "∞"}, Case{0xF0, "≡"},
+          Case{0xF1, "±"}, Case{0xF6, "÷"},      Case{0xF9, "∙"}, Case{0xFA, "·"}, Case{0xFB, "√"}, Case{0xFE, "■"}}) {
         SCOPED_TRACE(static_cast<int>(c.byte));
         EXPECT_EQ(cp437ToUtf8(std::string(1, static_cast<char>(c.byte))), c.utf8);
         EXPECT_EQ(utf8ToCp437(c.utf8), std::string(1, static_cast<char>(c.byte)));
@@ -49,7 +48,8 @@ TEST(Cp437, ControlCharacters) {
     EXPECT_EQ(cp437ToUtf8("a\r\nb\fc\td"), "a\r\nb\fc\td");
     EXPECT_EQ(cp437ToUtf8("\x01\x1b"), "☺←");
     // Typed controls stay controls.
-    for (char32_t c : {U'\0', U'\x01', U'\b', U'\x1b', U'\x7f'}) EXPECT_EQ(unicodeToCp437(c), static_cast<unsigned char>(c));
+    for (char32_t c : {U'\0', U'\x01', U'\b', U'\x1b', U'\x7f'})
+        EXPECT_EQ(unicodeToCp437(c), static_cast<unsigned char>(c));
 }
 
 TEST(Cp437, RefusesWhatItCannotHold) {
@@ -65,7 +65,10 @@ TEST(Cp437, RefusesWhatItCannotHold) {
 
 TEST(Cp437, ReplacingKeepsWhatItCanHold) {
     EXPECT_EQ(utf8ToCp437Replacing("Müller – Café"), std::string("M\x81ller ? Caf\x82"));
-    EXPECT_EQ(utf8ToCp437Replacing("a\xC3\x80\x80" "b", '_'), "a__b");  // À is not in the code page
+    EXPECT_EQ(utf8ToCp437Replacing("a\xC3\x80\x80"
+                                   "b",
+                                   '_'),
+              "a__b");  // À is not in the code page
     EXPECT_EQ(utf8ToCp437Replacing("\xE2\x94"), "??");
     EXPECT_EQ(utf8ToCp437Replacing(""), "");
 }

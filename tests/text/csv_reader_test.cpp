@@ -32,8 +32,11 @@ TEST(CsvReader, SplitsFieldsAndRows) {
     } cases[] = {
         {"plain, CR LF", "Name,Hdcp\r\nAmy,12\r\n", ',', {{"Name", "Hdcp"}, {"Amy", "12"}}, {1, 2}},
         {"LF and lone CR", "a,b\nc,d\re,f", ',', {{"a", "b"}, {"c", "d"}, {"e", "f"}}, {1, 2, 3}},
-        {"quotes, commas and line ends inside", "Name,Note\r\n\"Smith, J\",\"two\r\nlines\"\r\n\"Al \"\"Ace\"\"\",x\r\nBo,y\r\n",
-         ',', {{"Name", "Note"}, {"Smith, J", "two\r\nlines"}, {"Al \"Ace\"", "x"}, {"Bo", "y"}}, {1, 2, 4, 5}},
+        {"quotes, commas and line ends inside",
+         "Name,Note\r\n\"Smith, J\",\"two\r\nlines\"\r\n\"Al \"\"Ace\"\"\",x\r\nBo,y\r\n",
+         ',',
+         {{"Name", "Note"}, {"Smith, J", "two\r\nlines"}, {"Al \"Ace\"", "x"}, {"Bo", "y"}},
+         {1, 2, 4, 5}},
         {"empty fields and a blank line", "a,,b\r\n\r\n,\r\n", ',', {{"a", "", "b"}, {""}, {"", ""}}, {1, 2, 3}},
         {"semicolons", "Name;Hdcp\r\nMüller;12,4\r\n", ';', {{"Name", "Hdcp"}, {"Müller", "12,4"}}, {1, 2}},
         {"tabs", "Name\tHdcp\nAmy, B\t7\n", '\t', {{"Name", "Hdcp"}, {"Amy, B", "7"}}, {1, 2}},

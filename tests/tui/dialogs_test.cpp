@@ -11,8 +11,8 @@
 namespace brambleton::tui {
 namespace {
 
-using testing::Harness;
 using testing::cells;
+using testing::Harness;
 using testing::script;
 
 struct MsgCase {
@@ -32,41 +32,38 @@ TEST_P(MessageBoxButtons, KeysGiveTheButtonChosen) {
     EXPECT_EQ(h.app.messageBox("Question?", c.buttons, {}, c.defaultButton), c.result) << c.keys;
     EXPECT_EQ(h.term.pending(), 0u) << c.keys;
     EXPECT_EQ(h.focused(), "first");
-    EXPECT_EQ(h.log, (std::vector<std::string>{"got first"}));   // the box does not disturb the focus
+    EXPECT_EQ(h.log, (std::vector<std::string>{"got first"}));  // the box does not disturb the focus
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MessageBoxButtons,
-    ::testing::Values(MsgCase{MsgButtons::OK, "<Enter>", MsgResult::OK},
-                      MsgCase{MsgButtons::OK, "<Esc>", MsgResult::OK},
-                      MsgCase{MsgButtons::OKCancel, "<Enter>", MsgResult::OK},
-                      MsgCase{MsgButtons::OKCancel, "<Esc>", MsgResult::Cancel},
-                      MsgCase{MsgButtons::OKCancel, "<Tab><Enter>", MsgResult::Cancel},
-                      MsgCase{MsgButtons::YesNoCancel, "<Enter>", MsgResult::Yes},
-                      MsgCase{MsgButtons::YesNoCancel, "<A-n>", MsgResult::No},
-                      MsgCase{MsgButtons::YesNoCancel, "n", MsgResult::No},
-                      MsgCase{MsgButtons::YesNoCancel, "Y", MsgResult::Yes},
-                      MsgCase{MsgButtons::YesNoCancel, "c", MsgResult::Cancel},
-                      MsgCase{MsgButtons::OKCancel, "<A-c>", MsgResult::Cancel},
-                      MsgCase{MsgButtons::YesNoCancel, "<Tab><Space>", MsgResult::No},
-                      MsgCase{MsgButtons::YesNoCancel, "<Esc>", MsgResult::Cancel},
-                      MsgCase{MsgButtons::YesNoCancel, "<S-Tab><Enter>", MsgResult::Cancel},
-                      // Yes and No: Esc is No; with No the default, Enter is No.
-                      MsgCase{MsgButtons::YesNo, "<Enter>", MsgResult::Yes},
-                      MsgCase{MsgButtons::YesNo, "<Esc>", MsgResult::No},
-                      MsgCase{MsgButtons::YesNo, "y", MsgResult::Yes},
-                      MsgCase{MsgButtons::YesNo, "<Enter>", MsgResult::No, MsgDefault::Second},
-                      MsgCase{MsgButtons::YesNo, "<Space>", MsgResult::No, MsgDefault::Second},
-                      MsgCase{MsgButtons::YesNo, "<Esc>", MsgResult::No, MsgDefault::Second},
-                      MsgCase{MsgButtons::YesNo, "<A-y>", MsgResult::Yes, MsgDefault::Second},
-                      MsgCase{MsgButtons::YesNo, "<S-Tab><Enter>", MsgResult::Yes, MsgDefault::Second},
-                      MsgCase{MsgButtons::YesNoCancel, "<Enter>", MsgResult::No, MsgDefault::Second}));
+    ::testing::Values(
+        MsgCase{MsgButtons::OK, "<Enter>", MsgResult::OK}, MsgCase{MsgButtons::OK, "<Esc>", MsgResult::OK},
+        MsgCase{MsgButtons::OKCancel, "<Enter>", MsgResult::OK},
+        MsgCase{MsgButtons::OKCancel, "<Esc>", MsgResult::Cancel},
+        MsgCase{MsgButtons::OKCancel, "<Tab><Enter>", MsgResult::Cancel},
+        MsgCase{MsgButtons::YesNoCancel, "<Enter>", MsgResult::Yes},
+        MsgCase{MsgButtons::YesNoCancel, "<A-n>", MsgResult::No}, MsgCase{MsgButtons::YesNoCancel, "n", MsgResult::No},
+        MsgCase{MsgButtons::YesNoCancel, "Y", MsgResult::Yes}, MsgCase{MsgButtons::YesNoCancel, "c", MsgResult::Cancel},
+        MsgCase{MsgButtons::OKCancel, "<A-c>", MsgResult::Cancel},
+        MsgCase{MsgButtons::YesNoCancel, "<Tab><Space>", MsgResult::No},
+        MsgCase{MsgButtons::YesNoCancel, "<Esc>", MsgResult::Cancel},
+        MsgCase{MsgButtons::YesNoCancel, "<S-Tab><Enter>", MsgResult::Cancel},
+        // Yes and No: Esc is No; with No the default, Enter is No.
+        MsgCase{MsgButtons::YesNo, "<Enter>", MsgResult::Yes}, MsgCase{MsgButtons::YesNo, "<Esc>", MsgResult::No},
+        MsgCase{MsgButtons::YesNo, "y", MsgResult::Yes},
+        MsgCase{MsgButtons::YesNo, "<Enter>", MsgResult::No, MsgDefault::Second},
+        MsgCase{MsgButtons::YesNo, "<Space>", MsgResult::No, MsgDefault::Second},
+        MsgCase{MsgButtons::YesNo, "<Esc>", MsgResult::No, MsgDefault::Second},
+        MsgCase{MsgButtons::YesNo, "<A-y>", MsgResult::Yes, MsgDefault::Second},
+        MsgCase{MsgButtons::YesNo, "<S-Tab><Enter>", MsgResult::Yes, MsgDefault::Second},
+        MsgCase{MsgButtons::YesNoCancel, "<Enter>", MsgResult::No, MsgDefault::Second}));
 
 // The double border marks the button that Enter presses: the first one until
 // another button takes the focus, then the focused one.
 struct DefaultMarkCase {
-    const char* keys;      // typed before the box is looked at
-    int markedButton;      // 0 Yes, 1 No, 2 Cancel
+    const char* keys;  // typed before the box is looked at
+    int markedButton;  // 0 Yes, 1 No, 2 Cancel
 };
 
 class MessageBoxDefaultMark : public ::testing::TestWithParam<DefaultMarkCase> {};
@@ -102,7 +99,7 @@ TEST(MessageBox, LinesStartAtCrAndLongTextWrapsAt76Columns) {
     const std::string text = "First  line\r\nSecond\r" + words;
     h.term.then([&] {
         const std::string screen = h.term.text();
-        EXPECT_NE(screen.find("║ First  line"), std::string::npos) << screen;   // blanks kept
+        EXPECT_NE(screen.find("║ First  line"), std::string::npos) << screen;  // blanks kept
         EXPECT_NE(screen.find("║ Second "), std::string::npos) << screen;
         // 12 words of 6 characters fill 72 columns; the 13th would pass 76.
         EXPECT_NE(screen.find("║ word0 word1 word2 word3 word4 word5 word6 word7 word8 word9 word0 word1 ║"),
@@ -136,7 +133,7 @@ TEST(MessageBox, GoldenScreenOfASmallBox) {
 }
 
 struct CopiesCase {
-    const char* typed;   // replaces the selected "1"
+    const char* typed;  // replaces the selected "1"
     int copies;
 };
 
@@ -233,16 +230,16 @@ namespace fs = std::filesystem;
 class FileDialogs : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("tui-dialog-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir_ = fs::temp_directory_path() /
+               ("tui-dialog-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "sub");
         for (const char* name : {"A.GLF", "b.glf", "c.txt", "sub/d.glf"}) std::ofstream(dir_ / name) << "x";
         h_.win.show();
     }
     void TearDown() override { fs::remove_all(dir_); }
-    FileDialogOptions options(const char* filter = "*.glf") const {
-        return {"", dir_.string(), filter, ""};
-    }
+    FileDialogOptions options(const char* filter = "*.glf") const { return {"", dir_.string(), filter, ""}; }
     // The lines of the dialog on the last frame.
     [[nodiscard]] std::string screen() const { return h_.term.text(); }
 
@@ -277,7 +274,7 @@ TEST_F(FileDialogs, ListsOnlyRegularFilesAndDirectories) {
     h_.term.then([&] {
         const std::string s = screen();
         EXPECT_NE(s.find("A.GLF"), std::string::npos) << s;
-        EXPECT_NE(s.find("LINKED.GLF"), std::string::npos) << s;   // a link to a regular file is one
+        EXPECT_NE(s.find("LINKED.GLF"), std::string::npos) << s;  // a link to a regular file is one
         EXPECT_EQ(s.find("PIPE.GLF"), std::string::npos) << s;
         EXPECT_EQ(s.find("DANGLING.GLF"), std::string::npos) << s;
     });
@@ -303,9 +300,9 @@ TEST_F(FileDialogs, OpenRefusesAMissingFileAndStaysOpen) {
         EXPECT_NE(s.find("File not found"), std::string::npos) << s;
         EXPECT_NE(s.find("═ Open ═"), std::string::npos) << s;
     });
-    script(h_.term, "<Enter>");   // closes the message; the dialog is still there
+    script(h_.term, "<Enter>");  // closes the message; the dialog is still there
     h_.term.then([&] { EXPECT_EQ(screen().find("File not found"), std::string::npos); });
-    script(h_.term, "b.glf<Enter>");   // typing replaces the selected name
+    script(h_.term, "b.glf<Enter>");  // typing replaces the selected name
     const FileDialogResult r = h_.app.fileOpen(options());
     EXPECT_FALSE(r.cancelled);
     EXPECT_EQ(r.fileName, "b.glf");
@@ -350,9 +347,9 @@ TEST_F(FileDialogs, DirectoriesAreEnteredFromTheListOrByName) {
         EXPECT_NE(screen().find("d.glf"), std::string::npos) << screen();
         EXPECT_EQ(screen().find("b.glf"), std::string::npos) << screen();
     });
-    script(h_.term, "<A-n>..<Enter>");   // back up by name
+    script(h_.term, "<A-n>..<Enter>");  // back up by name
     h_.term.then([&] { EXPECT_NE(screen().find("b.glf"), std::string::npos) << screen(); });
-    script(h_.term, "<A-f><Down><Down><Enter>");   // the file list's second entry, b.glf
+    script(h_.term, "<A-f><Down><Down><Enter>");  // the file list's second entry, b.glf
     const FileDialogResult r = h_.app.fileOpen(options());
     EXPECT_FALSE(r.cancelled);
     EXPECT_EQ(r.fileName, "b.glf");
@@ -365,10 +362,10 @@ TEST(FilePattern, MatchesWithoutRegardToCase) {
         const char* name;
         bool match;
     };
-    for (const Case& c : {Case{"*.glf", "A.GLF", true}, Case{"*.glf", "a.glf.bak", false},
-                          Case{"?.glf", "ab.glf", false}, Case{"a?c*", "ABCdef", true},
-                          Case{"*.txt;*.glf", "x.GLF", true}, Case{"*.*", "README", true},
-                          Case{"*", "", true}, Case{"*x", "abc", false}}) {
+    for (const Case& c :
+         {Case{"*.glf", "A.GLF", true}, Case{"*.glf", "a.glf.bak", false}, Case{"?.glf", "ab.glf", false},
+          Case{"a?c*", "ABCdef", true}, Case{"*.txt;*.glf", "x.GLF", true}, Case{"*.*", "README", true},
+          Case{"*", "", true}, Case{"*x", "abc", false}}) {
         EXPECT_EQ(matchesPattern(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
     }
 }

@@ -14,8 +14,8 @@ TEST(Focus, FirstShowFocusesFirstControlAndTabWalksTheOrder) {
     h.term.press(key::Tab, true);
     h.run();
     EXPECT_EQ(h.focused(), "second");
-    EXPECT_EQ(h.log, (std::vector<std::string>{"got first", "lost first", "got second", "lost second",
-                                               "got ok", "lost ok", "got second"}));
+    EXPECT_EQ(h.log, (std::vector<std::string>{"got first", "lost first", "got second", "lost second", "got ok",
+                                               "lost ok", "got second"}));
 }
 
 TEST(Focus, TabSkipsHiddenAndDisabledControls) {
@@ -40,7 +40,7 @@ struct RouteCase {
     const char* keys;
     bool withDefault;
     bool withCancel;
-    std::vector<std::string> log;   // clicks after the first GotFocus
+    std::vector<std::string> log;  // clicks after the first GotFocus
     const char* focus;
 };
 
@@ -67,24 +67,26 @@ TEST_P(KeyRoles, EnterEscAndAccessKeysReachTheRightButton) {
 INSTANTIATE_TEST_SUITE_P(
     Table, KeyRoles,
     ::testing::Values(
-        RouteCase{"<Enter>", true, true, {"click ok"}, "first"},            // default button, focus stays
+        RouteCase{"<Enter>", true, true, {"click ok"}, "first"},  // default button, focus stays
         RouteCase{"<Esc>", true, true, {"click cancel"}, "first"},
         RouteCase{"<Enter><Esc>", false, false, {"press 13", "press 27"}, "first"},   // no roles: the box gets them
         RouteCase{"<Tab><Tab><Tab><Enter>", true, true, {"click cancel"}, "cancel"},  // a focused button takes Enter
         RouteCase{"<Tab><Tab><Space>", true, true, {"click ok"}, "ok"},
-        RouteCase{"<A-c>", true, true, {"click cancel"}, "cancel"},          // Alt + letter moves and presses
+        RouteCase{"<A-c>", true, true, {"click cancel"}, "cancel"},  // Alt + letter moves and presses
         RouteCase{"<A-O>", false, false, {"click ok"}, "ok"}));
 
 TEST(Focus, EventsArriveInTheDesktopOrder) {
     Harness h;
     std::vector<std::string> events;
-    h.first.onKeyDown = [&](int& code, int shift) { events.push_back("down " + std::to_string(code) + "/" + std::to_string(shift)); };
+    h.first.onKeyDown = [&](int& code, int shift) {
+        events.push_back("down " + std::to_string(code) + "/" + std::to_string(shift));
+    };
     h.first.onKeyPress = [&](int& a) { events.push_back("press " + std::to_string(a)); };
     h.first.onKeyUp = [&](int code, int) { events.push_back("up " + std::to_string(code)); };
     script(h.term, "a(<Left>");
     h.run();
-    EXPECT_EQ(events, (std::vector<std::string>{"down 65/0", "press 97", "up 65",
-                                                "down 57/1", "press 40", "up 57",   // '(' is Shift+9, not Down
+    EXPECT_EQ(events, (std::vector<std::string>{"down 65/0", "press 97", "up 65", "down 57/1", "press 40",
+                                                "up 57",  // '(' is Shift+9, not Down
                                                 "down 37/0", "up 37"}));
     EXPECT_EQ(h.first.text(), "a(");
     EXPECT_EQ(h.first.selStart(), 1);
@@ -136,7 +138,7 @@ TEST(Focus, LostFocusCanKeepTheFocus) {
     h.run();
     EXPECT_EQ(h.focused(), "first");
     EXPECT_EQ(h.term.beeps(), 1);
-    EXPECT_EQ(h.log, (std::vector<std::string>{"got first", "lost first"}));   // second got no GotFocus
+    EXPECT_EQ(h.log, (std::vector<std::string>{"got first", "lost first"}));  // second got no GotFocus
     script(h.term, "x<A-c>");
     h.run();
     EXPECT_EQ(h.focused(), "cancel");
@@ -213,10 +215,10 @@ TEST(Focus, OptionGroupArrowsSelectAndTabEntersAtTheSelectedOption) {
     EXPECT_TRUE(opts[2].value());
     EXPECT_FALSE(opts[1].value());
     EXPECT_EQ(clicks, 1);
-    script(term, "<Down>");   // wraps to the first
+    script(term, "<Down>");  // wraps to the first
     runScript(app, term);
     EXPECT_TRUE(opts[0].value());
-    script(term, "<Tab>");    // leaves the group
+    script(term, "<Tab>");  // leaves the group
     runScript(app, term);
     EXPECT_EQ(app.focusedControl(), &after);
     script(term, "<A-n>");
@@ -273,8 +275,8 @@ TEST(Modal, ModalInsideModalRestoresEachPreviousWindowAndFocus) {
     script(h.term, "<Tab>");
     h.win.show();
     h.second.setFocus();
-    h.term.push(KeyEvent{});   // no-op key: lets the then() callbacks run in order
-    h.ok.click();   // opens the outer modal and runs the script inside it
+    h.term.push(KeyEvent{});  // no-op key: lets the then() callbacks run in order
+    h.ok.click();             // opens the outer modal and runs the script inside it
     EXPECT_EQ(seen, (std::vector<std::string>{"outer open", "inner closed, active outer", "outer closed"}));
     EXPECT_EQ(h.app.activeWindow(), &h.win);
     EXPECT_EQ(h.focused(), "second");

@@ -52,12 +52,12 @@ TEST(ListBox, CurrentEntryFollowsInsertsAndRemovals) {
     ListHarness h;
     for (const char* name : {"b", "d"}) h.list.addItem(name);
     h.list.setListIndex(1);
-    h.list.addItem("a");   // in front: the current entry stays "d"
+    h.list.addItem("a");  // in front: the current entry stays "d"
     EXPECT_EQ(h.list.listIndex(), 2);
     EXPECT_EQ(h.list.text(), "d");
     h.list.removeItem(0);
     EXPECT_EQ(h.list.text(), "d");
-    h.list.removeItem(1);   // the current entry itself
+    h.list.removeItem(1);  // the current entry itself
     EXPECT_EQ(h.list.listIndex(), -1);
     EXPECT_EQ(h.list.text(), "");
     EXPECT_THROW(h.list.setListIndex(5), std::out_of_range);
@@ -71,13 +71,13 @@ TEST(ListBox, KeysMoveTheSelectionAndEnterPressesTheDefaultButton) {
     h.run("<Down>");
     EXPECT_EQ(h.list.listIndex(), 0);
     h.run("<PgDn>");
-    EXPECT_EQ(h.list.listIndex(), 8);   // nine rows inside the border
+    EXPECT_EQ(h.list.listIndex(), 8);  // nine rows inside the border
     h.run("<End>");
     EXPECT_EQ(h.list.listIndex(), 29);
     EXPECT_EQ(h.list.topIndex(), 21);
     h.run("<Home><Down><Enter>");
     EXPECT_EQ(h.log, (std::vector<std::string>{"edit name01"}));
-    h.run("n");   // a letter moves to the next entry starting with it
+    h.run("n");  // a letter moves to the next entry starting with it
     EXPECT_EQ(h.list.listIndex(), 2);
 }
 
@@ -104,8 +104,8 @@ TEST(ListBox, AccentedLettersSortWithTheirBaseLetter) {
     for (const char* name : {"\x90mile", "Zoe", "\x82va", "Eve", "Fay", "Ed", "Mu\xa4oz", "Munro", "~tilde"}) {
         h.list.addItem(name);
     }
-    EXPECT_EQ(h.list.items(), (std::vector<std::string>{"Ed", "\x90mile", "\x82va", "Eve", "Fay", "Mu\xa4oz",
-                                                        "Munro", "Zoe", "~tilde"}));
+    EXPECT_EQ(h.list.items(), (std::vector<std::string>{"Ed", "\x90mile", "\x82va", "Eve", "Fay", "Mu\xa4oz", "Munro",
+                                                        "Zoe", "~tilde"}));
     EXPECT_EQ(ListBox::compare("\x82va", "EVA"), 0);
     EXPECT_LT(ListBox::compare("\x9a", "V"), 0) << "\xdc sorts as U";
 }
@@ -116,7 +116,7 @@ TEST(ListBox, ItemDataTravelsWithItsEntry) {
     h.list.addItemWithData("Sam", 1);
     h.list.addItemWithData("Amy", 2);
     h.list.addItemWithData("Sam", 3);
-    h.list.addItem("Bo");   // no data of its own
+    h.list.addItem("Bo");  // no data of its own
     ASSERT_EQ(h.list.items(), (std::vector<std::string>{"Amy", "Bo", "Sam", "Sam"}));
     EXPECT_EQ(h.list.itemData(0), 2);
     EXPECT_EQ(h.list.itemData(1), 0);
@@ -152,17 +152,17 @@ TEST(ListBox, TypedLettersFindTheNameThatStartsWithThem) {
     };
     const std::vector<Case> cases = {
         {"joh", milliseconds(300), "John"},
-        {"jk", milliseconds(1500), "Karl"},     // after the pause "k" starts over
-        {"JONE", milliseconds(900), "Jones"},   // case does not matter; 0.9 s is still together
-        {"jj", milliseconds(100), "Jane"},      // a repeated letter walks on: Jack, then Jane
+        {"jk", milliseconds(1500), "Karl"},    // after the pause "k" starts over
+        {"JONE", milliseconds(900), "Jones"},  // case does not matter; 0.9 s is still together
+        {"jj", milliseconds(100), "Jane"},     // a repeated letter walks on: Jack, then Jane
         {"e", milliseconds(2000), "Ed"},
-        {"em", milliseconds(2000), "\x90mile"}, // "e" walks on; "m" alone finds nothing and stays
-        {"em", milliseconds(200), "\x90mile"},  // together: \x90 is an E
-        {"xyz", milliseconds(200), "\x90mile"}, // nothing starts so: the choice stays
+        {"em", milliseconds(2000), "\x90mile"},  // "e" walks on; "m" alone finds nothing and stays
+        {"em", milliseconds(200), "\x90mile"},   // together: \x90 is an E
+        {"xyz", milliseconds(200), "\x90mile"},  // nothing starts so: the choice stays
     };
     h.list.setListIndex(0);
     for (const Case& c : cases) {
-        now += std::chrono::seconds(5);   // each case starts after a pause
+        now += std::chrono::seconds(5);  // each case starts after a pause
         EXPECT_EQ(type(c.keys, c.gap), c.chosen) << c.keys;
     }
 }

@@ -17,8 +17,7 @@ struct MenuHarness {
     App app{term};
     Window main{app};
     MenuBar bar;
-    MenuItem mnuFile{"&File"}, mnuFileNew{"&New"}, mnuFileOpen{"&Open"}, mnuFileSave{"&Save"},
-        mnuFileExit{"E&xit"};
+    MenuItem mnuFile{"&File"}, mnuFileNew{"&New"}, mnuFileOpen{"&Open"}, mnuFileSave{"&Save"}, mnuFileExit{"E&xit"};
     MenuItem mnuReports{"&Reports"}, mnuReportsLowNet{"Low &Net..."};
     std::array<MenuItem, 11> mnuReportsLowNetFlight;
     MenuItem mnuHelp{"&Help"}, mnuHelpAbout{"&About"};
@@ -77,17 +76,15 @@ TEST_P(MenuKeys, KeysChooseTheRightItem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, MenuKeys,
-    ::testing::Values(
-        MenuCase{"<A-f>o", {"&Open"}, 0},
-        MenuCase{"<A-f><Down><Down><Enter>", {"E&xit"}, 0},       // the disabled Save is skipped
-        MenuCase{"<A-f>s<Esc><Esc>", {}, 1},                        // a disabled item cannot be chosen
-        MenuCase{"<F10><Enter><Enter>", {"&New"}, 0},
-        MenuCase{"<F10><Right><Right><Down><Enter>", {"&About"}, 0},
-        MenuCase{"<F10><Left>a<Esc>", {}, 1},                       // bar state: letters pick top menus only
-        MenuCase{"<A-f><Right><Right><Down><Enter>", {"flight 9"}, 0},   // submenu via Right
-        MenuCase{"<A-r>n<Up><Enter>", {"flight 10"}, 0},            // Up wraps to the last visible item
-        MenuCase{"<A-h><Left><Left>x", {"E&xit"}, 0},
-        MenuCase{"<A-f><Esc>h<Enter>", {"&About"}, 0}));
+    ::testing::Values(MenuCase{"<A-f>o", {"&Open"}, 0},
+                      MenuCase{"<A-f><Down><Down><Enter>", {"E&xit"}, 0},  // the disabled Save is skipped
+                      MenuCase{"<A-f>s<Esc><Esc>", {}, 1},                 // a disabled item cannot be chosen
+                      MenuCase{"<F10><Enter><Enter>", {"&New"}, 0},
+                      MenuCase{"<F10><Right><Right><Down><Enter>", {"&About"}, 0},
+                      MenuCase{"<F10><Left>a<Esc>", {}, 1},  // bar state: letters pick top menus only
+                      MenuCase{"<A-f><Right><Right><Down><Enter>", {"flight 9"}, 0},  // submenu via Right
+                      MenuCase{"<A-r>n<Up><Enter>", {"flight 10"}, 0},  // Up wraps to the last visible item
+                      MenuCase{"<A-h><Left><Left>x", {"E&xit"}, 0}, MenuCase{"<A-f><Esc>h<Enter>", {"&About"}, 0}));
 
 TEST(Menu, HiddenMenusCannotBeOpenedAndHiddenItemsTakeNoSpace) {
     MenuHarness h;
@@ -162,7 +159,7 @@ TEST(Menu, TheMainMenuUsedFromAModelessWindowLeavesThatWindowOnTop) {
         EXPECT_EQ(h.app.activeWindow(), &list);
         EXPECT_NE(h.term.row(5).find("List"), std::string::npos);
     }
-    h.term.click(1, 3);   // "File" on the bar, then outside the menu
+    h.term.click(1, 3);  // "File" on the bar, then outside the menu
     h.term.click(20, 60);
     runScript(h.app, h.term);
     EXPECT_EQ(h.app.activeWindow(), &list);
@@ -171,7 +168,7 @@ TEST(Menu, TheMainMenuUsedFromAModelessWindowLeavesThatWindowOnTop) {
     // While the menu is open its bar is drawn over the window that covers it.
     list.rect = {0, 0, 8, 30};
     h.run("<F10>");
-    EXPECT_EQ(h.term.row(1).find(" File  Help"), 3u);   // after the 3-byte border
+    EXPECT_EQ(h.term.row(1).find(" File  Help"), 3u);  // after the 3-byte border
     h.run("<Esc>");
     EXPECT_EQ(h.term.row(1).find(" File  Help"), std::string::npos);
 }
@@ -181,7 +178,7 @@ TEST(Menu, TheHighlightedItemKeepsItsAccessLetter) {
     h.mnuReports.visible = true;
     struct Case {
         const char* keys;
-        int row, col;   // the access letter of the highlighted item (Low Net stays lit beside its submenu)
+        int row, col;  // the access letter of the highlighted item (Low Net stays lit beside its submenu)
     };
     for (const Case c : {Case{"<A-f>", 3, 3}, Case{"<Down>", 4, 3}, Case{"<Esc><A-r>n", 3, 13}}) {
         SCOPED_TRACE(c.keys);
@@ -200,12 +197,12 @@ TEST(Menu, TheHighlightedItemKeepsItsAccessLetter) {
 
 TEST(Menu, MouseOpensAMenuAndChoosesAnItem) {
     MenuHarness h;
-    h.term.click(1, 3);   // "File" on the bar
-    h.term.click(4, 4);   // its second item, Open
+    h.term.click(1, 3);  // "File" on the bar
+    h.term.click(4, 4);  // its second item, Open
     runScript(h.app, h.term);
     EXPECT_EQ(h.chosen, (std::vector<std::string>{"&Open"}));
     h.term.click(1, 3);
-    h.term.click(20, 40);   // outside: closes
+    h.term.click(20, 40);  // outside: closes
     runScript(h.app, h.term);
     EXPECT_FALSE(h.app.menuOpen());
     EXPECT_EQ(h.chosen.size(), 1u);

@@ -22,7 +22,7 @@ struct SmallWindow {
         win.caption = "Sheet";
         win.rect = {1, 2, 11, 40};
         lblName.caption = "Golfer's Name here";
-        lblName.rect = {0, 1, 2, 10};   // wraps to two lines
+        lblName.rect = {0, 1, 2, 10};  // wraps to two lines
         txtName.rect = {0, 12, 3, 12};
         txtName.setText("Smith");
         txtHdcp.rect = {3, 12, 1, 5};
@@ -71,13 +71,14 @@ TEST(Screen, GoldenFirstLookOfASmallWindow) {
               "  ║ │  Next  │  ║  Done  ║   │(•) No  │  ║\n"
               "  ║ └────────┘  ╚════════╝   └────────┘  ║\n"
               "  ║                                      ║\n"
-              "  ╚══════════════════════════════════════╝" + std::string(13, '\n'));
+              "  ╚══════════════════════════════════════╝" +
+                  std::string(13, '\n'));
     // The focused box shows the cursor at its caret; disabled controls are dimmed.
     EXPECT_EQ(w.term.cursorRow(), 3);
     EXPECT_EQ(w.term.cursorCol(), 16);
     EXPECT_EQ(w.term.styleAt(3, 16), Style::FieldFocus);
     EXPECT_EQ(w.term.styleAt(8, 7), Style::Disabled);
-    EXPECT_EQ(w.term.styleAt(8, 19), Style::AccessKey);   // the D of Done
+    EXPECT_EQ(w.term.styleAt(8, 19), Style::AccessKey);  // the D of Done
 }
 
 TEST(Screen, SelectionAndCursorFollowTheFocus) {
@@ -88,7 +89,7 @@ TEST(Screen, SelectionAndCursorFollowTheFocus) {
     w.term.then([&] {
         EXPECT_EQ(w.term.cursorRow(), 5);
         EXPECT_EQ(w.term.cursorCol(), 15);
-        EXPECT_EQ(w.term.styleAt(3, 17), Style::Field);   // an unfocused box hides its selection
+        EXPECT_EQ(w.term.styleAt(3, 17), Style::Field);  // an unfocused box hides its selection
     });
     script(w.term, "<S-Tab>");
     runScript(w.app, w.term);
@@ -100,10 +101,10 @@ TEST(Screen, MouseClickFocusesPressesAndPicks) {
     SmallWindow w;
     int done = 0;
     w.cmdDone.onClick = [&] { ++done; };
-    w.term.click(8, 20);    // Done
-    w.term.click(7, 30);    // the Yes option
-    w.term.click(3, 17);    // into the name box, after "S"
-    w.term.click(8, 7);     // the disabled Next: nothing
+    w.term.click(8, 20);  // Done
+    w.term.click(7, 30);  // the Yes option
+    w.term.click(3, 17);  // into the name box, after "S"
+    w.term.click(8, 7);   // the disabled Next: nothing
     runScript(w.app, w.term);
     EXPECT_EQ(done, 1);
     EXPECT_TRUE(w.optYes.value());
@@ -125,7 +126,7 @@ TEST(Screen, ClickRaisesAModelessWindowButAModalWindowKeepsTheInput) {
     runScript(w.app, w.term);
     EXPECT_EQ(w.app.activeWindow(), &w.win);
     testing::ModalWithOk modal(w.app, {5, 45, 5, 20});
-    w.term.click(13, 5);   // on the other window: refused with a beep
+    w.term.click(13, 5);  // on the other window: refused with a beep
     script(w.term, "<Esc>");
     modal.window.showModal();
     EXPECT_EQ(w.term.beeps(), 1);
@@ -135,7 +136,7 @@ TEST(Screen, ClickRaisesAModelessWindowButAModalWindowKeepsTheInput) {
 TEST(Screen, ClickOnAnotherWindowFocusesTheClickedControlOnly) {
     testing::Harness h;
     h.win.show();
-    h.term.press(key::Tab);   // the window remembers "second"
+    h.term.press(key::Tab);  // the window remembers "second"
     Window other(h.app);
     other.rect = {14, 2, 6, 30};
     TextBox box;
@@ -148,7 +149,7 @@ TEST(Screen, ClickOnAnotherWindowFocusesTheClickedControlOnly) {
         other.show();
         h.log.clear();
     });
-    h.term.click(4, 15);   // inside "first"
+    h.term.click(4, 15);  // inside "first"
     h.run();
     EXPECT_EQ(h.app.activeWindow(), &h.win);
     EXPECT_EQ(h.focused(), "first");
@@ -167,7 +168,7 @@ TEST(Screen, LabelsWrapAtWordsAndKeepRunsOfBlanks) {
 
 TEST(Screen, CellBufferRowsAndText) {
     CellBuffer b;
-    b.put(0, 78, U"abc", Style::Normal);   // clipped at the edge
+    b.put(0, 78, U"abc", Style::Normal);  // clipped at the edge
     b.put(1, 0, U"é ", Style::Field);
     EXPECT_EQ(b.row(0).size(), 80u);
     EXPECT_EQ(b.row(0).substr(78), "ab");

@@ -9,13 +9,13 @@ using testing::Harness;
 using testing::script;
 
 struct EditCase {
-    const char* start;   // text before the keys
+    const char* start;  // text before the keys
     int selStart;
     int selLength;
     const char* keys;
-    const char* text;    // afterwards (code page 437 bytes)
-    int caret;           // selStart afterwards
-    int selected;        // selLength afterwards
+    const char* text;  // afterwards (code page 437 bytes)
+    int caret;         // selStart afterwards
+    int selected;      // selLength afterwards
     int beeps;
 };
 
@@ -39,22 +39,24 @@ TEST_P(TextBoxEditing, KeysGiveTextSelectionAndBeeps) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, TextBoxEditing,
-    ::testing::Values(
-        EditCase{"", 0, 0, "abc", "abc", 3, 0, 0},
-        EditCase{"hello", 0, 5, "x", "x", 1, 0, 0},                    // typing replaces the selection
-        EditCase{"hello", 5, 0, "<BS><BS>", "hel", 3, 0, 0},
-        EditCase{"hello", 0, 0, "<Home><Del>", "ello", 0, 0, 0},
-        EditCase{"hello", 0, 0, "<Right><S-Right><S-Right>Z", "hZlo", 2, 0, 0},
-        EditCase{"hello", 1, 3, "<Left>", "hello", 1, 0, 0},            // Left collapses a selection
-        EditCase{"hello", 1, 3, "<Right>", "hello", 4, 0, 0},
-        EditCase{"hello", 5, 0, "<S-Home>", "hello", 0, 5, 0},
-        EditCase{"hello", 2, 0, "<S-End><Del>", "he", 2, 0, 0},
-        EditCase{"abcdef", 6, 0, "g", "abcdef", 6, 0, 1},               // maxLength refuses with a beep
-        EditCase{"abcdef", 0, 2, "g", "gcdef", 1, 0, 0},                // ... unless it replaces a selection
-        EditCase{"", 0, 0, "caf\xC3\xA9", "caf\x82", 4, 0, 0},          // é is code page 437 byte 0x82
-        EditCase{"", 0, 0, "a\xE2\x82\xAC" "b", "ab", 2, 0, 1},         // the euro sign is refused
-        EditCase{"ab", 0, 0, "<End><Enter><Esc>", "ab", 2, 0, 0},       // single line: no line break
-        EditCase{"", 0, 0, "x<BS><BS>", "", 0, 0, 0}));
+    ::testing::Values(EditCase{"", 0, 0, "abc", "abc", 3, 0, 0},
+                      EditCase{"hello", 0, 5, "x", "x", 1, 0, 0},  // typing replaces the selection
+                      EditCase{"hello", 5, 0, "<BS><BS>", "hel", 3, 0, 0},
+                      EditCase{"hello", 0, 0, "<Home><Del>", "ello", 0, 0, 0},
+                      EditCase{"hello", 0, 0, "<Right><S-Right><S-Right>Z", "hZlo", 2, 0, 0},
+                      EditCase{"hello", 1, 3, "<Left>", "hello", 1, 0, 0},  // Left collapses a selection
+                      EditCase{"hello", 1, 3, "<Right>", "hello", 4, 0, 0},
+                      EditCase{"hello", 5, 0, "<S-Home>", "hello", 0, 5, 0},
+                      EditCase{"hello", 2, 0, "<S-End><Del>", "he", 2, 0, 0},
+                      EditCase{"abcdef", 6, 0, "g", "abcdef", 6, 0, 1},       // maxLength refuses with a beep
+                      EditCase{"abcdef", 0, 2, "g", "gcdef", 1, 0, 0},        // ... unless it replaces a selection
+                      EditCase{"", 0, 0, "caf\xC3\xA9", "caf\x82", 4, 0, 0},  // é is code page 437 byte 0x82
+                      EditCase{"", 0, 0,
+                               "a\xE2\x82\xAC"
+                               "b",
+                               "ab", 2, 0, 1},                                   // the euro sign is refused
+                      EditCase{"ab", 0, 0, "<End><Enter><Esc>", "ab", 2, 0, 0},  // single line: no line break
+                      EditCase{"", 0, 0, "x<BS><BS>", "", 0, 0, 0}));
 
 TEST(TextBox, SelectionSettersClampLikeTheDesktop) {
     Harness h;
@@ -107,12 +109,14 @@ TEST(TextBox, MultiLineEnterAndBackspaceTreatCrLfAsOne) {
 TEST(TextBox, MultiLineWrapsAtWordsKeepingBlanksAtTheLineEnd) {
     Harness h;
     h.first.multiLine = true;
-    h.first.rect = {0, 0, 6, 14};   // border and scroll bar leave 11 columns
+    h.first.rect = {0, 0, 6, 14};  // border and scroll bar leave 11 columns
     h.second.visible = false;
     h.first.setText("2.Leave it    blank\r\n   OR\fx");
     const auto lines = h.first.layout();
     std::vector<std::string> shown;
-    for (const auto& l : lines) shown.push_back(h.first.text().substr(static_cast<std::size_t>(l.begin), static_cast<std::size_t>(l.end - l.begin)));
+    for (const auto& l : lines)
+        shown.push_back(
+            h.first.text().substr(static_cast<std::size_t>(l.begin), static_cast<std::size_t>(l.end - l.begin)));
     EXPECT_EQ(shown, (std::vector<std::string>{"2.Leave it    ", "blank", "   OR\fx"}));
     h.run();
     // The form feed takes one cell (code page 437 glyph 12).
@@ -123,7 +127,7 @@ TEST(TextBox, MultiLineWrapsAtWordsKeepingBlanksAtTheLineEnd) {
 TEST(TextBox, PageDownScrollsAMultiLineBoxAndTheWheelToo) {
     Harness h;
     h.first.multiLine = true;
-    h.first.rect = {0, 0, 5, 20};   // three visible lines
+    h.first.rect = {0, 0, 5, 20};  // three visible lines
     std::string text;
     for (int i = 1; i <= 8; ++i) text += "line " + std::to_string(i) + (i < 8 ? "\r\n" : "");
     h.first.setText(text);
@@ -132,7 +136,7 @@ TEST(TextBox, PageDownScrollsAMultiLineBoxAndTheWheelToo) {
     EXPECT_EQ(h.first.topLine(), 3);
     script(h.term, "<PgDn><PgDn>");
     h.run();
-    EXPECT_EQ(h.first.topLine(), 5);   // the last page
+    EXPECT_EQ(h.first.topLine(), 5);  // the last page
     EXPECT_EQ(h.first.selStart(), static_cast<int>(text.find("line 8")));
     script(h.term, "<Home><PgUp>");
     h.run();

@@ -9,10 +9,31 @@ namespace brambleton::tui {
 namespace {
 
 constexpr std::array<int, 25> namedCodes = {
-    112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123,  // F1..F12
-    key::Up, key::Down, key::Left, key::Right, key::Home, key::End,
-    key::PageUp, key::PageDown, key::Insert, key::Delete,
-    key::Backspace, key::Enter, key::Tab,
+    112,
+    113,
+    114,
+    115,
+    116,
+    117,
+    118,
+    119,
+    120,
+    121,
+    122,
+    123,  // F1..F12
+    key::Up,
+    key::Down,
+    key::Left,
+    key::Right,
+    key::Home,
+    key::End,
+    key::PageUp,
+    key::PageDown,
+    key::Insert,
+    key::Delete,
+    key::Backspace,
+    key::Enter,
+    key::Tab,
 };
 
 KeyEvent ctrlKey(int keyCode, char32_t code, bool shift = false) {
@@ -53,28 +74,18 @@ KeyEvent namedKeyEvent(NamedKey key, Modifiers mods) {
 
 std::optional<KeyEvent> characterKeyEvent(char32_t ch) {
     switch (ch) {
-        case 8:
-        case 127:
-            return namedKeyEvent(NamedKey::Backspace);
-        case 9:
-            return namedKeyEvent(NamedKey::Tab);
-        case 10:
-        case 13:
-            return namedKeyEvent(NamedKey::Enter);
-        case 27:
-            return KeyEvent{key::Escape, 27};
-        case 0:
-            return ctrlKey(key::Space, 0);
-        case 28:
-            return ctrlKey(220, ch);
-        case 29:
-            return ctrlKey(221, ch);
-        case 30:
-            return ctrlKey('6', ch, true);
-        case 31:
-            return ctrlKey(189, ch, true);
-        default:
-            break;
+    case 8:
+    case 127: return namedKeyEvent(NamedKey::Backspace);
+    case 9: return namedKeyEvent(NamedKey::Tab);
+    case 10:
+    case 13: return namedKeyEvent(NamedKey::Enter);
+    case 27: return KeyEvent{key::Escape, 27};
+    case 0: return ctrlKey(key::Space, 0);
+    case 28: return ctrlKey(220, ch);
+    case 29: return ctrlKey(221, ch);
+    case 30: return ctrlKey('6', ch, true);
+    case 31: return ctrlKey(189, ch, true);
+    default: break;
     }
     if (ch < 32) {
         return ctrlKey(static_cast<int>('A' + ch - 1), ch);
@@ -102,8 +113,12 @@ std::optional<ModifiedKey> functionKey(int n) {
         return std::nullopt;
     }
     static constexpr std::array<Modifiers, 6> groups = {{
-        {}, {true, false, false}, {false, false, true}, {true, false, true},
-        {false, true, false}, {true, true, false},
+        {},
+        {true, false, false},
+        {false, false, true},
+        {true, false, true},
+        {false, true, false},
+        {true, true, false},
     }};
     const int group = (n - 1) / 12;
     const int index = (n - 1) % 12;
@@ -112,9 +127,15 @@ std::optional<ModifiedKey> functionKey(int n) {
 
 std::optional<ModifiedKey> extendedKeyName(std::string_view name) {
     static constexpr std::array<std::pair<std::string_view, NamedKey>, 10> bases = {{
-        {"kUP", NamedKey::Up}, {"kDN", NamedKey::Down}, {"kLFT", NamedKey::Left},
-        {"kRIT", NamedKey::Right}, {"kHOM", NamedKey::Home}, {"kEND", NamedKey::End},
-        {"kNXT", NamedKey::PageDown}, {"kPRV", NamedKey::PageUp}, {"kDC", NamedKey::Delete},
+        {"kUP", NamedKey::Up},
+        {"kDN", NamedKey::Down},
+        {"kLFT", NamedKey::Left},
+        {"kRIT", NamedKey::Right},
+        {"kHOM", NamedKey::Home},
+        {"kEND", NamedKey::End},
+        {"kNXT", NamedKey::PageDown},
+        {"kPRV", NamedKey::PageUp},
+        {"kDC", NamedKey::Delete},
         {"kIC", NamedKey::Insert},
     }};
     for (const auto& [base, key] : bases) {
@@ -171,7 +192,11 @@ std::string safeTitle(std::string_view utf8) {
     std::string out;
     for (std::size_t i = 0; i < utf8.size();) {
         const auto b = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = b < 0x80 ? 1 : (b & 0xE0) == 0xC0 ? 2 : (b & 0xF0) == 0xE0 ? 3 : (b & 0xF8) == 0xF0 ? 4 : 0;
+        std::size_t length = b < 0x80             ? 1
+                             : (b & 0xE0) == 0xC0 ? 2
+                             : (b & 0xF0) == 0xE0 ? 3
+                             : (b & 0xF8) == 0xF0 ? 4
+                                                  : 0;
         char32_t cp = length == 1 ? b : length == 2 ? (b & 0x1Fu) : length == 3 ? (b & 0x0Fu) : (b & 0x07u);
         bool valid = length > 0 && i + length <= utf8.size();
         for (std::size_t k = 1; valid && k < length; ++k) {

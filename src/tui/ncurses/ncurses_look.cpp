@@ -32,10 +32,10 @@ Look attributes(bool bold, bool reverse, bool dim, bool underline) {
 // blue; text boxes bright white on blue; buttons black on green; menus black on grey
 // with the current item on green; the status line black on cyan.
 const std::array<Look, styleCount> colourScheme = {
-    colourLook(Colour::Black, Colour::White),        // Normal
-    colourLook(Colour::Black, Colour::White),        // Border
-    colourLook(Colour::Blue, Colour::White, true),   // ActiveBorder
-    colourLook(Colour::White, Colour::Blue, true),   // Field
+    colourLook(Colour::Black, Colour::White),       // Normal
+    colourLook(Colour::Black, Colour::White),       // Border
+    colourLook(Colour::Blue, Colour::White, true),  // ActiveBorder
+    colourLook(Colour::White, Colour::Blue, true),  // Field
     // The focused box shows the text cursor; keeping its colours those of any
     // box means moving between boxes redraws only what the boxes hold.
     colourLook(Colour::White, Colour::Blue, true),   // FieldFocus
@@ -143,20 +143,44 @@ std::array<Look, ScreenCols> rowLooks(const CellBuffer& screen, int row, Palette
 
 char asciiFallback(char32_t ch) {
     switch (ch) {
-        case U'─': case U'═': case U'━': case U'╌': case U'┄': return '-';
-        case U'│': case U'║': case U'┃': case U'╎': case U'┆': return '|';
-        // Light shades are the scroll bar's track, solid blocks its thumb:
-        // the two must still differ in ASCII.
-        case U'░': case U'▒': return ':';
-        case U'█': case U'▓': case U'■':
-        case U'▀': case U'▄': case U'▌': case U'▐': return '#';
-        case U'▲': case U'↑': case U'▴': return '^';
-        case U'▼': case U'↓': case U'▾': return 'v';
-        case U'◄': case U'←': case U'◂': return '<';
-        case U'►': case U'→': case U'▸': return '>';
-        case U'·': case U'∙': return '.';
-        case U'•': case U'◘': return '*';
-        default: break;
+    case U'─':
+    case U'═':
+    case U'━':
+    case U'╌':
+    case U'┄': return '-';
+    case U'│':
+    case U'║':
+    case U'┃':
+    case U'╎':
+    case U'┆': return '|';
+    // Light shades are the scroll bar's track, solid blocks its thumb:
+    // the two must still differ in ASCII.
+    case U'░':
+    case U'▒': return ':';
+    case U'█':
+    case U'▓':
+    case U'■':
+    case U'▀':
+    case U'▄':
+    case U'▌':
+    case U'▐': return '#';
+    case U'▲':
+    case U'↑':
+    case U'▴': return '^';
+    case U'▼':
+    case U'↓':
+    case U'▾': return 'v';
+    case U'◄':
+    case U'←':
+    case U'◂': return '<';
+    case U'►':
+    case U'→':
+    case U'▸': return '>';
+    case U'·':
+    case U'∙': return '.';
+    case U'•':
+    case U'◘': return '*';
+    default: break;
     }
     // Every remaining box-drawing character is a corner or a junction.
     if (ch >= 0x2500 && ch <= 0x257F) {

@@ -120,7 +120,6 @@ void NcursesTerminal::Impl::start() {
 #endif
 }
 
-
 int NcursesTerminal::Impl::definePasteMarker(std::string_view sequence, int preferred) {
     const std::string seq(sequence);
     const int existing = ::key_defined(seq.c_str());
