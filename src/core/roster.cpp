@@ -181,7 +181,7 @@ public:
         return trimmed(row_.cells[static_cast<std::size_t>(index)]);
     }
 
-    void problem(std::string text) { problems_.emplace_back(row_.line, lineText(row_.line) + text); }
+    void problem(const std::string& text) { problems_.emplace_back(row_.line, lineText(row_.line) + text); }
 
     // A whole number of the column, blank giving blankValue; a problem when it
     // is not a whole number in range.

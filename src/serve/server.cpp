@@ -159,7 +159,8 @@ MHD_Result answerBody(MHD_Connection* connection, std::shared_ptr<const Snapshot
     MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
         text.size(), const_cast<char*>(text.data()), releaseSnapshot, holder.get());
     if (response == nullptr) return MHD_NO;
-    holder.release();
+    // The response owns the holder now: releaseSnapshot frees it.
+    static_cast<void>(holder.release());
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, contentType);
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
     return queue(connection, MHD_HTTP_OK, response);
@@ -214,7 +215,8 @@ MHD_Result answerEvents(Server::Impl& impl, MHD_Connection* connection) {
     MHD_Response* response =
         MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 16 * 1024, readEvents, stream.get(), freeEvents);
     if (response == nullptr) return MHD_NO;
-    stream.release();
+    // The response owns the stream now: freeEvents frees it.
+    static_cast<void>(stream.release());
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/event-stream; charset=utf-8");
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
     return queue(connection, MHD_HTTP_OK, response);
