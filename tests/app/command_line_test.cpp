@@ -12,11 +12,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/print_command.h"
+#include "app/report_command.h"
+#include "reports/kind_names.h"
 
 namespace brambleton::app {
 namespace {
@@ -146,6 +150,24 @@ ProgramRun runProgram(const std::string& arguments, const std::string& environme
     run.err = slurp(dir / "err");
     std::filesystem::remove_all(dir);
     return run;
+}
+
+// Every text that lists the report kinds lists them all, each as a word of
+// its own (so "net-skins-fixed" does not stand in for "skins-fixed").
+TEST(CommandLine, UsageTextsNameEveryReportKind) {
+    std::ostringstream reportErr;
+    std::ostringstream out;
+    std::ostringstream printErr;
+    ASSERT_EQ(runReportCommand({}, out, reportErr), UsageStatus);
+    ASSERT_EQ(runPrintCommand({}, printErr, nullptr), UsageStatus);
+    const std::vector<std::pair<const char*, std::string>> texts = {
+        {"--help", std::string(HelpText)}, {"report", reportErr.str()}, {"print", printErr.str()}};
+    for (const auto& [which, text] : texts) {
+        for (const reports::KindName& kind : reports::KindNames) {
+            const std::regex word("(^|[ ,(])" + std::string(kind.name) + "([ ,)\\n]|$)");
+            EXPECT_TRUE(std::regex_search(text, word)) << which << " does not name " << kind.name << ":\n" << text;
+        }
+    }
 }
 
 TEST(Program, VersionAndHelp) {
