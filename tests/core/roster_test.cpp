@@ -221,6 +221,26 @@ TEST(RosterExport, WritesEveryGolferThatIsNotDeleted) {
                                    "Bob Baker,8,3,1,No,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
 }
 
+// The spreadsheet round trip of one tournament: its export, edited and
+// imported back, updates the golfers it came from, whatever blanks the score
+// sheet kept around their names.
+TEST(RosterExport, ImportedBackIntoItsOwnTournamentUpdatesEveryGolfer) {
+    Tournament t = baseTournament();
+    t.GolferName[1] = "Amy Adams  ";
+    t.GolferName[4] = " Cy Cole";
+    std::string csv = exportRoster(t);
+    const std::size_t amy = csv.find("Amy Adams,10,");
+    ASSERT_NE(amy, std::string::npos);
+    csv.replace(amy, 13, "Amy Adams,11,");
+    const RosterImport plan = planRosterImport(t, csv);
+    ASSERT_FALSE(plan.refused()) << plan.problems.front();
+    EXPECT_EQ(plan.summary.added, 0);
+    EXPECT_EQ(plan.summary.updated, 3);
+    applyRosterImport(plan, t);
+    EXPECT_EQ(t.GolferCount, 4);
+    EXPECT_EQ(record(t, 1), "Amy Adams  |11|1|2|0|4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4");
+}
+
 // An export of a full tournament imported into an empty one gives the same
 // golfer records, in the same order.
 TEST(RosterExport, RoundTripOfTwoHundredGolfers) {
