@@ -376,7 +376,9 @@ void placeGolfers(const Tournament& t, RosterImport& plan, std::vector<std::pair
     std::unordered_map<std::string, Existing> existing;
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (t.isDeleted(g)) continue;
-        Existing& e = existing[lowered(t.GolferName.at(static_cast<std::size_t>(g)))];
+        // A row's cells are trimmed, and so are the names an export writes:
+        // blanks the score sheet kept around a stored name do not tell it apart.
+        Existing& e = existing[lowered(trimmed(t.GolferName.at(static_cast<std::size_t>(g))))];
         if (e.count++ == 0) e.slot = g;
     }
     std::unordered_map<std::string, int> inFile;
