@@ -181,6 +181,23 @@ TEST(RosterImport, SmallFiles) {
     }
 }
 
+// Names match without regard to case for the accented letters of code page
+// 437 too, as spreadsheets from handicap systems write surnames in capitals;
+// the accent itself still tells two names apart.
+TEST(RosterImport, AccentedCapitalsMatchTheirSmallLetters) {
+    Tournament t = baseTournament();
+    t.GolferName[1] = "J\x81rgen M\x81ller";  // Jürgen Müller
+    const RosterImport plan = planRosterImport(t, "Name,Handicap\nJ\xC3\xBCrgen M\xC3\x9CLLER,7\nJurgen Muller,9\n");
+    ASSERT_FALSE(plan.refused()) << plan.problems.front();
+    EXPECT_EQ(plan.summary.updated, 1);
+    EXPECT_EQ(plan.summary.added, 1);
+    applyRosterImport(plan, t);
+    EXPECT_EQ(t.GolferHdcp[1], 7);
+
+    const RosterImport twice = planRosterImport(Tournament{}, "Name\n\xC3\x89mile\n\xC3\xA9MILE\n");
+    EXPECT_EQ(twice.summary.repeatedNames.size(), 1U);
+}
+
 TEST(RosterImport, TheTwoHundredAndFirstGolferRefusesTheWholeFile) {
     Tournament t = baseTournament();
     t.GolferCount = 198;
