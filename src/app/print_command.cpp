@@ -31,7 +31,8 @@ constexpr int MaxCopies = 99;
 constexpr std::string_view PrintUsage =
     "Usage: brambleton print KIND FILE [--flight N] [--printer NAME] [--copies N] [--raw]\n"
     "  KIND   low-gross, low-net, team-low-gross, team-low-net, best-ball,\n"
-    "         skins-fixed or skins-carryover\n"
+    "         skins-fixed, skins-carryover, stableford, net-skins-fixed\n"
+    "         or net-skins-carryover\n"
     "  N      flight 1..10; without --flight the report covers all golfers\n"
     "  NAME   a CUPS queue; without it the default queue\n"
     "  --copies N  1..99 copies (1 without it)\n"
