@@ -80,6 +80,15 @@ std::string lowered(std::string_view s) {
     return out;
 }
 
+// A golfer's name as names are compared: code page 437 text without the
+// blanks around it (a row's cells are trimmed, and an export writes names so),
+// in small letters, accented ones included.
+std::string nameKey(std::string_view name) {
+    std::string out(trimmed(name));
+    for (char& c : out) c = static_cast<char>(text::smallLetter(static_cast<unsigned char>(c)));
+    return out;
+}
+
 // "7" -> 7 for a hole number 1..18 written without leading zeros, else 0.
 int holeNumber(std::string_view digits) {
     if (digits.empty() || digits.size() > 2 || digits.front() == '0') return 0;
@@ -376,17 +385,17 @@ void placeGolfers(const Tournament& t, RosterImport& plan, std::vector<std::pair
     std::unordered_map<std::string, Existing> existing;
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (t.isDeleted(g)) continue;
-        Existing& e = existing[lowered(t.GolferName.at(static_cast<std::size_t>(g)))];
+        Existing& e = existing[nameKey(t.GolferName.at(static_cast<std::size_t>(g)))];
         if (e.count++ == 0) e.slot = g;
     }
     std::unordered_map<std::string, int> inFile;
-    for (const RosterGolfer& g : plan.golfers) ++inFile[lowered(g.name)];
+    for (const RosterGolfer& g : plan.golfers) ++inFile[nameKey(g.name)];
 
     int next = t.GolferCount;
     bool fullReported = false;
     std::unordered_map<std::string, bool> warned;
     for (RosterGolfer& g : plan.golfers) {
-        const std::string key = lowered(g.name);
+        const std::string key = nameKey(g.name);
         const auto found = existing.find(key);
         const int matches = found == existing.end() ? 0 : found->second.count;
         if (matches == 1 && inFile[key] == 1) {

@@ -22,6 +22,7 @@ std::string applyCsvExtension(std::string_view typed) {
 }
 
 void RosterCommands::importGolfers() {
+    if (!forms_.frmScoreSht.settleEditedGolfer()) return;
     tui::FileDialogOptions options;
     options.filter = CsvFilter;
     const tui::FileDialogResult chosen = forms_.app.fileOpen(options);

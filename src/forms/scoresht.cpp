@@ -261,6 +261,14 @@ void FrmScoreSht::closeEmpty() {
     hide();
 }
 
+bool FrmScoreSht::settleEditedGolfer() {
+    if (!isVisible() || !editMode()) return true;
+    if (!settleCard()) return false;
+    closeEmpty();
+    forms_.frmGolferLIst.show();
+    return true;
+}
+
 bool FrmScoreSht::openForAdding() {
     if (isVisible() && editMode()) {
         if (!settleCard()) {

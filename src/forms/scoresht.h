@@ -104,6 +104,11 @@ public:
     // Hides the sheet empty, with the add-mode controls back, so that no card
     // of one tournament can be stored into the next.
     void closeEmpty();
+    // Before a command that changes stored golfers under the sheet (an
+    // import): a golfer open for editing is settled, then the sheet closes
+    // back to the golfer list, so that its Done cannot write the values it was
+    // opened with over the new ones. False when the command is to stop.
+    bool settleEditedGolfer();
 
     static constexpr std::string_view UnstoredCardQuestion =
         "The score sheet holds a golfer that is not stored. Store it?";

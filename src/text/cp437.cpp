@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 namespace brambleton::text {
 namespace {
@@ -178,6 +179,26 @@ unsigned char sortLetter(unsigned char b) noexcept {
         return base == ' ' ? b : static_cast<unsigned char>(base);
     }
     if (b == 225) return 'S';  // ß
+    return b;
+}
+
+unsigned char smallLetter(unsigned char b) noexcept {
+    if (b >= 'A' && b <= 'Z') return static_cast<unsigned char>(b - 'A' + 'a');
+    // The capitals of code page 437 with a small letter beside them:
+    // Ç Ü É Ä Å Æ Ö Ñ.
+    static constexpr std::array<std::pair<unsigned char, unsigned char>, 8> capitals{{
+        {128, 135},
+        {154, 129},
+        {144, 130},
+        {142, 132},
+        {143, 134},
+        {146, 145},
+        {153, 148},
+        {165, 164},
+    }};
+    for (const auto& [capital, small] : capitals) {
+        if (b == capital) return small;
+    }
     return b;
 }
 

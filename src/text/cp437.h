@@ -35,6 +35,11 @@ std::optional<char32_t> takeUtf8(std::string_view& utf8) noexcept;
 // every other byte as itself.
 unsigned char sortLetter(unsigned char b) noexcept;
 
+// The small letter of b, for comparisons that ignore case but not accents:
+// ASCII capitals and the accented capitals of code page 437 ("É" as "é");
+// every other byte as itself.
+unsigned char smallLetter(unsigned char b) noexcept;
+
 // For texts from elsewhere that must be shown whatever they hold (a print
 // system's messages, printer names): each character code page 437 cannot
 // hold, and each malformed byte, becomes the replacement.

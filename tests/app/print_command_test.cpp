@@ -17,6 +17,7 @@
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "forms/print_job.h"
+#include "reports/kind_names.h"
 #include "reports/reports.h"
 
 namespace brambleton::app {
@@ -86,6 +87,18 @@ TEST_F(PrintCommand, UsageErrorsPrintNothing) {
         EXPECT_NE(r.err.find("Usage: brambleton print KIND FILE"), std::string::npos) << r.err;
     }
     EXPECT_FALSE(std::filesystem::exists(prn_));
+}
+
+// Every report the windows print is printed by the command too, and its
+// usage says which.
+TEST_F(PrintCommand, TheUsageNamesEveryReportKind) {
+    const CommandRun r = run({"lowest", fixture("reports_golden.GLF")}, prn_.c_str());
+    ASSERT_EQ(r.status, UsageStatus);
+    const auto listed = [&](std::string_view name) {
+        const std::string word = " " + std::string(name);
+        return r.err.find(word + ",") != std::string::npos || r.err.find(word + "\n") != std::string::npos;
+    };
+    for (const reports::KindName& k : reports::KindNames) EXPECT_TRUE(listed(k.name)) << k.name << "\n" << r.err;
 }
 
 TEST_F(PrintCommand, AFileDestinationGetsTheWindowsBytes) {

@@ -181,6 +181,23 @@ TEST(RosterImport, SmallFiles) {
     }
 }
 
+// Names match without regard to case for the accented letters of code page
+// 437 too, as spreadsheets from handicap systems write surnames in capitals;
+// the accent itself still tells two names apart.
+TEST(RosterImport, AccentedCapitalsMatchTheirSmallLetters) {
+    Tournament t = baseTournament();
+    t.GolferName[1] = "J\x81rgen M\x81ller";  // Jürgen Müller
+    const RosterImport plan = planRosterImport(t, "Name,Handicap\nJ\xC3\xBCrgen M\xC3\x9CLLER,7\nJurgen Muller,9\n");
+    ASSERT_FALSE(plan.refused()) << plan.problems.front();
+    EXPECT_EQ(plan.summary.updated, 1);
+    EXPECT_EQ(plan.summary.added, 1);
+    applyRosterImport(plan, t);
+    EXPECT_EQ(t.GolferHdcp[1], 7);
+
+    const RosterImport twice = planRosterImport(Tournament{}, "Name\n\xC3\x89mile\n\xC3\xA9MILE\n");
+    EXPECT_EQ(twice.summary.repeatedNames.size(), 1U);
+}
+
 TEST(RosterImport, TheTwoHundredAndFirstGolferRefusesTheWholeFile) {
     Tournament t = baseTournament();
     t.GolferCount = 198;
@@ -219,6 +236,26 @@ TEST(RosterExport, WritesEveryGolferThatIsNotDeleted) {
                                    "Amy Adams,10,1,2,Yes,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,72\r\n"
                                    "Bob \xC3\xBC Baker,20,2,1,No,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
                                    "Bob Baker,8,3,1,No,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+}
+
+// The spreadsheet round trip of one tournament: its export, edited and
+// imported back, updates the golfers it came from, whatever blanks the score
+// sheet kept around their names.
+TEST(RosterExport, ImportedBackIntoItsOwnTournamentUpdatesEveryGolfer) {
+    Tournament t = baseTournament();
+    t.GolferName[1] = "Amy Adams  ";
+    t.GolferName[4] = " Cy Cole";
+    std::string csv = exportRoster(t);
+    const std::size_t amy = csv.find("Amy Adams,10,");
+    ASSERT_NE(amy, std::string::npos);
+    csv.replace(amy, 13, "Amy Adams,11,");
+    const RosterImport plan = planRosterImport(t, csv);
+    ASSERT_FALSE(plan.refused()) << plan.problems.front();
+    EXPECT_EQ(plan.summary.added, 0);
+    EXPECT_EQ(plan.summary.updated, 3);
+    applyRosterImport(plan, t);
+    EXPECT_EQ(t.GolferCount, 4);
+    EXPECT_EQ(record(t, 1), "Amy Adams  |11|1|2|0|4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4");
 }
 
 // An export of a full tournament imported into an empty one gives the same

@@ -94,6 +94,25 @@ TEST_F(RosterCommandsTest, ARefusedImportChangesNothing) {
     EXPECT_EQ(changes, 0);
 }
 
+// A card open for editing holds the values from before an import: its Done
+// must not put them back over what the file changed.
+TEST_F(RosterCommandsTest, ACardOpenForEditingCannotUndoTheImport) {
+    const auto scores = T.HoleScore[1];
+    forms.FRMGOLF.mnuEditGolfersEdit.onClick();  // the list, its first golfer selected
+    forms.frmGolferLIst.cmdEdit.click();
+    run();
+    ASSERT_TRUE(forms.frmScoreSht.isVisible());
+    importByMenu(writeCsv("Name,Handicap\r\nAlice Fairway,3\r\n"));
+    EXPECT_TRUE(has(screens[1], "0 golfers added, 1 updated")) << screens[0] << screens[1];
+    if (forms.frmScoreSht.isVisible()) {
+        term.alt('d');
+        run();
+    }
+    EXPECT_FALSE(forms.frmScoreSht.isVisible());
+    EXPECT_EQ(T.GolferHdcp[1], 3);
+    EXPECT_EQ(T.HoleScore[1], scores) << "the card's scores stay as they were";
+}
+
 TEST_F(RosterCommandsTest, AnImportIntoTheStartUpTournamentMakesItATournament) {
     T = core::Tournament{};
     forms.frmGolferLIst.NameList.clear();
