@@ -61,6 +61,7 @@ void RosterCommands::exportGolfers() {
     options.fileName = std::filesystem::path(forms_.state.FileName).stem().string() + ".csv";
     options.directory = forms_.state.FilePath;
     options.filter = CsvFilter;
+    options.offerAsGiven = true;
     const tui::FileDialogResult chosen = forms_.app.fileSave(options);
     if (chosen.cancelled) return;
     const std::string path = core::fullPath(chosen.directory, applyCsvExtension(chosen.fileName));

@@ -176,6 +176,7 @@ void FrmStanding::cmdSaveAs_Click() {
     options.fileName = offeredReportFileName(forms_.state.FileName, caption);
     options.directory = forms_.state.FilePath;
     options.filter = SaveFilter;
+    options.offerAsGiven = true;
     const tui::FileDialogResult chosen = forms_.app.fileSave(options);
     if (chosen.cancelled) return;
     const render::SaveTarget target = render::saveTargetFor(chosen.path());

@@ -23,6 +23,10 @@ struct FileDialogOptions {
     std::string directory;  // start directory; empty or missing = current directory
     std::string filter;     // pattern(s) like "*.glf" (";" separates several)
     std::string title;      // empty = "Open" / "Save As"
+    // FileSave offers fileName as given rather than in capitals: for files
+    // other than tournaments (a report's PDF, a CSV export) whose offered name
+    // is made from other names.
+    bool offerAsGiven = false;
 };
 
 struct FileDialogResult {

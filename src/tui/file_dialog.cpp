@@ -82,7 +82,7 @@ public:
         cmdCancel.onClick = [this] { hide(); };
 
         const std::string name = options.fileName.empty() ? filter_ : options.fileName;
-        txtName.setText(toBytes(save ? offeredSaveName(name) : name));
+        txtName.setText(toBytes(save && !options.offerAsGiven ? offeredSaveName(name) : name));
         refresh();
         selectName();
     }

@@ -19,20 +19,20 @@ wait_for "Save As..."
 
 # A name typed with .csv: the table, as `brambleton report --format csv` gives it.
 send_key M-a
-wait_for "OPEN-LOW NET.PDF"
+wait_for "open-Low Net.pdf"
 send_text "standings.csv"
 send_key Enter
-wait_gone "OPEN-LOW NET.PDF"
+wait_gone "open-Low Net.pdf"
 wait_for_file "$E2E_DIR/standings.csv"
 "$BIN" report low-net "$TOURNAMENT" --format csv > "$E2E_DIR/expected.csv" || fail "brambleton report --format csv failed"
 cmp "$E2E_DIR/expected.csv" "$E2E_DIR/standings.csv" || fail "the saved CSV differs from the report command's"
 
 # The offered name as it stands: a PDF of the printed copy.
 send_key M-a
-wait_for "OPEN-LOW NET.PDF"
+wait_for "open-Low Net.pdf"
 send_key Enter
-wait_gone "OPEN-LOW NET.PDF"
-PDF="$E2E_DIR/OPEN-LOW NET.PDF"
+wait_gone "open-Low Net.pdf"
+PDF="$E2E_DIR/open-Low Net.pdf"
 # The dialog leaves the screen before the PDF is made; the safe save's rename
 # makes the file appear whole.
 wait_for_file "$PDF"

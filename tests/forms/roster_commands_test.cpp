@@ -142,7 +142,7 @@ TEST_F(RosterCommandsTest, ExportWritesEveryGolferToTheNameTyped) {
     EXPECT_EQ(term.pending(), 0U);
     ASSERT_EQ(screens.size(), 1U);
     EXPECT_TRUE(has(screens[0], "Save As")) << screens[0];
-    EXPECT_TRUE(has(screens[0], "TWO_GOLFERS.CSV")) << "the tournament's name is offered";
+    EXPECT_TRUE(has(screens[0], "two_golfers.csv")) << "the tournament's name is offered";
     EXPECT_EQ(readBytes(dir / "field.csv"), core::exportRoster(T));
     EXPECT_TRUE(readBytes(dir / "field.csv").starts_with("\xEF\xBB\xBFName,Handicap,"));
 }

@@ -430,10 +430,10 @@ TEST_F(StandingSaveAsTest, OffersNameAndTitleAsPdfInTheTournamentsDirectory) {
     term.then([&] { dialog = term.text(); });
     term.press(tui::key::Enter);
     run();
-    // The save dialog shows offered names in capitals.
-    EXPECT_NE(dialog.find("OPEN-LOW NET.PDF"), std::string::npos) << dialog;
-    EXPECT_EQ(dir.names(), std::vector<std::string>{"OPEN-LOW NET.PDF"});
-    EXPECT_TRUE(slurp(dir / "OPEN-LOW NET.PDF").starts_with("%PDF-"));
+    // The offered name is made of the file's and the report's names, as they are.
+    EXPECT_NE(dialog.find("OPEN-Low Net.pdf"), std::string::npos) << dialog;
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"OPEN-Low Net.pdf"});
+    EXPECT_TRUE(slurp(dir / "OPEN-Low Net.pdf").starts_with("%PDF-"));
 }
 
 TEST_F(StandingSaveAsTest, CancelWritesNothing) {
