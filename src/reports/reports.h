@@ -1,5 +1,5 @@
 #pragma once
-// The seven report builders. Each is a plain function of the tournament, of
+// The report builders. Each is a plain function of the tournament, of
 // the few values the interactive program reads from window boxes, and of the
 // report menu index (0..9: flight index + 1; 10: all golfers).
 
