@@ -17,8 +17,6 @@ ParsedWords problem(std::string text) { return {std::nullopt, std::move(text)}; 
 
 }  // namespace
 
-std::optional<reports::Kind> kindNamed(std::string_view name) { return reports::kindNamed(name); }
-
 std::optional<int> flightIndex(std::string_view text) {
     if (text.empty() || text.size() > 2 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -70,7 +68,7 @@ ParsedWords parseReportWords(std::span<const std::string_view> args, std::span<c
         }
     }
     if (positional.empty()) return problem("no report kind given");
-    const std::optional<reports::Kind> kind = kindNamed(positional[0]);
+    const std::optional<reports::Kind> kind = reports::kindNamed(positional[0]);
     if (!kind) return problem("unknown report kind \"" + std::string(positional[0]) + "\"");
     if (positional.size() < 2) return problem("no tournament file given");
     if (positional.size() > 2) return problem("unexpected argument \"" + std::string(positional[2]) + "\"");

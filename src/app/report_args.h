@@ -18,10 +18,6 @@ namespace brambleton::app {
 inline constexpr int RefusedStatus = 1;
 inline constexpr int ReadFailureStatus = 2;
 
-// The kind a report command names (low-gross, low-net, ... net-skins-carryover);
-// nothing for any other word.
-[[nodiscard]] std::optional<reports::Kind> kindNamed(std::string_view name);
-
 // The menu index for flight text "1".."10", or nothing.
 [[nodiscard]] std::optional<int> flightIndex(std::string_view text);
 
