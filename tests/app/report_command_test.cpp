@@ -10,6 +10,7 @@
 
 #include <filesystem>
 
+#include "../test_files.h"
 #include "app/report_command.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
@@ -19,6 +20,7 @@
 namespace brambleton::app {
 namespace {
 
+using brambleton::test::readBytes;
 struct CommandRun {
     int status = -1;
     std::string out;
@@ -302,12 +304,6 @@ protected:
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    static std::string slurp(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
     std::filesystem::path dir_;
 };
 
@@ -319,7 +315,7 @@ TEST_F(ReportCommandOutput, WritesTheFileInsteadOfStandardOutput) {
         EXPECT_EQ(result.status, 0) << format << result.err;
         EXPECT_EQ(result.out, "") << format;
         EXPECT_EQ(result.err, "") << format;
-        const std::string written = slurp(path);
+        const std::string written = readBytes(path);
         EXPECT_FALSE(written.empty()) << format;
         if (std::string_view(format) != "pdf") {
             EXPECT_EQ(written, run({"team-low-gross", file, "--format", format}).out) << format;
@@ -328,7 +324,7 @@ TEST_F(ReportCommandOutput, WritesTheFileInsteadOfStandardOutput) {
     // Text is the default here too, and an existing file is replaced.
     const auto text = dir_ / "report.text";
     EXPECT_EQ(run({"low-net", file, "--output=" + text.string()}).status, 0);
-    EXPECT_EQ(slurp(text), run({"low-net", file}).out);
+    EXPECT_EQ(readBytes(text), run({"low-net", file}).out);
 }
 
 TEST_F(ReportCommandOutput, AFailedWriteOrARefusalLeavesNoFile) {

@@ -19,19 +19,16 @@
 #include <thread>
 
 #include "../temp_dir.h"
+#include "../test_files.h"
 #include "os/cups_printer.h"
 #include "os/printer.h"
 
 namespace brambleton::os {
 namespace {
 
+using brambleton::test::readBytes;
 namespace fs = std::filesystem;
 using namespace std::string_literals;
-
-std::string readFile(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 using brambleton::test::TempDir;
 
@@ -45,7 +42,7 @@ TEST(FilePrinter, AppendsEachJobToTheFile) {
     FilePrinter printer(target.string());
     EXPECT_EQ(printer.send(job), std::nullopt);
     EXPECT_EQ(printer.send("second\f"), std::nullopt);
-    EXPECT_EQ(readFile(target), job + "second\f");
+    EXPECT_EQ(readBytes(target), job + "second\f");
 }
 
 TEST(FilePrinter, KeepsWhatTheFileAlreadyHeld) {
@@ -54,7 +51,7 @@ TEST(FilePrinter, KeepsWhatTheFileAlreadyHeld) {
     std::ofstream(target, std::ios::binary) << "earlier job";
     FilePrinter printer(target.string());
     EXPECT_EQ(printer.send("\f"), std::nullopt);
-    EXPECT_EQ(readFile(target), "earlier job\f");
+    EXPECT_EQ(readBytes(target), "earlier job\f");
 }
 
 TEST(FilePrinter, FailuresGiveTheSystemsText) {
