@@ -12,6 +12,7 @@
 
 #include "../test_files.h"
 #include "app/report_command.h"
+#include "command_run.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "render/csv_report.h"
@@ -21,22 +22,9 @@ namespace brambleton::app {
 namespace {
 
 using brambleton::test::readBytes;
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testing::CommandRun;
 
-CommandRun run(const std::vector<std::string>& words) {
-    const std::vector<std::string_view> args(words.begin(), words.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    CommandRun result;
-    result.status = runReportCommand(args, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
+CommandRun run(const std::vector<std::string>& words) { return testing::runCommand(runReportCommand, words); }
 
 std::string fixture(const std::string& name) { return std::string(BRAMBLETON_FIXTURES) + "/" + name; }
 

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "../test_files.h"
+#include "command_run.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "core/roster.h"
@@ -23,24 +24,10 @@ namespace {
 using brambleton::test::readBytes;
 namespace fs = std::filesystem;
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testing::Command;
+using testing::CommandRun;
 
-using Command = int (*)(std::span<const std::string_view>, std::ostream&, std::ostream&);
-
-CommandRun run(Command command, const std::vector<std::string>& words) {
-    const std::vector<std::string_view> args(words.begin(), words.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    CommandRun result;
-    result.status = command(args, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
+CommandRun run(Command command, const std::vector<std::string>& words) { return testing::runCommand(command, words); }
 
 class RosterCommandTest : public ::testing::Test {
 protected:
