@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/command_options.h"
 #include "app/report_args.h"
 #include "core/tournament.h"
 #include "forms/print_job.h"
@@ -81,7 +82,7 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     };
     const ParsedWords words = parseReportWords(args, Options, onOption);
     if (!words.request) {
-        err << "brambleton print: " << words.problem << '\n' << PrintUsage;
+        usageError(err, "print", words.problem, PrintUsage);
         return std::nullopt;
     }
     request.kind = words.request->kind;

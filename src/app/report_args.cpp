@@ -17,8 +17,6 @@ ParsedWords problem(std::string text) { return {std::nullopt, std::move(text)}; 
 
 }  // namespace
 
-std::optional<reports::Kind> kindNamed(std::string_view name) { return reports::kindNamed(name); }
-
 std::optional<int> flightIndex(std::string_view text) {
     if (text.empty() || text.size() > 2 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
@@ -31,46 +29,19 @@ std::optional<int> flightIndex(std::string_view text) {
 
 ParsedWords parseReportWords(std::span<const std::string_view> args, std::span<const OptionSpec> options,
                              const OptionHandler& onOption) {
-    std::vector<std::string_view> positional;
-    std::vector<std::string_view> given;
     int index = reports::AllGolfers;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-            continue;
-        }
-        if (optionsEnded || arg.size() < 2 || arg.front() != '-') {
-            positional.push_back(arg);
-            continue;
-        }
-        const std::string_view name = arg.substr(0, arg.find('='));
-        const auto option =
-            std::find_if(options.begin(), options.end(), [&](const OptionSpec& o) { return o.name == name; });
-        if (option == options.end() || (option->needs.empty() && name.size() < arg.size())) {
-            return problem("unknown option " + std::string(arg));
-        }
-        std::string_view value;
-        if (name.size() < arg.size()) {
-            value = arg.substr(name.size() + 1);
-        } else if (!option->needs.empty()) {
-            if (i + 1 == args.size()) return problem(std::string(name) + " needs " + std::string(option->needs));
-            value = args[++i];
-        }
-        if (std::find(given.begin(), given.end(), name) != given.end())
-            return problem(std::string(name) + " given twice");
-        given.push_back(name);
-        if (name == "--flight") {
+    const ParsedOptions parsed =
+        parseOptions(args, options, [&](std::string_view name, std::string_view value) -> std::optional<std::string> {
+            if (name != "--flight") return onOption(name, value);
             const std::optional<int> flight = flightIndex(value);
-            if (!flight) return problem("the flight must be a number from 1 to 10, not \"" + std::string(value) + "\"");
+            if (!flight) return "the flight must be a number from 1 to 10, not \"" + std::string(value) + "\"";
             index = *flight;
-        } else if (std::optional<std::string> refused = onOption(name, value)) {
-            return problem(std::move(*refused));
-        }
-    }
+            return std::nullopt;
+        });
+    if (!parsed.problem.empty()) return problem(parsed.problem);
+    const std::vector<std::string_view>& positional = parsed.operands;
     if (positional.empty()) return problem("no report kind given");
-    const std::optional<reports::Kind> kind = kindNamed(positional[0]);
+    const std::optional<reports::Kind> kind = reports::kindNamed(positional[0]);
     if (!kind) return problem("unknown report kind \"" + std::string(positional[0]) + "\"");
     if (positional.size() < 2) return problem("no tournament file given");
     if (positional.size() > 2) return problem("unexpected argument \"" + std::string(positional[2]) + "\"");

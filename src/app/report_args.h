@@ -1,15 +1,14 @@
 #pragma once
 // What the report and print commands share: the words that name a report (its
-// kind, the tournament file, the flight), the way their options are written,
-// and the report built from the file.
+// kind, the tournament file, the flight) and the report built from the file.
 
-#include <functional>
 #include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "app/command_options.h"
 #include "core/tournament.h"
 #include "reports/reports.h"
 
@@ -18,25 +17,14 @@ namespace brambleton::app {
 inline constexpr int RefusedStatus = 1;
 inline constexpr int ReadFailureStatus = 2;
 
-// The kind a report command names (low-gross, low-net, ... net-skins-carryover);
-// nothing for any other word.
-[[nodiscard]] std::optional<reports::Kind> kindNamed(std::string_view name);
-
 // The menu index for flight text "1".."10", or nothing.
 [[nodiscard]] std::optional<int> flightIndex(std::string_view text);
 
-// An option a command takes: a flag alone, or a name with a value, written
-// "--name value" or "--name=value".
-struct OptionSpec {
-    std::string_view name;
-    std::string_view needs;  // what the value is ("a flight number"); empty for a flag
-};
-
-// The words of a command: "KIND FILE" and its options in any order, "--"
-// ending the options, each option at most once. --flight N (when it is among
-// the options) gives the index; every other option found is handed to
-// onOption with its value (empty for a flag), which returns a usage problem
-// or nothing. Returns the kind, file and index, or the first usage problem.
+// The words of the report and print commands: "KIND FILE" and the options
+// (app/command_options.h), each at most once. --flight N (when it is among the
+// options) gives the index; every other option found is handed to onOption
+// with its value (empty for a flag), which returns a usage problem or nothing.
+// Returns the kind, file and index, or the first usage problem.
 struct KindAndFile {
     reports::Kind kind{};
     std::string file;
@@ -49,7 +37,6 @@ struct ParsedWords {
     std::optional<KindAndFile> request;
     std::string problem;
 };
-using OptionHandler = std::function<std::optional<std::string>(std::string_view name, std::string_view value)>;
 [[nodiscard]] ParsedWords parseReportWords(std::span<const std::string_view> args, std::span<const OptionSpec> options,
                                            const OptionHandler& onOption);
 

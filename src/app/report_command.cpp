@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/command_line.h"
+#include "app/command_options.h"
 #include "app/report_args.h"
 #include "core/file_boxes.h"
 #include "core/glf_extensions.h"
@@ -61,11 +62,6 @@ constexpr std::array<OptionSpec, 5> Options{{{"--flight", "a flight number"},
                                              {"--tie-break", "a method"},
                                              {"--fractions", "exact or rounded"}}};
 
-int usageError(std::ostream& err, std::string_view problem) {
-    err << "brambleton report: " << problem << '\n' << ReportUsage;
-    return UsageStatus;
-}
-
 // Parses the words after "report"; on a usage error writes the message and
 // returns nothing.
 std::optional<Request> parseRequest(std::span<const std::string_view> args, std::ostream& err) {
@@ -91,7 +87,7 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     };
     const ParsedWords words = parseReportWords(args, Options, onOption);
     if (!words.request) {
-        usageError(err, words.problem);
+        usageError(err, "report", words.problem, ReportUsage);
         return std::nullopt;
     }
     request.kind = words.request->kind;
@@ -124,7 +120,9 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
     if (!request) return UsageStatus;
     // PDF bytes would only garble the screen.
     if (request->format == render::Format::Pdf && !request->output && outIsTerminal) {
-        return usageError(err, "a PDF is not written to a terminal; use --output PATH or redirect standard output");
+        return usageError(err, "report",
+                          "a PDF is not written to a terminal; use --output PATH or redirect standard output",
+                          ReportUsage);
     }
 
     const BuiltReport built =

@@ -1,5 +1,6 @@
 #include "app/roster_command.h"
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <optional>
@@ -7,6 +8,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/command_options.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "core/roster.h"
@@ -22,46 +24,8 @@ constexpr int FileFailureStatus = 2;
 constexpr std::string_view ImportUsage = "Usage: brambleton import TOURNAMENT.GLF ROSTER.csv [--dry-run]\n";
 constexpr std::string_view ExportUsage = "Usage: brambleton export TOURNAMENT.GLF [--output PATH]\n";
 
-// The words of a command: its file names, and the options it knows.
-struct Words {
-    std::vector<std::string> files;
-    bool dryRun = false;
-    std::optional<std::string> output;
-};
-
-// Parses args; an option the command does not take, or a missing value, is a
-// usage error: its text is returned.
-std::optional<std::string> parseWords(std::span<const std::string_view> args, bool takesDryRun, bool takesOutput,
-                                      Words& words) {
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (optionsEnded || arg.size() < 2 || arg.front() != '-') {
-            words.files.emplace_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (takesDryRun && arg == "--dry-run") {
-            words.dryRun = true;
-        } else if (takesOutput && (arg == "--output" || arg.starts_with("--output="))) {
-            if (words.output) return "--output given twice";
-            if (arg == "--output") {
-                if (i + 1 == args.size()) return "--output needs a path";
-                words.output = std::string(args[++i]);
-            } else {
-                words.output = std::string(arg.substr(9));
-            }
-            if (words.output->empty()) return "--output needs a path";
-        } else {
-            return "unknown option " + std::string(arg);
-        }
-    }
-    return std::nullopt;
-}
-
-int usageError(std::ostream& err, std::string_view command, std::string_view problem, std::string_view usage) {
-    err << "brambleton " << command << ": " << problem << '\n' << usage;
-    return UsageStatus;
-}
+constexpr std::array<OptionSpec, 1> ImportOptions{{{"--dry-run", "", true}}};
+constexpr std::array<OptionSpec, 1> ExportOptions{{{"--output", "a path"}}};
 
 // Reads the tournament; a failure is reported as the windows report it.
 bool readTournament(const std::string& path, core::Tournament& t, core::FileBoxes& boxes, std::ostream& err) {
@@ -90,15 +54,18 @@ bool flushed(std::ostream& out, std::ostream& err, std::string_view command) {
 }  // namespace
 
 int runImportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    Words words;
-    if (const auto problem = parseWords(args, true, false, words))
-        return usageError(err, "import", *problem, ImportUsage);
-    if (words.files.size() < 2)
+    bool dryRun = false;
+    const ParsedOptions words = parseOptions(args, ImportOptions, [&](std::string_view, std::string_view) {
+        dryRun = true;
+        return std::optional<std::string>();
+    });
+    if (!words.problem.empty()) return usageError(err, "import", words.problem, ImportUsage);
+    if (words.operands.size() < 2)
         return usageError(err, "import", "a tournament file and a CSV file are needed", ImportUsage);
-    if (words.files.size() > 2)
-        return usageError(err, "import", "unexpected argument \"" + words.files[2] + "\"", ImportUsage);
-    const std::string& glf = words.files[0];
-    const std::string& csv = words.files[1];
+    if (words.operands.size() > 2)
+        return usageError(err, "import", "unexpected argument \"" + std::string(words.operands[2]) + "\"", ImportUsage);
+    const std::string glf(words.operands[0]);
+    const std::string csv(words.operands[1]);
 
     core::Tournament t;
     core::FileBoxes boxes;
@@ -116,7 +83,7 @@ int runImportCommand(std::span<const std::string_view> args, std::ostream& out, 
         return RefusedStatus;
     }
     const std::vector<std::string> summary = core::summaryLines(plan.summary);
-    if (words.dryRun) {
+    if (dryRun) {
         writeLines(out, summary, "Would import: ");
         return flushed(out, err, "import") ? 0 : FileFailureStatus;
     }
@@ -130,20 +97,25 @@ int runImportCommand(std::span<const std::string_view> args, std::ostream& out, 
 }
 
 int runExportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
-    Words words;
-    if (const auto problem = parseWords(args, false, true, words))
-        return usageError(err, "export", *problem, ExportUsage);
-    if (words.files.empty()) return usageError(err, "export", "no tournament file given", ExportUsage);
-    if (words.files.size() > 1)
-        return usageError(err, "export", "unexpected argument \"" + words.files[1] + "\"", ExportUsage);
+    std::optional<std::string> output;
+    const ParsedOptions words =
+        parseOptions(args, ExportOptions, [&](std::string_view, std::string_view value) -> std::optional<std::string> {
+            if (value.empty()) return "--output needs a path";
+            output = std::string(value);
+            return std::nullopt;
+        });
+    if (!words.problem.empty()) return usageError(err, "export", words.problem, ExportUsage);
+    if (words.operands.empty()) return usageError(err, "export", "no tournament file given", ExportUsage);
+    if (words.operands.size() > 1)
+        return usageError(err, "export", "unexpected argument \"" + std::string(words.operands[1]) + "\"", ExportUsage);
 
     core::Tournament t;
     core::FileBoxes boxes;
-    if (!readTournament(words.files[0], t, boxes, err)) return FileFailureStatus;
+    if (!readTournament(std::string(words.operands[0]), t, boxes, err)) return FileFailureStatus;
     const std::string csv = core::exportRoster(t);
-    if (words.output) {
-        if (const core::FileResult written = core::replaceFile(*words.output, csv); !written.ok) {
-            err << "brambleton export: can't write " << *words.output << ": " << written.error << '\n';
+    if (output) {
+        if (const core::FileResult written = core::replaceFile(*output, csv); !written.ok) {
+            err << "brambleton export: can't write " << *output << ": " << written.error << '\n';
             return FileFailureStatus;
         }
         return 0;

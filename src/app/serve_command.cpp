@@ -2,6 +2,7 @@
 
 #include <signal.h>
 
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <optional>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/command_options.h"
 #include "serve/file_follower.h"
 #include "serve/server.h"
 #include "text/cp437.h"
@@ -36,38 +38,29 @@ struct Request {
     std::string listen = std::string(serve::DefaultListen);
 };
 
+constexpr std::array<OptionSpec, 3> Options{
+    {{"--help", "", false, true}, {"-h", "", false, true}, {"--listen", "ADDR:PORT", true}}};
+
 std::optional<Request> parseRequest(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     const auto fail = [&err](std::string_view problem) {
-        err << "brambleton serve: " << problem << '\n' << ServeUsage;
+        usageError(err, "serve", problem, ServeUsage);
         return std::nullopt;
     };
     Request request;
-    std::vector<std::string_view> positional;
-    bool optionsEnded = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (!optionsEnded && (arg == "--help" || arg == "-h")) {
-            out << ServeUsage;
-            Request help;
-            help.help = true;
-            return help;
-        }
-        if (!optionsEnded && arg == "--") {
-            optionsEnded = true;
-        } else if (!optionsEnded && arg == "--listen") {
-            if (i + 1 == args.size()) return fail("--listen needs ADDR:PORT");
-            request.listen = std::string(args[++i]);
-        } else if (!optionsEnded && arg.starts_with("--listen=")) {
-            request.listen = std::string(arg.substr(9));
-        } else if (!optionsEnded && arg.size() > 1 && arg.front() == '-') {
-            return fail("unknown option " + std::string(arg));
-        } else {
-            positional.push_back(arg);
-        }
+    const ParsedOptions words = parseOptions(args, Options, [&](std::string_view, std::string_view value) {
+        request.listen = std::string(value);
+        return std::optional<std::string>();
+    });
+    if (!words.problem.empty()) return fail(words.problem);
+    if (!words.stoppedBy.empty()) {
+        out << ServeUsage;
+        Request help;
+        help.help = true;
+        return help;
     }
-    if (positional.empty()) return fail("no tournament file given");
-    if (positional.size() > 1) return fail("unexpected argument \"" + std::string(positional[1]) + "\"");
-    request.file = positional[0];
+    if (words.operands.empty()) return fail("no tournament file given");
+    if (words.operands.size() > 1) return fail("unexpected argument \"" + std::string(words.operands[1]) + "\"");
+    request.file = words.operands[0];
     if (!serve::parseListenAddress(request.listen))
         return fail("--listen needs ADDR:PORT, not \"" + request.listen + "\"");
     return request;

@@ -1,7 +1,7 @@
 #pragma once
 // Where printed bytes go: a file or device the bytes are appended to, or the
-// system's print spooler. The bytes go out exactly as given (no translation of
-// line ends or form feeds).
+// system's print spooler (os/cups_printer.h). The bytes go out exactly as given
+// (no translation of line ends or form feeds).
 
 #include <memory>
 #include <optional>
@@ -41,21 +41,6 @@ public:
 
 private:
     std::string path_;
-};
-
-// Runs `PROGRAM -o raw` (found on PATH, started directly, never through a
-// shell) and feeds the job on its standard input; its standard output (the
-// request id) is discarded. The error text is what the spooler wrote on
-// standard error, trimmed, e.g. "lp: The printer or class does not exist.";
-// "lp: not found" when it cannot be started.
-class SpoolerPrinter final : public Printer {
-public:
-    explicit SpoolerPrinter(std::string program = "lp");
-    std::optional<std::string> send(std::string_view bytes) override;
-    [[nodiscard]] const std::string& program() const { return program_; }
-
-private:
-    std::string program_;
 };
 
 // The printer of this run: the --printer option's destination, else the

@@ -106,6 +106,13 @@ std::string htmlEscape(std::string_view utf8) {
     return out;
 }
 
+std::string htmlEscapeCp437(std::string_view cp437) {
+    std::string out;
+    out.reserve(cp437.size() + cp437.size() / 8);
+    appendEscapedCp437(out, cp437);
+    return out;
+}
+
 std::string tableHtml(const reports::Table& table) {
     std::string out;
     out.reserve(64 + 16 * table.columns.size() + 40 * table.columns.size() * table.rows.size());
@@ -123,8 +130,8 @@ std::string tableHtml(const reports::Table& table) {
 
 std::string reportHtml(std::string_view tournamentName, const reports::Report& report) {
     // Titles such as " Low Net" carry the blank of an empty flight description.
-    const std::string name = htmlEscape(text::cp437ToUtf8(withoutSurroundingBlanks(tournamentName)));
-    const std::string title = htmlEscape(text::cp437ToUtf8(withoutSurroundingBlanks(report.title)));
+    const std::string name = htmlEscapeCp437(withoutSurroundingBlanks(tournamentName));
+    const std::string title = htmlEscapeCp437(withoutSurroundingBlanks(report.title));
     std::string out;
     out.reserve(1024 + 40 * report.table.columns.size() * (report.table.rows.size() + 1));
     out +=

@@ -13,6 +13,10 @@ namespace brambleton::render {
 // element text and inside a quoted attribute.
 std::string htmlEscape(std::string_view utf8);
 
+// Code page 437 text as UTF-8, escaped as above (line ends, form feeds and tabs
+// kept as they are).
+std::string htmlEscapeCp437(std::string_view cp437);
+
 // The <table> element alone: a header row of the columns, then one row per
 // table row; cells converted from code page 437 to UTF-8 and escaped.
 std::string tableHtml(const reports::Table& table);

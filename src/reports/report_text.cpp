@@ -36,13 +36,6 @@ void appendNumberField(std::string& out, long long value, std::size_t width) {
     appendField(out, std::string_view(buffer.data(), writeSigned(buffer, value)), width);
 }
 
-void appendPlaceField(std::string& out, long long place, std::size_t width) {
-    std::array<char, 24> buffer{};
-    std::size_t length = writeSigned(buffer, place);
-    buffer.at(length++) = '.';
-    appendField(out, std::string_view(buffer.data(), length), width);
-}
-
 void appendRightAligned(std::string& out, long long value, std::size_t width) {
     std::array<char, 24> buffer{};
     const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value);

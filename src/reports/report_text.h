@@ -23,9 +23,6 @@ void appendField(std::string& out, std::string_view text, std::size_t width);
 // signedNumber(value) padded or cut to width.
 void appendNumberField(std::string& out, long long value, std::size_t width);
 
-// signedNumber(place) + "." padded or cut to width.
-void appendPlaceField(std::string& out, long long place, std::size_t width);
-
 // The plain decimal number right-aligned in width (never cut).
 void appendRightAligned(std::string& out, long long value, std::size_t width);
 

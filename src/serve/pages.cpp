@@ -10,9 +10,7 @@ namespace brambleton::serve {
 namespace {
 
 using render::htmlEscape;
-
-// A tournament text (code page 437) as escaped HTML.
-std::string html(std::string_view cp437) { return htmlEscape(text::cp437ToUtf8(cp437)); }
+using render::htmlEscapeCp437;
 
 // The title a report carries, or for a refused one the title it would have
 // carried, made the way its builder makes it.
@@ -51,7 +49,7 @@ std::string htmlLines(std::string_view cp437) {
         std::size_t end = cp437.find_first_of("\r\n", start);
         if (end == std::string_view::npos) end = cp437.size();
         if (!out.empty() || start > 0) out += "<br>";
-        out += html(cp437.substr(start, end - start));
+        out += htmlEscapeCp437(cp437.substr(start, end - start));
         if (end == cp437.size()) break;
         start = end + ((cp437[end] == '\r' && end + 1 < cp437.size() && cp437[end + 1] == '\n') ? 2 : 1);
     }
@@ -64,7 +62,7 @@ std::string preformatted(std::string_view cp437) {
     for (char c : cp437) {
         if (c != '\r' && c != '\f') plain += c;
     }
-    return "<pre>" + html(plain) + "</pre>";
+    return "<pre>" + htmlEscapeCp437(plain) + "</pre>";
 }
 
 void appendTable(std::string& out, const reports::Table& table) {
@@ -76,7 +74,7 @@ void appendTable(std::string& out, const reports::Table& table) {
 void appendStanding(std::string& out, const Standing& standing, const reports::BoxValues& boxes) {
     const std::string flight = standing.index == reports::AllGolfers ? "all" : std::to_string(standing.index + 1);
     out += "<div class=\"flight\" data-kind=\"" + htmlEscape(standing.kindName) + "\" data-flight=\"" + flight + "\">";
-    out += "<h3>" + html(titleOf(standing, boxes)) + "</h3>";
+    out += "<h3>" + htmlEscapeCp437(titleOf(standing, boxes)) + "</h3>";
     if (const auto& report = standing.outcome.report) {
         if (report->table.columns.empty()) {
             out += preformatted(report->text);
@@ -131,7 +129,7 @@ std::string pageHead(const Snapshot& snapshot, std::string_view title, std::stri
         "<!DOCTYPE html>\n<html lang=\"en\"><head><meta charset=\"utf-8\">"
         "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">"
         "<noscript><meta http-equiv=\"refresh\" content=\"30\"></noscript><title>";
-    if (!snapshot.tournament.TournamentName.empty()) out += html(snapshot.tournament.TournamentName) + " - ";
+    if (!snapshot.tournament.TournamentName.empty()) out += htmlEscapeCp437(snapshot.tournament.TournamentName) + " - ";
     out += title;
     out += "</title>";
     out += style;
@@ -229,7 +227,7 @@ std::string jsonString(std::string_view utf8) {
 }
 
 std::string standingsHtml(const Snapshot& snapshot) {
-    std::string out = "<h1>" + html(snapshot.tournament.TournamentName) + "</h1>";
+    std::string out = "<h1>" + htmlEscapeCp437(snapshot.tournament.TournamentName) + "</h1>";
     if (!snapshot.readFailure.empty()) {
         out += "<p class=\"failure\" role=\"alert\">" + htmlLines(snapshot.readFailure) + "</p>";
     }

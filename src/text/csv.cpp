@@ -1,5 +1,9 @@
 #include "text/csv.h"
 
+#include <algorithm>
+
+#include "text/cp437.h"
+
 namespace brambleton::text {
 
 std::string csvField(std::string_view utf8) {
@@ -24,14 +28,39 @@ void appendCsvField(std::string& out, std::string_view utf8) {
     out += '"';
 }
 
-void appendCsvRow(std::string& out, std::span<const std::string> utf8Fields) {
+namespace {
+
+template <typename AppendField>
+void appendRow(std::string& out, std::span<const std::string> fields, const AppendField& appendField) {
     bool first = true;
-    for (const std::string& field : utf8Fields) {
+    for (const std::string& field : fields) {
         if (!first) out += ',';
         first = false;
-        appendCsvField(out, field);
+        appendField(out, field);
     }
     out += "\r\n";
+}
+
+// Printable ASCII is the same in code page 437 and UTF-8: most fields go
+// straight into the field writer without a conversion.
+bool printableAscii(std::string_view cp437) {
+    return std::all_of(cp437.begin(), cp437.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+}  // namespace
+
+void appendCsvRow(std::string& out, std::span<const std::string> utf8Fields) {
+    appendRow(out, utf8Fields, [](std::string& o, std::string_view field) { appendCsvField(o, field); });
+}
+
+void appendCp437CsvRow(std::string& out, std::span<const std::string> cp437Fields) {
+    appendRow(out, cp437Fields, [](std::string& o, std::string_view field) {
+        if (printableAscii(field)) {
+            appendCsvField(o, field);
+        } else {
+            appendCsvField(o, cp437ToUtf8(field));
+        }
+    });
 }
 
 }  // namespace brambleton::text

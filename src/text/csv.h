@@ -19,5 +19,7 @@ void appendCsvField(std::string& out, std::string_view utf8);
 
 // The fields joined by commas, then CR LF.
 void appendCsvRow(std::string& out, std::span<const std::string> utf8Fields);
+// The same for fields in code page 437, written as UTF-8.
+void appendCp437CsvRow(std::string& out, std::span<const std::string> cp437Fields);
 
 }  // namespace brambleton::text

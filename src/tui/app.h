@@ -50,7 +50,6 @@ public:
     App& operator=(const App&) = delete;
 
     void setMainWindow(Window& window) { main_ = &window; }
-    [[nodiscard]] Window* mainWindow() const { return main_; }
 
     // Reads one event, dispatches it, draws and presents. False when the
     // terminal has ended (read() returned nothing) or quit() was called.

@@ -40,8 +40,7 @@ enum class Alignment { Left, Center, Right };
 
 // What a control needs to know to draw itself.
 struct DrawState {
-    bool focused = false;       // the control has the focus of the active window
-    bool windowActive = false;  // its window is the active one
+    bool focused = false;  // the control has the focus of the active window
 };
 
 class Control {

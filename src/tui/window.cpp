@@ -187,7 +187,7 @@ void Window::draw(CellBuffer& screen, bool active) const {
     }
     for (const Control* c : controls_) {
         if (!c->isShown()) continue;
-        c->draw(screen, DrawState{active && c == focus_, active});
+        c->draw(screen, DrawState{active && c == focus_});
     }
 }
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "../test_files.h"
 #include "app/command_line.h"
 #include "app/print_command.h"
 #include "app/report_command.h"
@@ -25,6 +26,7 @@
 namespace brambleton::app {
 namespace {
 
+using brambleton::test::readBytes;
 using Action = CommandLine::Action;
 
 CommandLine parse(std::vector<std::string_view> args) { return parseCommandLine(args); }
@@ -128,13 +130,6 @@ struct ProgramRun {
     std::string err;
 };
 
-std::string slurp(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
 // Runs the program with its standard input from /dev/null.
 ProgramRun runProgram(const std::string& arguments, const std::string& environment = "") {
     const auto dir =
@@ -146,8 +141,8 @@ ProgramRun runProgram(const std::string& arguments, const std::string& environme
     const int raw = std::system(command.c_str());
     ProgramRun run;
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-    run.out = slurp(dir / "out");
-    run.err = slurp(dir / "err");
+    run.out = readBytes(dir / "out");
+    run.err = readBytes(dir / "err");
     std::filesystem::remove_all(dir);
     return run;
 }

@@ -9,12 +9,14 @@
 #include <string>
 #include <vector>
 
+#include "../test_files.h"
 #include "app/recovery.h"
 #include "core/file_boxes.h"
 
 namespace brambleton::app {
 namespace {
 
+using brambleton::test::readBytes;
 namespace fs = std::filesystem;
 
 TEST(Recovery, ThePathSitsBesideTheFileAndNeverOnIt) {
@@ -58,20 +60,13 @@ TEST(Recovery, OnlyUnsavedChangesAreKept) {
     const KeptChanges kept = keepUnsavedChanges(T, S, boxes);
     EXPECT_EQ(kept.path, (dir / "SPRING-recovered.GLF").string());
     EXPECT_EQ(kept.error, "");
-    std::ifstream in(kept.path, std::ios::binary);
-    const std::string content{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    EXPECT_EQ(content, core::formatTournament(T));
+    EXPECT_EQ(readBytes(kept.path), core::formatTournament(T));
     EXPECT_FALSE(fs::exists(dir / "SPRING.GLF"));
 
     // With no other place to go, a directory that cannot be written fails.
     S.FilePath = (dir / "missing").string();
     EXPECT_FALSE(keepUnsavedChanges(T, S, boxes, "").error.empty());
     fs::remove_all(dir);
-}
-
-std::string contentOf(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class RecoveryFiles : public ::testing::Test {
@@ -102,10 +97,10 @@ TEST_F(RecoveryFiles, AnEarlierRecoveryFileIsNeverReplaced) {
         const KeptChanges kept = keepUnsavedChanges(T, S, boxes, state);
         EXPECT_EQ(kept.path, (dir / expected).string());
         EXPECT_EQ(kept.error, "");
-        EXPECT_EQ(contentOf(kept.path), core::formatTournament(T));
+        EXPECT_EQ(readBytes(kept.path), core::formatTournament(T));
         EXPECT_EQ(keptChangesMessage(kept), "brambleton: unsaved changes were kept in " + kept.path);
     }
-    EXPECT_EQ(contentOf(dir / "SPRING-recovered.GLF"), "first hang-up");
+    EXPECT_EQ(readBytes(dir / "SPRING-recovered.GLF"), "first hang-up");
     EXPECT_TRUE(fs::is_symlink(dir / "SPRING-recovered-2.GLF"));
     EXPECT_FALSE(fs::exists(dir / "state"));
 }
@@ -121,7 +116,7 @@ TEST_F(RecoveryFiles, ADirectoryThatCannotBeWrittenSendsThemToTheStateDirectory)
         EXPECT_EQ(kept.besideDir, unwritable.string());
         EXPECT_FALSE(kept.besideError.empty());
         EXPECT_EQ(fs::path(kept.path).parent_path(), state);
-        EXPECT_EQ(contentOf(kept.path), core::formatTournament(T));
+        EXPECT_EQ(readBytes(kept.path), core::formatTournament(T));
         EXPECT_EQ(keptChangesMessage(kept), "brambleton: unsaved changes were kept in " + kept.path + " (" +
                                                 unwritable.string() + " could not be written: " + kept.besideError +
                                                 ")");

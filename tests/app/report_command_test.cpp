@@ -10,7 +10,9 @@
 
 #include <filesystem>
 
+#include "../test_files.h"
 #include "app/report_command.h"
+#include "command_run.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "render/csv_report.h"
@@ -19,22 +21,10 @@
 namespace brambleton::app {
 namespace {
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using brambleton::test::readBytes;
+using testing::CommandRun;
 
-CommandRun run(const std::vector<std::string>& words) {
-    const std::vector<std::string_view> args(words.begin(), words.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    CommandRun result;
-    result.status = runReportCommand(args, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
+CommandRun run(const std::vector<std::string>& words) { return testing::runCommand(runReportCommand, words); }
 
 std::string fixture(const std::string& name) { return std::string(BRAMBLETON_FIXTURES) + "/" + name; }
 
@@ -302,12 +292,6 @@ protected:
         std::filesystem::create_directories(dir_);
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
-    static std::string slurp(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
     std::filesystem::path dir_;
 };
 
@@ -319,7 +303,7 @@ TEST_F(ReportCommandOutput, WritesTheFileInsteadOfStandardOutput) {
         EXPECT_EQ(result.status, 0) << format << result.err;
         EXPECT_EQ(result.out, "") << format;
         EXPECT_EQ(result.err, "") << format;
-        const std::string written = slurp(path);
+        const std::string written = readBytes(path);
         EXPECT_FALSE(written.empty()) << format;
         if (std::string_view(format) != "pdf") {
             EXPECT_EQ(written, run({"team-low-gross", file, "--format", format}).out) << format;
@@ -328,7 +312,7 @@ TEST_F(ReportCommandOutput, WritesTheFileInsteadOfStandardOutput) {
     // Text is the default here too, and an existing file is replaced.
     const auto text = dir_ / "report.text";
     EXPECT_EQ(run({"low-net", file, "--output=" + text.string()}).status, 0);
-    EXPECT_EQ(slurp(text), run({"low-net", file}).out);
+    EXPECT_EQ(readBytes(text), run({"low-net", file}).out);
 }
 
 TEST_F(ReportCommandOutput, AFailedWriteOrARefusalLeavesNoFile) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "../test_files.h"
+#include "command_run.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "core/roster.h"
@@ -19,33 +21,13 @@
 namespace brambleton::app {
 namespace {
 
+using brambleton::test::readBytes;
 namespace fs = std::filesystem;
 
-struct CommandRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
+using testing::Command;
+using testing::CommandRun;
 
-using Command = int (*)(std::span<const std::string_view>, std::ostream&, std::ostream&);
-
-CommandRun run(Command command, const std::vector<std::string>& words) {
-    const std::vector<std::string_view> args(words.begin(), words.end());
-    std::ostringstream out;
-    std::ostringstream err;
-    CommandRun result;
-    result.status = command(args, out, err);
-    result.out = out.str();
-    result.err = err.str();
-    return result;
-}
-
-std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
+CommandRun run(Command command, const std::vector<std::string>& words) { return testing::runCommand(command, words); }
 
 class RosterCommandTest : public ::testing::Test {
 protected:
@@ -58,7 +40,7 @@ protected:
     void SetUp() override {
         fs::create_directories(dir);
         fs::copy_file(fs::path(BRAMBLETON_FIXTURES) / "two_golfers.GLF", glf);
-        original = slurp(glf);
+        original = readBytes(glf);
     }
     void TearDown() override { fs::remove_all(dir); }
     void writeCsv(std::string_view content) { std::ofstream(csv, std::ios::binary) << content; }
@@ -81,7 +63,7 @@ TEST_F(RosterCommandTest, ImportSavesTheTournamentAndPrintsTheSummary) {
     EXPECT_EQ(t.GolferHdcp[2], 7);
     EXPECT_EQ(t.GolferName[3], "Cara Cole");
     // Past the golfer count, the header, flights and hole handicaps are as they were.
-    EXPECT_EQ(slurp(glf).substr(1, 200), original.substr(1, 200));
+    EXPECT_EQ(readBytes(glf).substr(1, 200), original.substr(1, 200));
 }
 
 TEST_F(RosterCommandTest, ADryRunWritesNothing) {
@@ -89,7 +71,7 @@ TEST_F(RosterCommandTest, ADryRunWritesNothing) {
     const CommandRun r = run(runImportCommand, {"--dry-run", glf.string(), csv.string()});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Would import: 1 golfers added, 0 updated\n");
-    EXPECT_EQ(slurp(glf), original);
+    EXPECT_EQ(readBytes(glf), original);
 }
 
 TEST_F(RosterCommandTest, ARefusedImportLeavesTheFileByteForByte) {
@@ -100,7 +82,7 @@ TEST_F(RosterCommandTest, ARefusedImportLeavesTheFileByteForByte) {
     EXPECT_EQ(r.err,
               "Nothing was imported; the file has these problems:\n"
               "line 2: Flight \"12\" is not a whole number from 0 to 10\n");
-    EXPECT_EQ(slurp(glf), original);
+    EXPECT_EQ(readBytes(glf), original);
 }
 
 TEST_F(RosterCommandTest, FailuresAndUsage) {
@@ -127,7 +109,7 @@ TEST_F(RosterCommandTest, FailuresAndUsage) {
         EXPECT_NE(r.err.find(c.err), std::string::npos) << r.err;
         EXPECT_EQ(r.out, "");
     }
-    EXPECT_EQ(slurp(glf), original);
+    EXPECT_EQ(readBytes(glf), original);
 }
 
 TEST_F(RosterCommandTest, ExportToStandardOutputOrAFile) {
@@ -138,7 +120,7 @@ TEST_F(RosterCommandTest, ExportToStandardOutputOrAFile) {
     const CommandRun toFile = run(runExportCommand, {glf.string(), "--output=" + csv.string()});
     EXPECT_EQ(toFile.status, 0) << toFile.err;
     EXPECT_EQ(toFile.out, "");
-    EXPECT_EQ(slurp(csv), expected);
+    EXPECT_EQ(readBytes(csv), expected);
 }
 
 }  // namespace

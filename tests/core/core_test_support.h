@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "../temp_dir.h"
+#include "../test_files.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "core/safe_file.h"
@@ -102,15 +103,8 @@ inline std::string inChild(const std::function<std::string()>& body) {
     return out;
 }
 
-inline std::string readBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-inline void writeBytes(const std::filesystem::path& path, std::string_view bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using brambleton::test::readBytes;
+using brambleton::test::writeBytes;
 
 inline std::filesystem::path fixture(std::string_view name) {
     return std::filesystem::path(BRAMBLETON_FIXTURES) / name;

@@ -203,10 +203,16 @@ wait_for() {
     done
 }
 
-# wait_for_file PATH : until the program has written PATH (not empty), or the timeout.
+# wait_for_file PATH [SECONDS] : until PATH has been written (not empty);
+# fails when it is not.
 wait_for_file() {
-    local start=$SECONDS
-    while [ ! -s "$1" ] && [ $((SECONDS - start)) -lt "$E2E_TIMEOUT" ]; do sleep 0.05; done
+    local path=$1 limit=${2:-$E2E_TIMEOUT} start=$SECONDS
+    while [ ! -s "$path" ]; do
+        if [ $((SECONDS - start)) -ge "$limit" ]; then
+            fail "$path was not written within ${limit}s"
+        fi
+        sleep 0.05
+    done
 }
 
 # wait_gone TEXT [SECONDS] : until TEXT has left the screen.
@@ -229,6 +235,18 @@ wait_file() {
         fi
         sleep 0.05
     done
+}
+
+# save_typed NAME : File > Save with NAME typed over the offered name (an
+# empty NAME keeps the offered one).
+save_typed() {
+    send_key M-f
+    wait_for "Create New File"
+    send_key s
+    wait_for "Save As"
+    [ -n "$1" ] && send_text "$1"
+    send_key Enter
+    wait_gone "Save As"
 }
 
 # exit_status [SECONDS] : waits for the program to end and prints its exit

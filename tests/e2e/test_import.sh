@@ -18,12 +18,6 @@ cp "$GLF" "$EXPECTED_GLF"
 expect_eq "import summary" "1 golfers added, 1 updated" "$(head -n 1 "$E2E_DIR/summary.txt")"
 "$BIN" report low-net "$EXPECTED_GLF" > "$E2E_DIR/low-net.txt" || fail "brambleton report low-net failed"
 
-# report_rows N : the first N text rows of the report window, its border and
-# scroll bar taken off, trailing blanks removed.
-report_rows() {
-    screen | sed -n "3,$((2 + $1))p" | LC_ALL=C.UTF-8 sed -e 's/^..//' -e 's/...$//' -e 's/ *$//'
-}
-
 open_tournament "$GLF"
 send_key M-f
 wait_for "Import Golfers..."

@@ -16,23 +16,13 @@ cp "$FIXTURES/reports_golden.GLF" "$E2E_DIR/SPRING.GLF"
 
 now_ms() { date +%s%3N; }
 
-# wait_file PATH SECONDS : until PATH exists.
-wait_file() {
-    local i
-    for ((i = 0; i < $2 * 20; ++i)); do
-        [ -s "$1" ] && return 0
-        sleep 0.05
-    done
-    fail "$1 did not appear within $2 s"
-}
-
 # browse URL WORK : starts the browser check on URL in the background; the
 # caller makes the change once WORK/loaded.json exists.
 browse() {
     mkdir -p "$2"
     timeout 120 node "$HERE/../browser/leaderboard.mjs" "$CHROMIUM" "$2" "$1" > "$2/result.json" 2> "$2/node.err" &
     BROWSER_PID=$!
-    wait_file "$2/loaded.json" 60
+    wait_for_file "$2/loaded.json" 60
 }
 
 # browsed WORK WHAT : the browser check's end; fails with its findings.
@@ -47,7 +37,7 @@ browsed() {
 "$BIN" serve "$E2E_DIR/SPRING.GLF" --listen 127.0.0.1:0 > "$E2E_DIR/serve.out" 2> "$E2E_DIR/serve.err" &
 SERVE_PID=$!
 trap 'kill "$SERVE_PID" 2>/dev/null; e2e_cleanup' EXIT
-wait_file "$E2E_DIR/serve.out" 10
+wait_for_file "$E2E_DIR/serve.out" 10
 URL=$(sed -n 's/^Leaderboard: //p' "$E2E_DIR/serve.out")
 [ -n "$URL" ] || fail "serve named no address: $(cat "$E2E_DIR/serve.out" "$E2E_DIR/serve.err")"
 

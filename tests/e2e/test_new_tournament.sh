@@ -37,13 +37,7 @@ expect_file() {
 # save_as NAME : File > Save, NAME typed over the offered name.
 save_as() {
     rm -f "$SAVED"
-    send_key M-f
-    wait_for "Create New File"
-    send_key s
-    wait_for "Save As"
-    send_text "$1"
-    send_key Enter
-    wait_gone "Save As"
+    save_typed "$1"
 }
 
 # ---- A fresh start: the tips, then Create New File ----

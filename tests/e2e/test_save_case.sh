@@ -12,17 +12,6 @@ printf 'last season\r\n' > "$WORK/ABC.GLF"
 printf 'spring\r\n' > "$WORK/spring.glf"
 cp "$FIXTURES/two_golfers.GLF" "$WORK/own.GLF"
 
-# save_typed NAME : File > Save with NAME typed over the offered name.
-save_typed() {
-    send_key M-f
-    wait_for "Create New File"
-    send_key s
-    wait_for "Save As"
-    [ -n "$1" ] && send_text "$1"
-    send_key Enter
-    wait_gone "Save As"
-}
-
 open_tournament "$WORK/own.GLF"
 save_typed "$WORK/abc"
 wait_file "$WORK/abc.GLF"

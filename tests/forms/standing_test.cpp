@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "../core/core_test_support.h"
+#include "../test_files.h"
 #include "core/glf_file.h"
 #include "forms/print_job.h"
 #include "forms_fixture.h"
@@ -20,6 +21,7 @@
 namespace brambleton::forms {
 namespace {
 
+using brambleton::test::readBytes;
 using testing::FormsTest;
 
 const std::string Esc = "\x1b";
@@ -373,12 +375,6 @@ protected:
         S.FilePath = dir.path().string();
         w.showReport(report);
     }
-    static std::string slurp(const std::filesystem::path& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream content;
-        content << in.rdbuf();
-        return content.str();
-    }
 };
 
 TEST_F(StandingSaveAsTest, TheButtonComesAfterPrintAndExit) {
@@ -412,7 +408,7 @@ TEST_F(StandingSaveAsTest, TheExtensionTypedChoosesTheFormat) {
         term.alt('a');
         term.type(c.typed + "\r");
         run();
-        const std::string saved = slurp(dir / c.saved);
+        const std::string saved = readBytes(dir / c.saved);
         if (c.content == "%PDF-") {
             EXPECT_TRUE(saved.starts_with("%PDF-"));
         } else {
@@ -433,7 +429,7 @@ TEST_F(StandingSaveAsTest, OffersNameAndTitleAsPdfInTheTournamentsDirectory) {
     // The offered name is made of the file's and the report's names, as they are.
     EXPECT_NE(dialog.find("OPEN-Low Net.pdf"), std::string::npos) << dialog;
     EXPECT_EQ(dir.names(), std::vector<std::string>{"OPEN-Low Net.pdf"});
-    EXPECT_TRUE(slurp(dir / "OPEN-Low Net.pdf").starts_with("%PDF-"));
+    EXPECT_TRUE(readBytes(dir / "OPEN-Low Net.pdf").starts_with("%PDF-"));
 }
 
 TEST_F(StandingSaveAsTest, CancelWritesNothing) {
