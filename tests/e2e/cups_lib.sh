@@ -10,6 +10,11 @@
 # Everything lives under $E2E_DIR/cups; cupsd listens on a socket there, the
 # driverless printer on a free loopback port. cups_cleanup (run on exit)
 # stops what was started here.
+#
+# The program under test runs with CUPS_CLIENT_ENV (cups_program runs a
+# command so): it talks to this cupsd only and sees none of the printers that
+# DNS-SD announces, which on a shared bus include other tests' driverless
+# printers and, on a real network, any printer in the building.
 
 CUPSD=$(command -v cupsd || echo /usr/sbin/cupsd)
 CUPS_EXEC=/usr/lib/cups/daemon/cups-exec
@@ -18,6 +23,7 @@ CUPSD_PID=
 IPPEVE_PID=
 STARTED_DBUS_PID=
 STARTED_AVAHI=
+CUPS_CLIENT_ENV=()
 
 cups_skip() {
     echo "SKIP: $(basename "$0"): $*"
@@ -105,12 +111,21 @@ cups_start() {
     "$CUPSD" -f -c "$C/cupsd.conf" -s "$C/cups-files.conf" &
     CUPSD_PID=$!
     export CUPS_SERVER="$C/cups.sock"
+    # libcups browses DNS-SD through avahi on the system bus: a bus address
+    # that leads nowhere leaves it the scheduler's own queues.
+    CUPS_CLIENT_ENV=("CUPS_SERVER=$CUPS_SERVER" "DBUS_SYSTEM_BUS_ADDRESS=unix:path=$C/no-system-bus")
     local start=$SECONDS
     until lpstat -r 2>/dev/null | grep -q "is running"; do
         [ $((SECONDS - start)) -ge "$E2E_TIMEOUT" ] && fail "cupsd did not start: $(tail -n 5 "$C/logs/error_log" 2>/dev/null)"
         kill -0 "$CUPSD_PID" 2>/dev/null || fail "cupsd ended: $(tail -n 5 "$C/logs/error_log" 2>/dev/null)"
         sleep 0.05
     done
+}
+
+# cups_program CMD ARG... : CMD run as the program under test is, with
+# CUPS_CLIENT_ENV.
+cups_program() {
+    env "${CUPS_CLIENT_ENV[@]}" "$@"
 }
 
 # cups_wait_bytes FILE N : until FILE holds at least N bytes.

@@ -18,9 +18,12 @@ driverless_start office
 lpadmin -d office || fail "lpadmin -d failed"
 CAPTURED="$C/capture.out"
 
-GOLDEN=$(realpath "$FIXTURES/reports_golden.GLF")
+# A copy of its own: a program still holding the fixture open (another test's,
+# one left behind) must not stand in the way.
+cp "$FIXTURES/reports_golden.GLF" "$E2E_DIR/reports_golden.GLF" || fail "no fixture reports_golden.GLF"
+GOLDEN=$E2E_DIR/reports_golden.GLF
 "$BIN" report low-net "$GOLDEN" > "$E2E_DIR/low-net.txt" || fail "brambleton report low-net failed"
-E2E_ENV=("CUPS_SERVER=$CUPS_SERVER")
+E2E_ENV=("${CUPS_CLIENT_ENV[@]}")
 
 show_low_net "$GOLDEN" "$E2E_DIR/low-net.txt"
 
