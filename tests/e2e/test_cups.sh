@@ -39,7 +39,10 @@ after_job() {
     local start=$SECONDS
     wait_gone "Printer:"
     while [ $((SECONDS - start)) -lt 8 ]; do
-        screen | grep -qF "Can't print standings." && fail "a good job was reported as failed"
+        if screen | grep -qF "Can't print standings."; then
+            driverless_alive
+            fail "a good job was reported as failed"
+        fi
         if screen | grep -qF "Standings sent to $1."; then
             send_key Enter
             wait_gone "Standings sent"
@@ -57,11 +60,19 @@ expect_screen "office                   Club house"
 send_text 2
 send_key Enter
 after_job office
-start=$SECONDS
-until ls "$C"/ippeve/*.pdf >/dev/null 2>&1; do
-    [ $((SECONDS - start)) -ge 30 ] && fail "no PDF reached the printer: $(grep '^E' "$C/logs/error_log" | tail -n 3)"
-    sleep 0.2
-done
+# office_done : until the scheduler has finished every job on office, so that
+# the printer holds the whole document.
+office_done() {
+    local start=$SECONDS
+    while [ -n "$(lpstat -o office 2>/dev/null)" ]; do
+        [ $((SECONDS - start)) -ge 60 ] && fail "the PDF job did not finish: $(lpstat -o office)"
+        sleep 0.2
+    done
+}
+office_done
+driverless_alive
+ls "$C"/ippeve/*.pdf >/dev/null 2>&1 ||
+    fail "no PDF reached the printer: $(grep '^E' "$C/logs/error_log" | tail -n 3); $(ls "$C/ippeve")"
 pdf=$(ls "$C"/ippeve/*.pdf | head -n 1)
 pdftotext -layout "$pdf" "$E2E_DIR/printed.txt" || fail "pdftotext could not read $pdf"
 # Text extraction keeps the words and their order, not every blank between them.
@@ -80,14 +91,12 @@ cups_wait_bytes "$CAPTURED" "$(wc -c < "$E2E_DIR/expected.prn")"
 cmp "$E2E_DIR/expected.prn" "$CAPTURED" || fail "captured bytes differ: $(od -c "$CAPTURED" | head -n 5)"
 
 # ---- The line printer's bytes to the driverless printer: refused ----
-start=$SECONDS
-while [ -n "$(lpstat -o office 2>/dev/null)" ]; do
-    [ $((SECONDS - start)) -ge 60 ] && fail "the PDF job did not finish: $(lpstat -o office)"
-    sleep 0.2
-done
+office_done
+driverless_alive
 print_dialog
 send_key M-l Enter
 wait_for "Can't print standings." 15
+driverless_alive
 expect_screen "Unable to"
 screen | grep -qF "Standings sent" && fail "a refused job was reported as sent"
 send_key Enter
