@@ -187,6 +187,12 @@ dnssd_start() {
         # An avahi that does not answer on this bus is ending (or stuck): it
         # may hold the pid file for a moment yet.
         avahi_pid=$(cat "$AVAHI_PID_FILE" 2>/dev/null)
+        # A pid file left by an avahi that was killed, its number since taken by
+        # another program, would make avahi-daemon refuse to start.
+        if [ -n "$avahi_pid" ] && [ "$(cat "/proc/$avahi_pid/comm" 2>/dev/null)" != avahi-daemon ]; then
+            [ "$(id -u)" -eq 0 ] && rm -f "$AVAHI_PID_FILE"
+            avahi_pid=
+        fi
         if [ -n "$avahi_pid" ] && pid_running "$avahi_pid" && [ -z "$(avahi_state)" ]; then
             wait_pid_gone "$avahi_pid" "$E2E_TIMEOUT" ||
                 cups_skip "avahi-daemon (process $avahi_pid) runs but does not answer on the system bus"
