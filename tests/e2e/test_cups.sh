@@ -33,12 +33,21 @@ print_dialog() {
     wait_for "Printer:"
 }
 
-# after_job : the job has been followed; a job still on its way is reported
-# as sent (OK closes that message); a failure is never expected here.
+# completed_jobs QUEUE : how many jobs the scheduler has finished on QUEUE.
+completed_jobs() {
+    lpstat -W completed -o "$1" 2>/dev/null | wc -l
+}
+
+# after_job QUEUE DONE : the job has been followed; a job still on its way is
+# reported as sent (OK closes that message); a failure is never expected here.
+# DONE is completed_jobs QUEUE from before the job: once the scheduler has
+# finished one more, the program's verdict follows within its next look at
+# the job, and no message after that means printed. No guess at how long
+# rendering, the scheduler or the program's following take.
 after_job() {
-    local start=$SECONDS
+    local start=$SECONDS finished=
     wait_gone "Printer:"
-    while [ $((SECONDS - start)) -lt 8 ]; do
+    while [ $((SECONDS - start)) -lt 60 ]; do
         if screen | grep -qF "Can't print standings."; then
             driverless_alive
             fail "a good job was reported as failed"
@@ -48,9 +57,13 @@ after_job() {
             wait_gone "Standings sent"
             return
         fi
-        screen | grep -qF "Printing" || { [ $((SECONDS - start)) -ge 6 ] && return; }
+        if [ -z "$finished" ] && [ "$(completed_jobs "$1")" -gt "$2" ]; then
+            finished=$SECONDS
+        fi
+        [ -n "$finished" ] && [ $((SECONDS - finished)) -ge 3 ] && return
         sleep 0.1
     done
+    fail "the job on $1 did not end: $(lpstat -o "$1" 2>&1)"
 }
 
 # ---- The default queue is the driverless one: a PDF of two copies ----
@@ -58,8 +71,9 @@ print_dialog
 expect_screen "capture                  Starter's hut"
 expect_screen "office                   Club house"
 send_text 2
+before=$(completed_jobs office)
 send_key Enter
-after_job office
+after_job office "$before"
 # office_done : until the scheduler has finished every job on office, so that
 # the printer holds the whole document.
 office_done() {
@@ -84,8 +98,9 @@ done || exit 1
 
 # ---- The raw queue, chosen with the keys: today's bytes ----
 print_dialog
+before=$(completed_jobs capture)
 send_key Tab Up Enter
-after_job capture
+after_job capture "$before"
 expected_print "$GOLDEN" "$E2E_DIR/low-net.txt" 1 > "$E2E_DIR/expected.prn"
 cups_wait_bytes "$CAPTURED" "$(wc -c < "$E2E_DIR/expected.prn")"
 cmp "$E2E_DIR/expected.prn" "$CAPTURED" || fail "captured bytes differ: $(od -c "$CAPTURED" | head -n 5)"
