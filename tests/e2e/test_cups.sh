@@ -63,7 +63,8 @@ after_job() {
         [ -n "$finished" ] && [ $((SECONDS - finished)) -ge 3 ] && return
         sleep 0.1
     done
-    fail "the job on $1 did not end: $(lpstat -o "$1" 2>&1)"
+    driverless_alive
+    fail "the job on $1 did not end: $(lpstat -l -o "$1" 2>&1 | head -n 6)"
 }
 
 # ---- The default queue is the driverless one: a PDF of two copies ----
@@ -79,7 +80,8 @@ after_job office "$before"
 office_done() {
     local start=$SECONDS
     while [ -n "$(lpstat -o office 2>/dev/null)" ]; do
-        [ $((SECONDS - start)) -ge 60 ] && fail "the PDF job did not finish: $(lpstat -o office)"
+        driverless_alive
+        [ $((SECONDS - start)) -ge 60 ] && fail "the PDF job did not finish: $(lpstat -l -o office 2>&1 | head -n 6)"
         sleep 0.2
     done
 }
