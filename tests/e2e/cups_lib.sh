@@ -269,9 +269,14 @@ show_low_net() {
 }
 
 # Every daemon started here has ended on return: a next run must find none
-# of them on its way out.
+# of them on its way out. The avahi and the bus started here stay only while
+# another run's ippeveprinter still needs them (it would end with them); that
+# run then finds them answering and leaves them as they are.
 cups_cleanup() {
     stop_background "$IPPEVE_PID" "$CUPSD_PID"
+    if [ -n "$STARTED_AVAHI" ] && command -v pgrep >/dev/null 2>&1 && pgrep -x ippeveprinter >/dev/null; then
+        STARTED_AVAHI= STARTED_DBUS_PID=
+    fi
     if [ -n "$STARTED_AVAHI" ]; then
         avahi-daemon --kill 2>/dev/null
         wait_pid_gone "$STARTED_AVAHI" 10 || kill -KILL "$STARTED_AVAHI" 2>/dev/null
