@@ -10,6 +10,11 @@
 # Everything lives under $E2E_DIR/cups; cupsd listens on a socket there, the
 # driverless printer on a free loopback port. cups_cleanup (run on exit)
 # stops what was started here.
+#
+# The program under test runs with CUPS_CLIENT_ENV (cups_program runs a
+# command so): it talks to this cupsd only and sees none of the printers that
+# DNS-SD announces, which on a shared bus include other tests' driverless
+# printers and, on a real network, any printer in the building.
 
 CUPSD=$(command -v cupsd || echo /usr/sbin/cupsd)
 CUPS_EXEC=/usr/lib/cups/daemon/cups-exec
@@ -18,6 +23,7 @@ CUPSD_PID=
 IPPEVE_PID=
 STARTED_DBUS_PID=
 STARTED_AVAHI=
+CUPS_CLIENT_ENV=()
 
 cups_skip() {
     echo "SKIP: $(basename "$0"): $*"
@@ -105,12 +111,21 @@ cups_start() {
     "$CUPSD" -f -c "$C/cupsd.conf" -s "$C/cups-files.conf" &
     CUPSD_PID=$!
     export CUPS_SERVER="$C/cups.sock"
+    # libcups browses DNS-SD through avahi on the system bus: a bus address
+    # that leads nowhere leaves it the scheduler's own queues.
+    CUPS_CLIENT_ENV=("CUPS_SERVER=$CUPS_SERVER" "DBUS_SYSTEM_BUS_ADDRESS=unix:path=$C/no-system-bus")
     local start=$SECONDS
     until lpstat -r 2>/dev/null | grep -q "is running"; do
         [ $((SECONDS - start)) -ge "$E2E_TIMEOUT" ] && fail "cupsd did not start: $(tail -n 5 "$C/logs/error_log" 2>/dev/null)"
         kill -0 "$CUPSD_PID" 2>/dev/null || fail "cupsd ended: $(tail -n 5 "$C/logs/error_log" 2>/dev/null)"
         sleep 0.05
     done
+}
+
+# cups_program CMD ARG... : CMD run as the program under test is, with
+# CUPS_CLIENT_ENV.
+cups_program() {
+    env "${CUPS_CLIENT_ENV[@]}" "$@"
 }
 
 # cups_wait_bytes FILE N : until FILE holds at least N bytes.
@@ -125,10 +140,41 @@ cups_wait_bytes() {
 
 # A DNS-SD responder for ippeveprinter: the system bus and avahi, started
 # here only when they are not already running (and then stopped at the end).
+# ippeveprinter ends the moment the avahi it registered with goes away, so an
+# avahi that is on its way out (the one an earlier run stopped, one that lost
+# its bus) is waited for, never taken; ours must answer on the bus, its host
+# name settled, before the printer starts.
+AVAHI_PID_FILE=/run/avahi-daemon/pid
+
+# avahi_state : the avahi server's state on the system bus (2: running), or
+# nothing when no avahi answers there.
+avahi_state() {
+    dbus-send --system --print-reply=literal --reply-timeout=2000 --dest=org.freedesktop.Avahi / \
+        org.freedesktop.Avahi.Server.GetState 2>/dev/null | awk '{print $2}'
+}
+
+# pid_running PID : process PID is there and not a zombie (a daemon's parent
+# need not reap it at once).
+pid_running() {
+    local state
+    state=$(awk '{print $3}' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ] && [ "$state" != X ]
+}
+
+# wait_pid_gone PID SECONDS : until process PID has ended; false when it has not.
+wait_pid_gone() {
+    local start=$SECONDS
+    while pid_running "$1"; do
+        [ $((SECONDS - start)) -ge "$2" ] && return 1
+        sleep 0.05
+    done
+}
+
 dnssd_start() {
     command -v avahi-daemon >/dev/null 2>&1 || cups_skip "avahi-daemon is not installed"
     command -v dbus-daemon >/dev/null 2>&1 || cups_skip "dbus-daemon is not installed"
-    local bus_pid
+    command -v dbus-send >/dev/null 2>&1 || cups_skip "dbus-send (dbus-bin) is not installed"
+    local bus_pid avahi_pid start
     bus_pid=$(cat /run/dbus/pid 2>/dev/null)
     if [ -z "$bus_pid" ] || ! kill -0 "$bus_pid" 2>/dev/null || [ ! -S /run/dbus/system_bus_socket ]; then
         [ "$(id -u)" -eq 0 ] || cups_skip "the system bus is not running and only root can start it"
@@ -137,40 +183,77 @@ dnssd_start() {
         rm -f /run/dbus/pid /run/dbus/system_bus_socket
         STARTED_DBUS_PID=$(dbus-daemon --system --fork --print-pid) || cups_skip "dbus-daemon could not start"
     fi
-    if ! avahi-daemon --check 2>/dev/null; then
-        [ "$(id -u)" -eq 0 ] || cups_skip "avahi-daemon is not running and only root can start it"
-        avahi-daemon --no-drop-root --no-rlimits -D 2>/dev/null || cups_skip "avahi-daemon could not start"
-        STARTED_AVAHI=1
+    if [ "$(avahi_state)" != 2 ]; then
+        # An avahi that does not answer on this bus is ending (or stuck): it
+        # may hold the pid file for a moment yet.
+        avahi_pid=$(cat "$AVAHI_PID_FILE" 2>/dev/null)
+        # A pid file left by an avahi that was killed, its number since taken by
+        # another program, would make avahi-daemon refuse to start.
+        if [ -n "$avahi_pid" ] && [ "$(cat "/proc/$avahi_pid/comm" 2>/dev/null)" != avahi-daemon ]; then
+            [ "$(id -u)" -eq 0 ] && rm -f "$AVAHI_PID_FILE"
+            avahi_pid=
+        fi
+        if [ -n "$avahi_pid" ] && pid_running "$avahi_pid" && [ -z "$(avahi_state)" ]; then
+            wait_pid_gone "$avahi_pid" "$E2E_TIMEOUT" ||
+                cups_skip "avahi-daemon (process $avahi_pid) runs but does not answer on the system bus"
+        fi
+        if [ -z "$(avahi_state)" ]; then
+            [ "$(id -u)" -eq 0 ] || cups_skip "avahi-daemon is not running and only root can start it"
+            avahi-daemon --no-drop-root --no-rlimits -D 2>/dev/null || cups_skip "avahi-daemon could not start"
+            STARTED_AVAHI=$(cat "$AVAHI_PID_FILE" 2>/dev/null)
+        fi
+        start=$SECONDS
+        until [ "$(avahi_state)" = 2 ]; do
+            [ $((SECONDS - start)) -ge "$E2E_TIMEOUT" ] && cups_skip "avahi-daemon did not reach its running state"
+            sleep 0.1
+        done
     fi
 }
 
 # driverless_start QUEUE : ippeveprinter on a free loopback port, taking only
 # PDF and PWG raster and keeping each job in $C/ippeve, added to cupsd as
-# QUEUE with the driverless model.
+# QUEUE with the driverless model. The printer is known by a name of this run
+# alone, so that an ippeveprinter of another run on the same port is never
+# taken for ours; the queue is ready (idle, accepting) on return.
 driverless_start() {
     command -v ippeveprinter >/dev/null 2>&1 || cups_skip "ippeveprinter (cups-ipp-utils) is not installed"
+    command -v ipptool >/dev/null 2>&1 || cups_skip "ipptool (cups-ipp-utils) is not installed"
     command -v lpadmin >/dev/null 2>&1 || cups_skip "lpadmin is not installed"
+    [ -x /usr/lib/cups/filter/pdftopdf ] || cups_skip "the pdftopdf filter (cups-filters) is not installed"
+    [ -x /usr/lib/cups/backend/ipp ] || cups_skip "the ipp backend of CUPS is not installed"
     dnssd_start
     mkdir -p "$C/ippeve"
-    local port attempt start
+    local port attempt start name
     for attempt in 1 2 3 4 5; do
         port=$((20000 + RANDOM % 40000))
+        name="Brambleton test $$ $port"
         ippeveprinter -p "$port" -n localhost -d "$C/ippeve" -k -f application/pdf,image/pwg-raster \
-            -l "Club house" "Brambleton test $port" > "$C/logs/ippeve.log" 2>&1 &
+            -l "Club house" "$name" > "$C/logs/ippeve.log" 2>&1 &
         IPPEVE_PID=$!
         start=$SECONDS
         while kill -0 "$IPPEVE_PID" 2>/dev/null; do
-            ipptool -q "ipp://localhost:$port/ipp/print" get-printer-attributes.test >/dev/null 2>&1 && break 2
+            ipptool -tv "ipp://localhost:$port/ipp/print" get-printer-attributes.test 2>/dev/null |
+                grep -qF "printer-name (nameWithoutLanguage) = $name" && break 2
             [ $((SECONDS - start)) -ge "$E2E_TIMEOUT" ] && break
             sleep 0.1
         done
-        kill "$IPPEVE_PID" 2>/dev/null
-        wait "$IPPEVE_PID" 2>/dev/null
+        stop_background "$IPPEVE_PID"
         IPPEVE_PID=
     done
     [ -n "$IPPEVE_PID" ] || cups_skip "ippeveprinter did not start: $(tail -n 3 "$C/logs/ippeve.log")"
     lpadmin -p "$1" -E -v "ipp://localhost:$port/ipp/print" -m everywhere -L "Club house" ||
         fail "lpadmin could not add the driverless queue"
+    start=$SECONDS
+    until lpstat -p "$1" 2>/dev/null | grep -q "is idle.*enabled" && lpstat -a "$1" 2>/dev/null | grep -q "accepting requests"; do
+        [ $((SECONDS - start)) -ge "$E2E_TIMEOUT" ] && fail "the queue $1 is not ready: $(lpstat -p "$1" -a "$1" 2>&1)"
+        sleep 0.05
+    done
+    driverless_alive
+}
+
+# driverless_alive : fails, saying why, when the driverless printer has ended.
+driverless_alive() {
+    kill -0 "$IPPEVE_PID" 2>/dev/null || fail "the driverless printer (ippeveprinter) ended: $(tail -n 3 "$C/logs/ippeve.log")"
 }
 
 # show_low_net GLF REPORT : opens the tournament and shows Low Net for all
@@ -185,20 +268,22 @@ show_low_net() {
     wait_for "$(head -n 1 "$2")"
 }
 
+# Every daemon started here has ended on return: a next run must find none
+# of them on its way out. The avahi and the bus started here stay only while
+# another run's ippeveprinter still needs them (it would end with them); that
+# run then finds them answering and leaves them as they are.
 cups_cleanup() {
-    if [ -n "$IPPEVE_PID" ]; then
-        kill "$IPPEVE_PID" 2>/dev/null
-        wait "$IPPEVE_PID" 2>/dev/null
-    fi
-    if [ -n "$CUPSD_PID" ]; then
-        kill "$CUPSD_PID" 2>/dev/null
-        wait "$CUPSD_PID" 2>/dev/null
+    stop_background "$IPPEVE_PID" "$CUPSD_PID"
+    if [ -n "$STARTED_AVAHI" ] && command -v pgrep >/dev/null 2>&1 && pgrep -x ippeveprinter >/dev/null; then
+        STARTED_AVAHI= STARTED_DBUS_PID=
     fi
     if [ -n "$STARTED_AVAHI" ]; then
         avahi-daemon --kill 2>/dev/null
+        wait_pid_gone "$STARTED_AVAHI" 10 || kill -KILL "$STARTED_AVAHI" 2>/dev/null
     fi
     if [ -n "$STARTED_DBUS_PID" ]; then
         kill "$STARTED_DBUS_PID" 2>/dev/null
+        wait_pid_gone "$STARTED_DBUS_PID" 10 || kill -KILL "$STARTED_DBUS_PID" 2>/dev/null
         rm -f /run/dbus/pid /run/dbus/system_bus_socket
     fi
     IPPEVE_PID= CUPSD_PID= STARTED_AVAHI= STARTED_DBUS_PID=

@@ -23,6 +23,16 @@ E2E_LOCALE=${E2E_LOCALE:-C.UTF-8}
 E2E_ENV=()
 E2E_TIMEOUT=${E2E_TIMEOUT:-10}
 
+# e2e_require COMMAND PACKAGE : ends the test as skipped (status 0) when
+# COMMAND is missing; scripts/install-deps --test installs PACKAGE.
+e2e_require() {
+    command -v "$1" >/dev/null 2>&1 && return 0
+    echo "SKIP: $(basename "$0"): $1 is not installed (package $2; scripts/install-deps --test installs it)"
+    rm -rf "$E2E_DIR"
+    exit 0
+}
+e2e_require tmux tmux
+
 e2e_tmux() {
     LC_ALL=C.UTF-8 tmux -L "$E2E_SOCKET" -f /dev/null "$@"
 }

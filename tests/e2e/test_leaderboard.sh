@@ -4,6 +4,7 @@
 # follows a score changed on the score sheet in the windows, each on "/"
 # without a reload; /tv pages through the flights; the page fits a phone.
 source "$(dirname "$0")/lib.sh" "$@"
+e2e_require curl curl
 
 HERE=$(cd "$(dirname "$0")" && pwd)
 CHROMIUM=${CHROMIUM:-/usr/bin/chromium}

@@ -3,6 +3,7 @@
 # and its menus by Alt + letter and by F10, the help texts, File > Exit; a
 # tournament named on the command line; SIGTERM gives the terminal back.
 source "$(dirname "$0")/lib.sh" "$@"
+e2e_require pgrep procps
 
 # ---- Start-up: the tips alone, then the main window ----
 start_program

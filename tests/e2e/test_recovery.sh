@@ -5,6 +5,7 @@
 # free name, and a directory that cannot be written sends the changes to the
 # user's state directory.
 source "$(dirname "$0")/lib.sh" "$@"
+e2e_require pgrep procps
 
 cp "$FIXTURES/two_golfers.GLF" "$E2E_DIR/SPRING.GLF"
 original=$(od -An -tx1 "$E2E_DIR/SPRING.GLF")

@@ -12,7 +12,10 @@ cups_add_capture_queue capture default
 cups_start
 CAPTURED="$C/capture.out"
 
-GOLDEN=$(realpath "$FIXTURES/reports_golden.GLF")
+# A copy of its own: a program still holding the fixture open (another test's,
+# one left behind) must not stand in the way.
+cp "$FIXTURES/reports_golden.GLF" "$E2E_DIR/reports_golden.GLF" || fail "no fixture reports_golden.GLF"
+GOLDEN=$E2E_DIR/reports_golden.GLF
 "$BIN" report low-net "$GOLDEN" > "$E2E_DIR/low-net.txt" || fail "brambleton report low-net failed"
 
 # print_low_net : opens the tournament, shows Low Net for all golfers
@@ -29,7 +32,7 @@ leave_program() {
     exit_by_menu
 }
 
-E2E_ENV=("CUPS_SERVER=$CUPS_SERVER")
+E2E_ENV=("${CUPS_CLIENT_ENV[@]}")
 
 # ---- Two copies to the default queue, a raw one: today's bytes ----
 print_low_net
@@ -50,18 +53,18 @@ leave_program
 
 # ---- The same job from the print command ----
 : > "$CAPTURED"
-"$BIN" print low-net "$GOLDEN" --copies 2 2> "$E2E_DIR/print.err" ||
+cups_program "$BIN" print low-net "$GOLDEN" --copies 2 2> "$E2E_DIR/print.err" ||
     fail "brambleton print failed with $?: $(cat "$E2E_DIR/print.err")"
 cmp "$E2E_DIR/expected.prn" "$CAPTURED" || fail "the print command's bytes differ: $(od -c "$CAPTURED" | head -n 5)"
 status=0
-"$BIN" print low-net "$GOLDEN" --printer nosuchqueue 2> "$E2E_DIR/print.err" || status=$?
+cups_program "$BIN" print low-net "$GOLDEN" --printer nosuchqueue 2> "$E2E_DIR/print.err" || status=$?
 expect_eq "status for an unknown queue" 3 "$status"
 grep -qF "Can't print standings." "$E2E_DIR/print.err" || fail "no failure message: $(cat "$E2E_DIR/print.err")"
 
 # ---- A stopped queue: CUPS takes the job, the program says it failed ----
 cupsdisable -r "Out for repair" capture || fail "cupsdisable failed"
 status=0
-"$BIN" print low-net "$GOLDEN" 2> "$E2E_DIR/print.err" || status=$?
+cups_program "$BIN" print low-net "$GOLDEN" 2> "$E2E_DIR/print.err" || status=$?
 expect_eq "status for a stopped queue" 3 "$status"
 grep -qF "Out for repair" "$E2E_DIR/print.err" || fail "no reason from CUPS: $(cat "$E2E_DIR/print.err")"
 print_low_net

@@ -3,6 +3,7 @@
 # and leaves the terminal as it found it, on a signal or a crash too; a smaller
 # terminal gets a notice; NO_COLOR means no colours; the mouse works.
 source "$(dirname "$0")/lib.sh" "$@"
+e2e_require pgrep procps
 
 start_program --version
 expect_eq "exit status of --version" 0 "$(exit_status)"

@@ -3,6 +3,7 @@
 # tournament and marks unsaved changes, and the old title comes back on every
 # way out; a bracketed paste that never ends gives the keys back.
 source "$(dirname "$0")/lib.sh" "$@"
+e2e_require pgrep procps
 
 pane_title() {
     e2e_tmux display -p -t "$E2E_TARGET" '#{pane_title}'

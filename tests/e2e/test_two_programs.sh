@@ -4,6 +4,7 @@
 # reads nothing unless asked to; once both have it open, the first one's save
 # does not silently erase the cards the second one saved in between.
 source "$(dirname "$0")/lib.sh" "$@"
+e2e_require pgrep procps
 
 [ -n "$FIXTURES" ] || fail "usage: test_two_programs.sh PROGRAM FIXTURES"
 WORK="$E2E_DIR/work"

@@ -5,6 +5,7 @@
 # terminal given back, and a --printer FIFO that nobody reads fails the print
 # instead of freezing the windows.
 source "$(dirname "$0")/lib.sh" "$@"
+e2e_require pgrep procps
 
 writer_pid=
 trap 'stop_background "$writer_pid"; e2e_cleanup' EXIT
