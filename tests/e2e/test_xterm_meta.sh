@@ -25,6 +25,13 @@ until [ -s "$E2E_DIR/display" ]; do
     sleep 0.05
 done
 export DISPLAY=":$(head -n 1 "$E2E_DIR/display")"
+# The display is named once it is set up; wait until it also takes clients,
+# so that xterm never races a server still starting (or one that failed).
+until xdotool getdisplaygeometry >/dev/null 2>&1; do
+    kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb ended: $(cat "$E2E_DIR/xvfb.log")"
+    [ $((SECONDS - start)) -ge "$E2E_TIMEOUT" ] && fail "Xvfb on $DISPLAY takes no clients: $(cat "$E2E_DIR/xvfb.log")"
+    sleep 0.05
+done
 
 # The pane: the program, its exit status, then what the terminal sends for the
 # next two keys (read raw), so that Alt can be checked once the program is gone.
