@@ -5,7 +5,7 @@
 #include "render/csv_report.h"
 #include "render/html.h"
 #include "render/pdf.h"
-#include "reports/reports.h"
+#include "reports/kinds.h"
 #include "support/big_tournament.h"
 
 namespace {

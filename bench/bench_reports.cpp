@@ -2,7 +2,7 @@
 // (the largest report of each kind).
 #include <benchmark/benchmark.h>
 
-#include "reports/reports.h"
+#include "reports/kinds.h"
 #include "support/big_tournament.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The CSV of every report kind, read back with Python's csv module (a
+// The CSV of every report kind (every row of the kinds table), read back with Python's csv module (a
 // standard reader that spreadsheet users' tools agree with), equals the table.
 
 #include <gtest/gtest.h>
@@ -76,16 +76,16 @@ protected:
     // Every kind for all golfers and each flight; the number of tables checked.
     int checkEveryKind(const core::Tournament& t) {
         int checked = 0;
-        for (const reports::Kind kind :
-             {reports::Kind::LowGross, reports::Kind::LowNet, reports::Kind::TeamLowGross, reports::Kind::TeamLowNet,
-              reports::Kind::BestBall, reports::Kind::SkinsFixedPot, reports::Kind::SkinsCarryover}) {
-            for (const int index : {reports::AllGolfers, 0, 1}) {
-                const reports::Outcome outcome = reports::build(kind, t, reports::testing::boxesWith("12.50"), index);
+        for (const reports::KindRow& row : reports::Kinds) {
+            for (const reports::Selection selection :
+                 {reports::AllGolfers, reports::Selection::flight(0), reports::Selection::flight(1)}) {
+                const reports::Outcome outcome =
+                    reports::build(row.kind, t, reports::testing::boxesWith("12.50"), selection);
                 if (outcome.refused()) continue;
                 const auto file = dir_ / "report.csv";
                 std::ofstream(file, std::ios::binary) << tableCsv(outcome.report->table);
                 EXPECT_EQ(readBack(file, dir_ / "read.py"), expectedRows(outcome.report->table))
-                    << static_cast<int>(kind) << " index " << index;
+                    << row.name << " item " << selection.itemIndex();
                 ++checked;
             }
         }
@@ -94,17 +94,25 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(CsvReadBack, EveryKindEqualsItsTable) {
-    EXPECT_EQ(checkEveryKind(reports::testing::makeTournament(golfers())), 21);
+// With par entered every kind is built, Stableford and the net skins included.
+core::Tournament withPar(const std::vector<reports::testing::Golfer>& field) {
+    core::Tournament t = reports::testing::makeTournament(field);
+    t.Par = {4, 5, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
+    return t;
 }
 
-TEST_F(CsvReadBack, WithACallawayGolferBestBallIsRefusedAndTheRestEqualTheirTables) {
+TEST_F(CsvReadBack, EveryKindEqualsItsTable) {
+    EXPECT_EQ(checkEveryKind(withPar(golfers())), 3 * static_cast<int>(reports::KindCount));
+}
+
+TEST_F(CsvReadBack, WithACallawayGolferTheStrokeTableKindsAreRefusedAndTheRestEqualTheirTables) {
     auto field = golfers();
     field[4].handicap = 999;
-    core::Tournament t = reports::testing::makeTournament(field);
+    core::Tournament t = withPar(field);
     t.HiddenHole = {4, core::NoHiddenHole, core::NoHiddenHole};
-    // Best Ball is refused for all golfers and for flight 2, where the Callaway golfer plays.
-    EXPECT_EQ(checkEveryKind(t), 19);
+    // Best Ball, Stableford and the two net skins games are refused for all
+    // golfers and for flight 2, where the Callaway golfer plays.
+    EXPECT_EQ(checkEveryKind(t), 3 * static_cast<int>(reports::KindCount) - 4 * 2);
 }
 
 }  // namespace
