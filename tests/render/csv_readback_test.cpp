@@ -14,39 +14,14 @@
 #include <vector>
 
 #include "../reports/report_fixtures.h"
-#include "command_output.h"
+#include "csv_read_back.h"
 #include "render/csv_report.h"
-#include "text/cp437.h"
 
 namespace brambleton::render {
 namespace {
 
 using reports::testing::Card;
 using reports::testing::flatCard;
-
-// Reads the CSV file and prints its rows with cells joined by 0x1F and rows
-// ended by 0x1E, so that any text in a cell comes through unchanged.
-constexpr const char* Reader =
-    "import csv, sys\n"
-    "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-    "    for row in csv.reader(f, strict=True):\n"
-    "        sys.stdout.write('\\x1f'.join(row) + '\\x1e')\n";
-
-std::string readBack(const std::filesystem::path& csvFile, const std::filesystem::path& script) {
-    return testing::commandOutput("python3 '" + script.string() + "' '" + csvFile.string() + "'");
-}
-
-// The table in the reader's output form, cells in UTF-8.
-std::string expectedRows(const reports::Table& table) {
-    std::string out;
-    const auto row = [&out](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) out += (i == 0 ? "" : "\x1f") + text::cp437ToUtf8(cells[i]);
-        out += '\x1e';
-    };
-    row(table.columns);
-    for (const auto& cells : table.rows) row(cells);
-    return out;
-}
 
 // Names with commas, double and single quotes, surrounding blanks, code page
 // 437 letters; ties; a deleted golfer; two flights.
@@ -68,7 +43,7 @@ protected:
         if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
         dir_ = std::filesystem::temp_directory_path() / ("brambleton-csv-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);
-        std::ofstream(dir_ / "read.py") << Reader;
+        std::ofstream(dir_ / "read.py") << testing::CsvReader;
     }
     void TearDown() override {
         if (!dir_.empty()) std::filesystem::remove_all(dir_);
@@ -84,7 +59,7 @@ protected:
                 if (outcome.refused()) continue;
                 const auto file = dir_ / "report.csv";
                 std::ofstream(file, std::ios::binary) << tableCsv(outcome.report->table);
-                EXPECT_EQ(readBack(file, dir_ / "read.py"), expectedRows(outcome.report->table))
+                EXPECT_EQ(testing::readBack(file, dir_ / "read.py"), testing::expectedRows(outcome.report->table))
                     << row.name << " item " << selection.itemIndex();
                 ++checked;
             }
