@@ -120,6 +120,7 @@ void FrmGolf::buildReportMenus() {
         tui::MenuItem* item;
     };
     std::vector<Entry> entries;
+    entries.reserve(reports::ReportSubmenus.size() + reports::KindCount);
     for (const reports::ReportSubmenu& submenu : reports::ReportSubmenus) {
         entries.push_back({&submenu.place, &reportMenu(submenu.menu)});
     }
