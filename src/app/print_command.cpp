@@ -21,7 +21,7 @@
 #include "os/cups_printer.h"
 #include "os/printer.h"
 #include "render/formats.h"
-#include "reports/reports.h"
+#include "reports/kinds.h"
 
 namespace brambleton::app {
 
@@ -29,21 +29,24 @@ namespace {
 
 constexpr int MaxCopies = 99;
 
-constexpr std::string_view PrintUsage =
-    "Usage: brambleton print KIND FILE [--flight N] [--printer NAME] [--copies N] [--raw]\n"
-    "  KIND   low-gross, low-net, team-low-gross, team-low-net, best-ball,\n"
-    "         skins-fixed, skins-carryover, stableford, net-skins-fixed\n"
-    "         or net-skins-carryover\n"
+// The usage text: the lines before the list of kinds, the kinds, the rest.
+constexpr std::string_view PrintUsageHead =
+    "Usage: brambleton print KIND FILE [--flight N] [--printer NAME] [--copies N] [--raw]\n";
+constexpr std::string_view PrintUsageRest =
     "  N      flight 1..10; without --flight the report covers all golfers\n"
     "  NAME   a CUPS queue; without it a BRAMBLETON_PRINTER file or device,\n"
     "         else the default queue\n"
     "  --copies N  1..99 copies (1 without it)\n"
     "  --raw  send the line printer's bytes instead of a PDF\n";
 
+std::string printUsage() {
+    return std::string(PrintUsageHead) + kindListLines("  KIND   ", 9, true, "") + std::string(PrintUsageRest);
+}
+
 struct Request {
     reports::Kind kind{};
     std::string file;
-    int index = reports::AllGolfers;
+    reports::Selection selection = reports::AllGolfers;
     std::optional<std::string> printer;
     int copies = 1;
     bool raw = false;
@@ -82,12 +85,12 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     };
     const ParsedWords words = parseReportWords(args, Options, onOption);
     if (!words.request) {
-        usageError(err, "print", words.problem, PrintUsage);
+        usageError(err, "print", words.problem, printUsage());
         return std::nullopt;
     }
     request.kind = words.request->kind;
     request.file = words.request->file;
-    request.index = words.request->index;
+    request.selection = words.request->selection;
     return request;
 }
 
@@ -140,7 +143,7 @@ int runPrintCommand(std::span<const std::string_view> args, std::ostream& err, c
     const std::optional<Request> request = parseRequest(args, err);
     if (!request) return UsageStatus;
 
-    const BuiltReport built = buildReport({request->kind, request->file, request->index}, err);
+    const BuiltReport built = buildReport({request->kind, request->file, request->selection}, err);
     if (!built.report) return built.status;
     const core::Tournament& t = built.tournament;
     const reports::Report& report = *built.report;

@@ -87,11 +87,11 @@ void FrmStanding::showReport(std::string_view title, std::string_view text) {
     txtGrossScore.setFocus();
 }
 
-void FrmStanding::follow(reports::Kind kind, int index) { followed_ = Followed{kind, index}; }
+void FrmStanding::follow(reports::Kind kind, reports::Selection selection) { followed_ = Followed{kind, selection}; }
 
 void FrmStanding::followTournament() {
     if (!isVisible() || !followed_) return;
-    const reports::Outcome outcome = forms_.reportCommands.build(followed_->kind, followed_->index);
+    const reports::Outcome outcome = forms_.reportCommands.build(followed_->kind, followed_->selection);
     const int top = txtGrossScore.topLine();
     const int caret = txtGrossScore.selStart();
     if (outcome.report) {

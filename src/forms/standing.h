@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "reports/reports.h"
+#include "reports/kinds.h"
 #include "tui/tui.h"
 
 namespace brambleton::os {
@@ -37,7 +37,7 @@ public:
     void showReport(std::string_view title, std::string_view text);
     // The report shown is this one: after every change to the tournament the
     // open window builds it again (followTournament).
-    void follow(reports::Kind kind, int index);
+    void follow(reports::Kind kind, reports::Selection selection);
     // The tournament changed: an open window shows the same report and
     // flight as they stand now, at the same top line where the new text is
     // long enough. It neither raises the window nor moves the focus. A report
@@ -57,7 +57,7 @@ private:
     Forms& forms_;
     struct Followed {
         reports::Kind kind;
-        int index;
+        reports::Selection selection;
     };
     std::optional<Followed> followed_;
     reports::Table table_;  // the standings of the report shown

@@ -12,35 +12,6 @@ namespace {
 using render::htmlEscape;
 using render::htmlEscapeCp437;
 
-// The title a report carries, or for a refused one the title it would have
-// carried, made the way its builder makes it.
-struct TitleRule {
-    reports::Kind kind;
-    std::string_view flightSuffix;
-    std::string_view plainTitle;
-};
-constexpr std::array<TitleRule, 10> TitleRules{{
-    {reports::Kind::LowGross, " Low Gross", " Low Gross"},
-    {reports::Kind::LowNet, " Low Net", " Low Net"},
-    {reports::Kind::TeamLowGross, " - Team Low Gross", " Team Low Gross"},
-    {reports::Kind::TeamLowNet, " - Team Low Net", " Team Low Net"},
-    {reports::Kind::BestBall, " - Best Ball", " Best Ball"},
-    {reports::Kind::SkinsFixedPot, " - Fixed Pot Skins", "Fixed Pot Skins"},
-    {reports::Kind::SkinsCarryover, " - Carryover Skins", "Carryover Skins"},
-    {reports::Kind::Stableford, " Stableford", " Stableford"},
-    {reports::Kind::NetSkinsFixedPot, " - Net Fixed Pot Skins", "Net Fixed Pot Skins"},
-    {reports::Kind::NetSkinsCarryover, " - Net Carryover Skins", "Net Carryover Skins"},
-}};
-
-std::string titleOf(const Standing& standing, const reports::BoxValues& boxes) {
-    if (standing.outcome.report) return standing.outcome.report->title;
-    const auto* rule =
-        std::find_if(TitleRules.begin(), TitleRules.end(), [&](const TitleRule& r) { return r.kind == standing.kind; });
-    if (rule == TitleRules.end()) return std::string(standing.heading);
-    if (standing.index == reports::AllGolfers) return std::string(rule->plainTitle);
-    return boxes.flightDesc.at(static_cast<std::size_t>(standing.index)) + std::string(rule->flightSuffix);
-}
-
 // A text's CR LF and CR line ends as <br>, form feeds dropped.
 std::string htmlLines(std::string_view cp437) {
     std::string out;
@@ -71,10 +42,11 @@ void appendTable(std::string& out, const reports::Table& table) {
     out += "</div>";
 }
 
-void appendStanding(std::string& out, const Standing& standing, const reports::BoxValues& boxes) {
-    const std::string flight = standing.index == reports::AllGolfers ? "all" : std::to_string(standing.index + 1);
+void appendStanding(std::string& out, const Standing& standing) {
+    const std::string flight =
+        standing.selection.isAllGolfers() ? "all" : std::to_string(standing.selection.flightNumber());
     out += "<div class=\"flight\" data-kind=\"" + htmlEscape(standing.kindName) + "\" data-flight=\"" + flight + "\">";
-    out += "<h3>" + htmlEscapeCp437(titleOf(standing, boxes)) + "</h3>";
+    out += "<h3>" + htmlEscapeCp437(standing.title) + "</h3>";
     if (const auto& report = standing.outcome.report) {
         if (report->table.columns.empty()) {
             out += preformatted(report->text);
@@ -275,7 +247,7 @@ std::string standingsHtml(const Snapshot& snapshot) {
             out += std::string("<section class=\"report") + (wide ? " wide" : "") + "\" id=\"" +
                    htmlEscape(standing.kindName) + "\"><h2>" + htmlEscape(standing.heading) + "</h2>";
         }
-        appendStanding(out, standing, snapshot.boxes);
+        appendStanding(out, standing);
     }
     if (!openHeading.empty()) out += "</section>";
     return out;
@@ -294,8 +266,8 @@ std::string standingsJson(const Snapshot& snapshot) {
         if (!first) out += ", ";
         first = false;
         out += "{\"kind\": " + jsonString(standing.kindName) + ", \"flight\": ";
-        out += standing.index == reports::AllGolfers ? "null" : std::to_string(standing.index + 1);
-        out += ", \"title\": " + jsonString(text::cp437ToUtf8(titleOf(standing, snapshot.boxes)));
+        out += standing.selection.isAllGolfers() ? "null" : std::to_string(standing.selection.flightNumber());
+        out += ", \"title\": " + jsonString(text::cp437ToUtf8(standing.title));
         static const reports::Table NoTable;
         const reports::Table& table = standing.outcome.report ? standing.outcome.report->table : NoTable;
         out += ", \"columns\": ";

@@ -21,7 +21,7 @@
 #include "app/command_line.h"
 #include "app/print_command.h"
 #include "app/report_command.h"
-#include "reports/kind_names.h"
+#include "reports/kinds.h"
 
 namespace brambleton::app {
 namespace {
@@ -156,9 +156,9 @@ TEST(CommandLine, UsageTextsNameEveryReportKind) {
     ASSERT_EQ(runReportCommand({}, out, reportErr), UsageStatus);
     ASSERT_EQ(runPrintCommand({}, printErr, nullptr), UsageStatus);
     const std::vector<std::pair<const char*, std::string>> texts = {
-        {"--help", std::string(HelpText)}, {"report", reportErr.str()}, {"print", printErr.str()}};
+        {"--help", helpText()}, {"report", reportErr.str()}, {"print", printErr.str()}};
     for (const auto& [which, text] : texts) {
-        for (const reports::KindName& kind : reports::KindNames) {
+        for (const reports::KindRow& kind : reports::Kinds) {
             const std::regex word("(^|[ ,(])" + std::string(kind.name) + "([ ,)\\n]|$)");
             EXPECT_TRUE(std::regex_search(text, word)) << which << " does not name " << kind.name << ":\n" << text;
         }

@@ -17,7 +17,7 @@
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "forms/print_job.h"
-#include "reports/kind_names.h"
+#include "reports/kinds.h"
 #include "reports/reports.h"
 
 namespace brambleton::app {
@@ -98,7 +98,7 @@ TEST_F(PrintCommand, TheUsageNamesEveryReportKind) {
         const std::string word = " " + std::string(name);
         return r.err.find(word + ",") != std::string::npos || r.err.find(word + "\n") != std::string::npos;
     };
-    for (const reports::KindName& k : reports::KindNames) EXPECT_TRUE(listed(k.name)) << k.name << "\n" << r.err;
+    for (const reports::KindRow& k : reports::Kinds) EXPECT_TRUE(listed(k.name)) << k.name << "\n" << r.err;
 }
 
 TEST_F(PrintCommand, AFileDestinationGetsTheWindowsBytes) {

@@ -17,6 +17,7 @@
 #include "core/glf_file.h"
 #include "render/csv_report.h"
 #include "render/html.h"
+#include "reports/kinds.h"
 
 namespace brambleton::app {
 namespace {
@@ -230,9 +231,9 @@ TEST(ReportCommand, StablefordAndNetSkinsKinds) {
               "Ladies Stableford\n"
               "Place   Golfer                  Hdcp  Out  In   Points\n"
               "------------------------------------------------------\n"
-              " 1.     Carla Castellanos-Whitfi 18    46   42   38\n"
-              " 2.     Fay Fox                 -2     36   36   36\n"
-              " 3.     Eve Evans                22    51   48   31\n");
+              " 1.     Carla Castellanos-Whitfi 18    17   21   38\n"
+              " 2.     Fay Fox                 -2     18   18   36\n"
+              " 3.     Eve Evans                22    16   15   31\n");
     const CommandRun refused = run({"stableford", file});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find(">> Handicap of '999' entered for- Bob Baker"), std::string::npos) << refused.err;
@@ -248,11 +249,11 @@ TEST(ReportCommand, StablefordAndNetSkinsKinds) {
 }
 
 // The report as the builders make it from a fixture file, to compare renderings with.
-reports::Report builtFrom(const std::string& file, reports::Kind kind, int index) {
+reports::Report builtFrom(const std::string& file, reports::Kind kind, reports::Selection selection) {
     core::Tournament t;
     core::FileBoxes boxes;
     EXPECT_TRUE(core::readTournamentFile(file, t, boxes).ok);
-    reports::Outcome outcome = reports::build(kind, t, reports::boxValuesOf(t), index);
+    reports::Outcome outcome = reports::build(kind, t, reports::boxValuesOf(t), selection);
     EXPECT_FALSE(outcome.refused());
     return outcome.refused() ? reports::Report{} : *outcome.report;
 }
@@ -260,7 +261,7 @@ reports::Report builtFrom(const std::string& file, reports::Kind kind, int index
 TEST(ReportCommandFormats, CsvAndHtmlAreTheTableTextIsTheDefault) {
     const std::string file = fixture("reports_golden.GLF");
     const reports::Report lowNet = builtFrom(file, reports::Kind::LowNet, reports::AllGolfers);
-    const reports::Report skins = builtFrom(file, reports::Kind::SkinsCarryover, 0);
+    const reports::Report skins = builtFrom(file, reports::Kind::SkinsCarryover, reports::Selection::flight(0));
 
     EXPECT_EQ(run({"low-net", file, "--format", "csv"}).out, render::tableCsv(lowNet.table));
     EXPECT_EQ(run({"--format=csv", "skins-carryover", file, "--flight=1"}).out, render::tableCsv(skins.table));
