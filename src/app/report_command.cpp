@@ -38,8 +38,9 @@ constexpr std::string_view ReportUsageHead =
     "                         [--tie-break card|countback|shared] [--fractions exact|rounded]\n";
 constexpr std::string_view ReportUsageRest =
     "  N     flight 1..10; without --flight the report covers all golfers\n"
-    "  --format  text (the default) as the report window shows it, pdf the printed\n"
-    "            copy, html a web page, csv the standings for spreadsheets\n"
+    "  --format  text as the report window shows it, pdf the printed copy, html a\n"
+    "            web page, csv the standings for spreadsheets; without it the\n"
+    "            extension of PATH (.pdf, .html, .htm, .csv) chooses, else text\n"
     "  PATH  write the report to this file instead of standard output\n"
     "  --tie-break  card, countback or shared: how equal scores are placed, for\n"
     "            this run instead of the file's Competition Options\n"
@@ -53,7 +54,7 @@ struct Request {
     reports::Kind kind{};
     std::string file;
     reports::Selection selection = reports::AllGolfers;
-    render::Format format = render::Format::Text;
+    std::optional<render::Format> format;  // --format; else the extension of --output, else text
     std::optional<std::string> output;
     std::optional<core::TieBreak> tieBreak;  // overrides the file's for this run
     std::optional<core::HandicapFractions> fractions;
@@ -96,6 +97,10 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     request.kind = words.request->kind;
     request.file = words.request->file;
     request.selection = words.request->selection;
+    if (!request.format) {
+        request.format = request.output ? render::formatOfName(*request.output).value_or(render::Format::Text)
+                                        : render::Format::Text;
+    }
     return request;
 }
 
@@ -105,7 +110,7 @@ std::string forTerminal(std::string_view text) { return render::terminalText(tex
 std::optional<std::string> rendered(const Request& request, const core::Tournament& t, const reports::Report& report,
                                     std::ostream& err) {
     try {
-        return render::renderReport(request.format, t.TournamentName, report);
+        return render::renderReport(*request.format, t.TournamentName, report);
     } catch (const std::exception& failure) {
         err << "brambleton report: the report could not be made (" << failure.what() << ")\n";
         return std::nullopt;
@@ -127,6 +132,8 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
                           "a PDF is not written to a terminal; use --output PATH or redirect standard output",
                           reportUsage());
     }
+
+    if (request->output && isTheFileRead(*request->output, request->file)) return outputIsTheTournament(err, "report");
 
     const BuiltReport built =
         buildReport({request->kind, request->file, request->selection, request->tieBreak, request->fractions}, err);

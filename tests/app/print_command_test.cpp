@@ -16,7 +16,7 @@
 #include "app/print_command.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
-#include "forms/print_job.h"
+#include "print/line_printer.h"
 #include "reports/kinds.h"
 #include "reports/reports.h"
 
@@ -112,7 +112,7 @@ TEST_F(PrintCommand, AFileDestinationGetsTheWindowsBytes) {
     const reports::Outcome report =
         reports::build(reports::Kind::LowNet, t, reports::boxValuesOf(t), reports::AllGolfers);
     ASSERT_FALSE(report.refused());
-    EXPECT_EQ(printed(), forms::buildPrintJob(t.TournamentName, report.report->title, report.report->text, 2));
+    EXPECT_EQ(printed(), print::linePrinterJob(t.TournamentName, *report.report, 2));
 }
 
 TEST_F(PrintCommand, ReadFailuresRefusalsAndDestinationFailures) {

@@ -338,5 +338,50 @@ TEST_F(ReportCommandOutput, AFailedWriteOrARefusalLeavesNoFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
 }
 
+// Without --format the extension of --output chooses, in any letter case, as
+// Save As does; any other name is text; --format given wins.
+TEST_F(ReportCommandOutput, TheExtensionOfTheOutputChoosesTheFormatUnlessOneIsGiven) {
+    const std::string file = fixture("reports_golden.GLF");
+    struct Case {
+        const char* name;
+        const char* format;  // --format, or nullptr
+        const char* as;      // the format the file is written in
+    };
+    const Case cases[] = {
+        {"standings.pdf", nullptr, "pdf"},  {"STANDINGS.PDF", nullptr, "pdf"}, {"out.Csv", nullptr, "csv"},
+        {"page.html", nullptr, "html"},     {"page.HTM", nullptr, "html"},     {"notes.txt", nullptr, "text"},
+        {"standings.doc", nullptr, "text"}, {"standings.pdf", "text", "text"}, {"out.csv", "html", "html"},
+    };
+    for (const Case& c : cases) {
+        const auto path = dir_ / c.name;
+        std::vector<std::string> words{"low-net", file, "--output", path.string()};
+        if (c.format != nullptr) words.insert(words.end(), {"--format", c.format});
+        const CommandRun result = run(words);
+        ASSERT_EQ(result.status, 0) << c.name << result.err;
+        const std::string written = readBytes(path);
+        if (std::string_view(c.as) == "pdf") {
+            EXPECT_TRUE(written.starts_with("%PDF-")) << c.name;
+        } else {
+            EXPECT_EQ(written, run({"low-net", file, "--format", c.as}).out) << c.name;
+        }
+        std::filesystem::remove(path);
+    }
+}
+
+// --output naming the tournament read, by its name or through a link, is
+// refused before anything is written.
+TEST_F(ReportCommandOutput, TheTournamentFileItselfIsNeverTheOutput) {
+    const auto glf = dir_ / "t.GLF";
+    std::filesystem::copy_file(fixture("reports_golden.GLF"), glf);
+    std::filesystem::create_symlink(glf, dir_ / "link.pdf");
+    const std::string before = readBytes(glf);
+    for (const std::string& output : {glf.string(), (dir_ / "link.pdf").string(), (dir_ / "." / "t.GLF").string()}) {
+        const CommandRun result = run({"low-net", glf.string(), "--format", "pdf", "--output", output});
+        EXPECT_EQ(result.status, 2) << output;
+        EXPECT_EQ(result.err, "brambleton report: --output is the tournament file itself\n") << output;
+        EXPECT_EQ(readBytes(glf), before) << output;
+    }
+}
+
 }  // namespace
 }  // namespace brambleton::app
