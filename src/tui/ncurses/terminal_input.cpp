@@ -104,9 +104,7 @@ std::optional<InputEvent> NcursesTerminal::Impl::read() {
             continue;
         }
         if (std::holds_alternative<ResizeEvent>(*event)) {
-            ::werase(stdscr);
-            noticeShown = false;
-            draw();
+            afterResize();
             return event;
         }
         if (tooSmall()) {

@@ -26,26 +26,12 @@ CrashState crashState;
 
 extern "C" void onQuitSignal(int sig) { endingSignalNumber = sig; }
 
-void writeAll(int fd, const char* data, std::size_t length) {
-    while (length > 0) {
-        const ssize_t n = ::write(fd, data, length);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return;
-        }
-        data += n;
-        length -= static_cast<std::size_t>(n);
-    }
-}
-
 // Only async-signal-safe calls: write, tcsetattr, raise. The handler was
 // installed with SA_RESETHAND, so the raise ends the program with the
 // signal's own default action (core dump included).
 extern "C" void onCrashSignal(int sig) {
     const int savedErrno = errno;
-    writeAll(STDOUT_FILENO, crashState.bytes.data(), crashState.length);
+    writeAll(STDOUT_FILENO, std::string_view(crashState.bytes.data(), crashState.length));
     if (crashState.haveModes) {
         ::tcsetattr(STDIN_FILENO, TCSANOW, &crashState.modes);
     }
@@ -64,6 +50,19 @@ void installHandler(int sig, void (*handler)(int), int flags, struct sigaction& 
 }  // namespace
 
 int receivedQuitSignal() { return endingSignalNumber; }
+
+void writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
 
 void QuitSignals::install() {
     for (std::size_t i = 0; i < signals.size(); ++i) {

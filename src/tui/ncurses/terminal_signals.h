@@ -14,6 +14,10 @@
 
 namespace brambleton::tui {
 
+// Writes every byte (again after EINTR or a short write) until an error;
+// async-signal-safe, so the crash handler uses it too.
+void writeAll(int fd, std::string_view bytes);
+
 // The signal (SIGINT, SIGTERM, SIGHUP) that asked the program to end, or 0.
 [[nodiscard]] int receivedQuitSignal();
 
