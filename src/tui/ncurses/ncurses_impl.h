@@ -84,11 +84,13 @@ struct NcursesTerminal::Impl {
     bool noticeShown = false;
     std::optional<std::string> title;
     QuitSignals quitSignals;
+    SuspendSignal suspendSignal;
     CrashRestore crashRestore;
 
     // Life cycle (ncurses_terminal.cpp).
     void start();
     void finish();
+    void suspend();
     int definePasteMarker(std::string_view sequence, int preferred);
 
     // Input (terminal_input.cpp).

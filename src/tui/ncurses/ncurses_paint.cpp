@@ -283,7 +283,7 @@ private:
             }
         }
         const auto most = std::max_element(counts.begin(), counts.end(),
-                                            [](const auto& a, const auto& b) { return a.second < b.second; });
+                                           [](const auto& a, const auto& b) { return a.second < b.second; });
         return most == counts.end() ? defaultColour : most->first;
     }
 

@@ -101,9 +101,11 @@ void NcursesTerminal::Impl::start() {
     // Ours before newterm: ncurses installs its own SIGINT/SIGTERM handlers
     // (which exit at once) only where it finds the default action.
     quitSignals.install();
+    suspendSignal.install();
 
     screen = ::newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
+        suspendSignal.restore();
         quitSignals.restore();
         throw TerminalUnavailable(std::string("brambleton: unknown terminal type \"") + term + "\"");
     }
@@ -111,6 +113,7 @@ void NcursesTerminal::Impl::start() {
         ::endwin();
         ::delscreen(screen);
         screen = nullptr;
+        suspendSignal.restore();
         quitSignals.restore();
         throw TerminalUnavailable(std::string("brambleton: terminal \"") + term +
                                   "\" has no cursor addressing; use a full-screen terminal");
@@ -203,7 +206,33 @@ void NcursesTerminal::Impl::finish() {
         ::delscreen(screen);
         screen = nullptr;
     }
+    suspendSignal.restore();
     quitSignals.restore();
+}
+
+// A suspend: the terminal given back as at the end (attributes reset, the
+// cursor parked and shown, the modes undone), the program stopped, and on
+// continuing the terminal taken again and the frame painted in full.
+void NcursesTerminal::Impl::suspend() {
+    handOver();
+    if (directPaint) {
+        writeAll(STDOUT_FILENO, paintCaps.cursorShow);
+    } else {
+        ::curs_set(1);
+    }
+    sendControl(std::string(pasteOff) + std::string(metaEscapeOff) + std::string(titlePop));
+    ::endwin();
+    suspendSignal.stopNow();
+    ::clearok(curscr, TRUE);
+    ::wrefresh(stdscr);  // ncurses' own modes back, the screen cleared
+    sendControl(std::string(pasteOn) + std::string(metaEscapeOn) + std::string(titlePush));
+    if (title) {
+        sendControl("\033]2;" + *title + "\007");
+    }
+    painted = PaintState{};
+    cursorShown = -1;
+    noticeShown = false;
+    draw();
 }
 
 NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>()) {

@@ -85,6 +85,10 @@ std::optional<InputEvent> NcursesTerminal::Impl::read() {
         if (receivedQuitSignal() != 0) {
             return std::nullopt;
         }
+        if (SuspendSignal::take()) {
+            suspend();
+            continue;
+        }
         std::optional<InputEvent> event;
         if (!pending.empty()) {
             event = pending.front();

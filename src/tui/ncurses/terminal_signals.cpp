@@ -15,6 +15,7 @@ namespace {
 // signal that asked the program to end, and what a crash handler needs to give
 // the terminal back (bytes prepared at start-up, the modes from before).
 volatile std::sig_atomic_t endingSignalNumber = 0;
+volatile std::sig_atomic_t suspendAsked = 0;
 
 struct CrashState {
     std::array<char, 512> bytes{};
@@ -25,6 +26,8 @@ struct CrashState {
 CrashState crashState;
 
 extern "C" void onQuitSignal(int sig) { endingSignalNumber = sig; }
+
+extern "C" void onSuspendSignal(int /*sig*/) { suspendAsked = 1; }
 
 // Only async-signal-safe calls: write, tcsetattr, raise. The handler was
 // installed with SA_RESETHAND, so the raise ends the program with the
@@ -79,6 +82,34 @@ void QuitSignals::restore() {
         ::sigaction(signals.at(i), &previous_.at(i), nullptr);
     }
     installed_ = false;
+}
+
+void SuspendSignal::install() {
+    installHandler(SIGTSTP, onSuspendSignal, 0, previous_);
+    installed_ = true;
+}
+
+void SuspendSignal::restore() {
+    if (installed_) {
+        ::sigaction(SIGTSTP, &previous_, nullptr);
+        installed_ = false;
+    }
+}
+
+bool SuspendSignal::take() {
+    const bool asked = suspendAsked != 0;
+    suspendAsked = 0;
+    return asked;
+}
+
+void SuspendSignal::stopNow() {
+    struct sigaction ours {};
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    ::sigaction(SIGTSTP, &standard, &ours);
+    ::raise(SIGTSTP);
+    ::sigaction(SIGTSTP, &ours, nullptr);
 }
 
 void CrashRestore::saveModes() { crashState.haveModes = ::tcgetattr(STDIN_FILENO, &crashState.modes) == 0; }

@@ -34,6 +34,26 @@ private:
     bool installed_ = false;
 };
 
+// SIGTSTP (a suspend asked of the program from outside: in raw mode Ctrl+Z
+// is a key) noted while installed, so that the event loop gives the terminal
+// back before the program stops, and takes it again when it continues.
+// Installed before ncurses starts, so that ncurses leaves SIGTSTP alone.
+class SuspendSignal {
+public:
+    void install();
+    void restore();
+    // Whether a suspend was asked for since the last call.
+    [[nodiscard]] static bool take();
+    // Stops the program as SIGTSTP's own action would; returns once it has
+    // been continued (at once where the kernel does not stop it: a process
+    // group without a job-control shell).
+    void stopNow();
+
+private:
+    struct sigaction previous_ {};
+    bool installed_ = false;
+};
+
 // What a crash handler does to give the terminal back: write bytes prepared
 // after start-up (they undo every mode the backend set), restore the terminal
 // modes saved before start-up, then re-raise the signal.
