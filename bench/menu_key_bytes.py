@@ -28,6 +28,7 @@ show the same screen after every key.
   bench/menu_key_bytes.py build/brambleton
   bench/menu_key_bytes.py --before /tmp/brambleton-main build/brambleton
   bench/menu_key_bytes.py build/brambleton Enter M-f Down Escape
+  bench/menu_key_bytes.py --arg tests/fixtures/reports_golden.GLF build/brambleton Escape F10 Right Down
 
 Steps as in bench/terminal_bytes.py (Enter, Escape, Down, M-f, text:x, ...);
 the default walk is Enter (closes the tips), Alt+F, Down, Down, Right, Left,
@@ -379,10 +380,10 @@ def floor_bytes(before, after, cursor, pen):
 
 # ---- running the walk ------------------------------------------------------
 
-def walk(program, steps, settle):
+def walk(program, steps, settle, arguments=()):
     """Per step: (bytes written, screen before, screen after, cursor and pen
     before)."""
-    pid, fd = tb.spawn([os.path.abspath(program)])
+    pid, fd = tb.spawn([os.path.abspath(program), *arguments])
     screen = Screen()
     frame, _, _, ended = tb.read_burst(fd, settle)
     if ended:
@@ -410,6 +411,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("program")
     parser.add_argument("steps", nargs="*")
+    parser.add_argument("--arg", action="append", default=[], help="argument for the program (repeatable)")
     parser.add_argument("--before", help="an older build to compare with (e.g. main's release build)")
     parser.add_argument("--runs", type=int, default=3, help="walks of each build, median bytes (3)")
     parser.add_argument("--settle", type=float, default=150, help="ms of quiet that ends a key's output (150)")
@@ -421,8 +423,8 @@ def main():
     now_runs, before_runs = [], []
     for _ in range(args.runs):
         if args.before:
-            before_runs.append(walk(args.before, steps, settle))
-        now_runs.append(walk(args.program, steps, settle))
+            before_runs.append(walk(args.before, steps, settle, args.arg))
+        now_runs.append(walk(args.program, steps, settle, args.arg))
     now = now_runs[0]
     failures = []
     if args.before:
