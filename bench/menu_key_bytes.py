@@ -65,6 +65,16 @@ class Pen:
         return Pen(*self.key())
 
 
+# SGR codes that set or clear attributes: code -> {field: value}.
+SGR_FLAGS = {
+    1: {"bold": True}, 2: {"dim": True}, 4: {"ul": True}, 7: {"rev": True},
+    22: {"bold": False, "dim": False}, 24: {"ul": False}, 27: {"rev": False},
+    39: {"fg": DEFAULT}, 49: {"bg": DEFAULT},
+}
+# Colour code ranges: (first code, field, first colour).
+SGR_COLOURS = [(30, "fg", 0), (90, "fg", 8), (40, "bg", 0), (100, "bg", 8)]
+
+
 def apply_sgr(pen, params):
     """ECMA-48 SGR as xterm reads it."""
     codes = [int(p) if p else 0 for p in params.split(";")] if params else [0]
@@ -73,38 +83,16 @@ def apply_sgr(pen, params):
         c = codes[i]
         if c == 0:
             pen.__init__()
-        elif c == 1:
-            pen.bold = True
-        elif c == 2:
-            pen.dim = True
-        elif c == 4:
-            pen.ul = True
-        elif c == 7:
-            pen.rev = True
-        elif c == 22:
-            pen.bold = pen.dim = False
-        elif c == 24:
-            pen.ul = False
-        elif c == 27:
-            pen.rev = False
-        elif 30 <= c <= 37:
-            pen.fg = c - 30
-        elif 90 <= c <= 97:
-            pen.fg = c - 90 + 8
-        elif c == 39:
-            pen.fg = DEFAULT
-        elif 40 <= c <= 47:
-            pen.bg = c - 40
-        elif 100 <= c <= 107:
-            pen.bg = c - 100 + 8
-        elif c == 49:
-            pen.bg = DEFAULT
+        elif c in SGR_FLAGS:
+            for field, value in SGR_FLAGS[c].items():
+                setattr(pen, field, value)
         elif c in (38, 48) and i + 2 < len(codes) and codes[i + 1] == 5:
-            if c == 38:
-                pen.fg = codes[i + 2]
-            else:
-                pen.bg = codes[i + 2]
+            setattr(pen, "fg" if c == 38 else "bg", codes[i + 2])
             i += 2
+        else:
+            for first, field, colour in SGR_COLOURS:
+                if first <= c < first + 8:
+                    setattr(pen, field, colour + c - first)
         i += 1
 
 

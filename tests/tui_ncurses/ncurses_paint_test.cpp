@@ -133,36 +133,43 @@ private:
     }
 
     void sgr(const std::vector<int>& codes) {
+        struct Flag {
+            int code;
+            bool Pen::*field;
+            bool value;
+        };
+        static constexpr Flag flags[] = {
+            {1, &Pen::bold, true},   {2, &Pen::dim, true},   {4, &Pen::underline, true},   {7, &Pen::reverse, true},
+            {22, &Pen::bold, false}, {22, &Pen::dim, false}, {24, &Pen::underline, false}, {27, &Pen::reverse, false},
+        };
+        struct Colours {
+            int first;  // 8 codes from here
+            std::int16_t Pen::*field;
+            int colour;
+        };
+        static constexpr Colours ranges[] = {
+            {30, &Pen::fg, 0}, {90, &Pen::fg, 8}, {40, &Pen::bg, 0}, {100, &Pen::bg, 8}};
         for (const int c : codes) {
+            bool known = c == 0 || c == 39 || c == 49;
             if (c == 0) {
                 pen = Pen{};
-            } else if (c == 1) {
-                pen.bold = true;
-            } else if (c == 2) {
-                pen.dim = true;
-            } else if (c == 4) {
-                pen.underline = true;
-            } else if (c == 7) {
-                pen.reverse = true;
-            } else if (c == 22) {
-                pen.bold = pen.dim = false;
-            } else if (c == 24) {
-                pen.underline = false;
-            } else if (c == 27) {
-                pen.reverse = false;
-            } else if (c >= 30 && c <= 37) {
-                pen.fg = static_cast<std::int16_t>(c - 30);
-            } else if (c >= 90 && c <= 97) {
-                pen.fg = static_cast<std::int16_t>(c - 82);
-            } else if (c == 39) {
-                pen.fg = defaultColour;
-            } else if (c >= 40 && c <= 47) {
-                pen.bg = static_cast<std::int16_t>(c - 40);
-            } else if (c >= 100 && c <= 107) {
-                pen.bg = static_cast<std::int16_t>(c - 92);
-            } else if (c == 49) {
-                pen.bg = defaultColour;
-            } else {
+            }
+            if (c == 39 || c == 49) {
+                (c == 39 ? pen.fg : pen.bg) = defaultColour;
+            }
+            for (const Flag& f : flags) {
+                if (f.code == c) {
+                    pen.*f.field = f.value;
+                    known = true;
+                }
+            }
+            for (const Colours& r : ranges) {
+                if (c >= r.first && c < r.first + 8) {
+                    pen.*r.field = static_cast<std::int16_t>(r.colour + c - r.first);
+                    known = true;
+                }
+            }
+            if (!known) {
                 unknown.push_back("SGR " + std::to_string(c));
             }
         }
