@@ -114,7 +114,7 @@ int runServeCommand(std::span<const std::string_view> args, std::ostream& out, s
     pthread_sigmask(SIG_BLOCK, &stop, &previous);
     int status = 0;
     try {
-        serve::Server server(std::move(listener), std::move(first));
+        serve::Server server(std::move(listener), serve::leaderboardRoutes(), std::move(first));
         out << "Leaderboard: " << server.url() << '\n' << std::flush;
         const timespec wait{0, std::chrono::nanoseconds(LookEvery).count()};
         while (sigtimedwait(&stop, nullptr, &wait) < 0) {

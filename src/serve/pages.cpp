@@ -137,19 +137,28 @@ std::string pageHead(const Snapshot& snapshot, std::string_view title, std::stri
     return out;
 }
 
-// Follows /events from the version this page shows: each event's data
-// replaces the sections in place, and the reader stays where they were.
+// Follows /events from the version this page shows. An event names a new
+// version only; the page then fetches the sections (compressed, revalidated
+// by their ETag) and replaces its own in place, the reader staying where they
+// were. Events that come during a fetch make one more fetch after it.
 constexpr std::string_view LiveScript =
     "<script>(function(){"
-    "if(!window.EventSource)return;"
+    "if(!window.EventSource||!window.fetch)return;"
     "var main=document.getElementById('standings');"
     "var es=new EventSource('/events?v='+main.getAttribute('data-version'));"
-    "es.addEventListener('standings',function(e){"
-    "var x=window.scrollX,y=window.scrollY;"
-    "main.innerHTML=e.data;main.setAttribute('data-version',e.lastEventId);"
-    "window.scrollTo(x,y);"
-    "if(window.onStandings)window.onStandings();"
-    "});"
+    "var latest=null,shown=null,busy=false,again=false;"
+    "function update(){"
+    "if(busy){again=true;return;}busy=true;again=false;"
+    "fetch('/standings.html',{cache:'no-cache'})"
+    ".then(function(r){if(!r.ok)throw new Error(r.status);return r.text();})"
+    ".then(function(html){"
+    "if(html!==shown){shown=html;var x=window.scrollX,y=window.scrollY;"
+    "main.innerHTML=html;window.scrollTo(x,y);"
+    "if(window.onStandings)window.onStandings();}"
+    "main.setAttribute('data-version',latest);})"
+    ".catch(function(){})"
+    ".then(function(){busy=false;if(again)update();});}"
+    "es.addEventListener('standings',function(e){latest=e.lastEventId;update();});"
     "})();</script>";
 
 // Pages through the flights' reports, keeping the one on screen when new
