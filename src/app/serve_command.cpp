@@ -2,6 +2,7 @@
 
 #include <signal.h>
 #include <sys/signalfd.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -124,6 +125,9 @@ int runServeCommand(std::span<const std::string_view> args, std::ostream& out, s
         while (watch.wait(stopped.get())) {
             if (std::shared_ptr<const serve::Snapshot> changed = follower.look()) server.publish(std::move(changed));
         }
+        // The signal is taken, so that it does not end the program once unblocked.
+        signalfd_siginfo taken{};
+        static_cast<void>(::read(stopped.get(), &taken, sizeof taken));
     } catch (const std::runtime_error& e) {
         err << listenFailure(request->listen, e.what()) << '\n';
         status = UsageStatus;
