@@ -575,7 +575,7 @@ Server::Server(Listener listener, std::span<const Route> routes, std::shared_ptr
                          MHD_OPTION_STRICT_FOR_CLIENT, 1,
                          // Headers far past the limit are refused (431) by the server itself
                          // before they fill memory; the limit itself is checked per request.
-                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, std::size_t{32 * 1024}, MHD_OPTION_UNESCAPE_CALLBACK,
+                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, std::size_t{16 * 1024}, MHD_OPTION_UNESCAPE_CALLBACK,
                          unescapeKeepingControls, nullptr, MHD_OPTION_NOTIFY_COMPLETED, requestCompleted, &impl,
                          MHD_OPTION_NOTIFY_CONNECTION, connectionNotice, &impl, MHD_OPTION_END));
     if (!impl.daemon) throw std::runtime_error("the HTTP server could not start");

@@ -12,9 +12,17 @@ TEST(AcceptsGzip, NamedOrStarWithAQualityAboveZero) {
         std::string_view header;
         bool accepted;
     };
-    for (const Case c : {Case{"gzip", true}, {"gzip, deflate, br", true}, {"br;q=1.0, GZIP;q=0.5", true},
-                         {"*", true}, {"x-gzip", true}, {"", false}, {"identity", false}, {"deflate, br", false},
-                         {"gzip;q=0", false}, {"gzip; q=0.000, identity", false}, {"*, gzip;q=0", false},
+    for (const Case c : {Case{"gzip", true},
+                         {"gzip, deflate, br", true},
+                         {"br;q=1.0, GZIP;q=0.5", true},
+                         {"*", true},
+                         {"x-gzip", true},
+                         {"", false},
+                         {"identity", false},
+                         {"deflate, br", false},
+                         {"gzip;q=0", false},
+                         {"gzip; q=0.000, identity", false},
+                         {"*, gzip;q=0", false},
                          {"gzipped", false}}) {
         EXPECT_EQ(acceptsGzip(c.header), c.accepted) << c.header;
     }
@@ -28,8 +36,13 @@ TEST(NoneMatchHolds, ForTheTagInAListWeakOrStrongOrStar) {
         std::string header;
         bool holds;
     };
-    for (const Case& c : {Case{tag, true}, {"W/" + tag, true}, {"\"a\", " + tag + ", \"b\"", true}, {"*", true},
-                          {"\"a\"", false}, {"", false}, {tag.substr(1), false}}) {
+    for (const Case& c : {Case{tag, true},
+                          {"W/" + tag, true},
+                          {"\"a\", " + tag + ", \"b\"", true},
+                          {"*", true},
+                          {"\"a\"", false},
+                          {"", false},
+                          {tag.substr(1), false}}) {
         EXPECT_EQ(noneMatchHolds(c.header, tag), c.holds) << c.header;
     }
 }
