@@ -259,6 +259,9 @@ def main():
 
         delays, per_save = [], []
         for run in range(args.runs):
+            # The last run's streams, closed by their clients, are let go at
+            # the server's next keep-alive.
+            time.sleep(7)
             arrivals, received = asyncio.run(streams_and_save(port, args.clients, path, run + 1))
             delays.append((statistics.median(arrivals), max(arrivals), len(arrivals)))
             per_save.append(sum(received))

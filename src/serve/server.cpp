@@ -561,9 +561,10 @@ Server::Server(Listener listener, std::span<const Route> routes, std::shared_ptr
     const unsigned connections = impl.limits.connections + Margin;
     const unsigned perAddress = std::max(1U, std::min(limits.perAddress, impl.limits.connections));
     // A pool of threads, each with its own epoll, as the library recommends
-    // for many connections: one slow client holds up only its own.
+    // for many connections: one slow client holds up only its own. Four
+    // serve a thousand phones (bench/leaderboard_nginx.py) in less memory than eight.
     const unsigned threads =
-        limits.threads != 0 ? limits.threads : std::clamp(std::thread::hardware_concurrency(), 2U, 8U);
+        limits.threads != 0 ? limits.threads : std::clamp(std::thread::hardware_concurrency(), 2U, 4U);
 
     const SignalsBlocked blocked;
     impl.daemon.reset(

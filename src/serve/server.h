@@ -52,7 +52,7 @@ struct Listener {
 struct Limits {
     unsigned connections = 10000;  // at most this many at once (also kept below the open-file limit)
     unsigned perAddress = 2500;    // of which at most this many from one client address
-    unsigned threads = 0;          // serving threads; 0: one per processor, from 2 to 8
+    unsigned threads = 0;          // serving threads; 0: one per processor, from 2 to 4
     unsigned headerSeconds = 10;   // for the headers of a request to arrive, and for an idle connection
     std::size_t headerBytes = 8 * 1024;
     unsigned keepAliveSeconds = 5;  // a comment on /events this often, so idle streams stay open
