@@ -8,11 +8,15 @@
 #include <utility>
 #include <vector>
 
+#include "core/golfer_fields.h"
+
 namespace brambleton::core {
 namespace {
 
 constexpr std::string_view ParKeyword = "PAR";
 constexpr std::string_view TieBreakKeyword = "TIE BREAK";
+constexpr std::string_view GroupKeyword = "GROUP";
+constexpr std::string_view CardStrokesKeyword = "CARD STROKES";
 constexpr std::string_view EndKeyword = "END";
 constexpr std::string_view CrLf = "\r\n";
 
@@ -24,6 +28,13 @@ constexpr std::array<std::pair<TieBreak, std::string_view>, 3> TieBreakNames{{
 constexpr std::array<std::pair<HandicapFractions, std::string_view>, 2> FractionsNames{{
     {HandicapFractions::Exact, "exact"},
     {HandicapFractions::Rounded, "rounded"},
+}};
+
+constexpr std::array<std::pair<CardStrokes, std::string_view>, 4> CardStrokesNames{{
+    {CardStrokes::LowNet, "low-net"},
+    {CardStrokes::Stableford, "stableford"},
+    {CardStrokes::BestBall, "best-ball"},
+    {CardStrokes::NetSkins, "net-skins"},
 }};
 
 template <typename Value, std::size_t N>
@@ -106,8 +117,57 @@ std::string_view textItem(const Item& item) {
     return item.text;
 }
 
+// What the GROUP records read so far have claimed: one record per slot, and
+// at most four golfers (deleted golfers left out) in a group.
+struct GroupState {
+    std::array<bool, MaxGolfers + 1> slot{};
+    std::array<int, MaxGroup + 1> golfers{};
+};
+
+std::int16_t rangedItem(const Item& item, int low, int high, std::string_view what) {
+    const std::int16_t value = numberItem(item);
+    if (value < low || value > high) {
+        throw LineFailure{std::string(what) + " " + std::to_string(value) + " is not from " + std::to_string(low) +
+                          " to " + std::to_string(high)};
+    }
+    return value;
+}
+
+void readGroup(const std::vector<Item>& items, Tournament& t, GroupState& state) {
+    needItems(items, 5, GroupKeyword);
+    const std::int16_t slot = numberItem(items[1]);
+    if (slot < 1 || slot > t.GolferCount) {
+        throw LineFailure{"the GROUP record's golfer " + std::to_string(slot) + " is not one of the file's " +
+                          std::to_string(t.GolferCount) + " golfers"};
+    }
+    const auto g = static_cast<std::size_t>(slot);
+    if (state.slot[g]) throw LineFailure{"a second GROUP record for golfer " + std::to_string(g)};
+    state.slot[g] = true;
+    const std::int16_t group = rangedItem(items[2], 0, MaxGroup, "the group");
+    const std::int16_t start = rangedItem(items[3], 0, HoleCount, "the start hole");
+    const std::string_view time = textItem(items[4]);
+    std::optional<std::int16_t> minutes = NoTime;
+    if (!time.empty()) minutes = parseTime(time);
+    if (!minutes) throw LineFailure{"the start time \"" + std::string(time.substr(0, 24)) + "\" is not HH:MM"};
+    if (group != 0 && !t.isDeleted(slot) && ++state.golfers.at(static_cast<std::size_t>(group)) > MaxGroupSize) {
+        throw LineFailure{"a fifth golfer in group " + std::to_string(group) + "; a group holds four at most"};
+    }
+    t.GolferGroup[g] = group;
+    t.GolferStart[g] = start;
+    t.GolferTime[g] = *minutes;
+}
+
+void readCardStrokes(const std::vector<Item>& items, Tournament& t) {
+    needItems(items, 2, CardStrokesKeyword);
+    const std::string_view name = textItem(items[1]);
+    const std::optional<CardStrokes> format = valueIn(CardStrokesNames, name);
+    if (!format)
+        throw LineFailure{"unknown format for the scorecards' strokes \"" + std::string(name.substr(0, 24)) + "\""};
+    t.CardStrokesFor = *format;
+}
+
 // Reads one record into t; returns true for the closing "END".
-bool readRecord(std::string_view line, Tournament& t) {
+bool readRecord(std::string_view line, Tournament& t, GroupState& groups) {
     const std::vector<Item> items = splitItems(line);
     if (!items.front().quoted) throw LineFailure{"expected a quoted record keyword"};
     const std::string_view keyword = items.front().text;
@@ -128,6 +188,10 @@ bool readRecord(std::string_view line, Tournament& t) {
         if (!f) throw LineFailure{"unknown handicap fractions \"" + std::string(fractions.substr(0, 24)) + "\""};
         t.TieBreakMethod = *m;
         t.Fractions = *f;
+    } else if (keyword == GroupKeyword) {
+        readGroup(items, t, groups);
+    } else if (keyword == CardStrokesKeyword) {
+        readCardStrokes(items, t);
     } else {
         t.OtherExtensionRecords.emplace_back(line);
     }
@@ -155,15 +219,45 @@ std::string_view fractionsName(HandicapFractions fractions) { return nameIn(Frac
 std::optional<TieBreak> tieBreakFromName(std::string_view name) { return valueIn(TieBreakNames, name); }
 std::optional<HandicapFractions> fractionsFromName(std::string_view name) { return valueIn(FractionsNames, name); }
 
+namespace {
+
+bool anyGroupRecord(const Tournament& t) {
+    for (std::size_t g = 1; g <= static_cast<std::size_t>(std::clamp<int>(t.GolferCount, 0, MaxGolfers)); ++g) {
+        if (t.GolferGroup[g] != 0 || t.GolferStart[g] != 0 || t.GolferTime[g] != NoTime) return true;
+    }
+    return false;
+}
+
+// One GROUP record per golfer with a group, a start hole or a time, in slot
+// order; CARD STROKES when the scorecards mark another format than Low Net.
+void appendGroupRecords(std::string& out, const Tournament& t) {
+    for (std::size_t g = 1; g <= static_cast<std::size_t>(std::clamp<int>(t.GolferCount, 0, MaxGolfers)); ++g) {
+        if (t.GolferGroup[g] == 0 && t.GolferStart[g] == 0 && t.GolferTime[g] == NoTime) continue;
+        out.append("\"").append(GroupKeyword).append("\",").append(std::to_string(g));
+        out.append(",").append(std::to_string(t.GolferGroup[g])).append(",").append(std::to_string(t.GolferStart[g]));
+        out.append(",\"").append(timeText(t.GolferTime[g])).append("\"").append(CrLf);
+    }
+    if (t.CardStrokesFor != CardStrokes::LowNet) {
+        out.append("\"").append(CardStrokesKeyword).append("\",\"").append(nameIn(CardStrokesNames, t.CardStrokesFor));
+        out.append("\"").append(CrLf);
+    }
+}
+
+}  // namespace
+
+std::string_view cardStrokesName(CardStrokes format) { return nameIn(CardStrokesNames, format); }
+
 std::size_t maxExtensionsSize(const Tournament& t) {
     std::size_t size = ExtensionMarker.size() + 64 + HoleCount * 7 + 64;
+    size += static_cast<std::size_t>(std::clamp<int>(t.GolferCount, 0, MaxGolfers)) * 40 + 40;  // GROUP, CARD STROKES
     for (const std::string& record : t.OtherExtensionRecords) size += record.size() + CrLf.size();
     return size;
 }
 
 std::string formatExtensions(const Tournament& t) {
     const bool defaultOptions = t.TieBreakMethod == TieBreak::Card && t.Fractions == HandicapFractions::Exact;
-    if (!t.hasPar() && defaultOptions && t.OtherExtensionRecords.empty()) return {};
+    const bool groups = anyGroupRecord(t) || t.CardStrokesFor != CardStrokes::LowNet;
+    if (!t.hasPar() && defaultOptions && !groups && t.OtherExtensionRecords.empty()) return {};
     std::string out;
     out.reserve(maxExtensionsSize(t));
     out.append(ExtensionMarker).append(CrLf);
@@ -176,6 +270,7 @@ std::string formatExtensions(const Tournament& t) {
         out.append("\"").append(TieBreakKeyword).append("\",\"").append(tieBreakName(t.TieBreakMethod));
         out.append("\",\"").append(fractionsName(t.Fractions)).append("\"").append(CrLf);
     }
+    if (groups) appendGroupRecords(out, t);
     for (const std::string& record : t.OtherExtensionRecords) out.append(record).append(CrLf);
     out.append("\"").append(EndKeyword).append("\"").append(CrLf);
     return out;
@@ -185,14 +280,19 @@ std::optional<ExtensionFailure> parseExtensions(std::string_view rest, int first
     t.Par.fill(0);
     t.TieBreakMethod = TieBreak::Card;
     t.Fractions = HandicapFractions::Exact;
+    t.GolferGroup.fill(0);
+    t.GolferStart.fill(0);
+    t.GolferTime.fill(NoTime);
+    t.CardStrokesFor = CardStrokes::LowNet;
     t.OtherExtensionRecords.clear();
+    GroupState groups;
     std::size_t pos = 0;
     if (nextLine(rest, pos) != ExtensionMarker) return std::nullopt;
     int line = firstLine;
     while (pos < rest.size()) {
         ++line;
         try {
-            if (readRecord(nextLine(rest, pos), t)) return std::nullopt;
+            if (readRecord(nextLine(rest, pos), t, groups)) return std::nullopt;
         } catch (const LineFailure& failure) {
             return ExtensionFailure{line, failure.what};
         }

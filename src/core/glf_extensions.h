@@ -5,6 +5,8 @@
 //   "BRAMBLETON EXTENSIONS",1
 //   "PAR",4,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5
 //   "TIE BREAK","countback","exact"
+//   "GROUP",3,2,10,"08:30"          golfer slot, group, start hole, time (0 and "" blank)
+//   "CARD STROKES","stableford"     the format the scorecards mark strokes for
 //   "END"
 //
 // Records are CR LF lines with the file's item rules. A record whose keyword
@@ -26,6 +28,8 @@ std::string_view tieBreakName(TieBreak method);
 std::string_view fractionsName(HandicapFractions fractions);
 std::optional<TieBreak> tieBreakFromName(std::string_view name);
 std::optional<HandicapFractions> fractionsFromName(std::string_view name);
+// "low-net", "stableford", "best-ball", "net-skins".
+std::string_view cardStrokesName(CardStrokes format);
 
 // The block's lines with their line ends, or nothing when par, tie-break and
 // fractions are all at their defaults and no other record was kept.

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/golfer_fields.h"
+#include "core/groups.h"
 #include "core/read_file.h"
 #include "text/cp437.h"
 #include "text/csv.h"
@@ -349,6 +350,47 @@ std::string joined(const std::vector<std::string>& items) {
 
 }  // namespace
 
+namespace {
+
+void storeGolfers(const std::vector<RosterGolfer>& golfers, Tournament& t) {
+    for (const RosterGolfer& g : golfers) {
+        const auto slot = static_cast<std::size_t>(g.slot);
+        if (g.added) {
+            t.GolferCount = static_cast<std::int16_t>(std::max<int>(t.GolferCount, g.slot));
+            t.storeCard(slot, g.card);
+            continue;
+        }
+        GolferCard card = t.card(slot);
+        for (const GolferField& field : golferFields()) {
+            if (g.given.at(static_cast<std::size_t>(field.id))) copyField(field, g.card, card);
+        }
+        t.storeCard(slot, std::move(card));
+    }
+}
+
+// A group that the import would fill beyond four golfers: the problem, at the
+// last row (in file order) that puts a golfer into it.
+void checkGroups(const Tournament& t, const RosterImport& plan, std::vector<std::pair<int, std::string>>& problems) {
+    const bool anyGroup = std::any_of(plan.golfers.begin(), plan.golfers.end(), [](const RosterGolfer& g) {
+        return g.given.at(static_cast<std::size_t>(GolferFieldId::Group)) && g.card.group != 0;
+    });
+    if (!anyGroup) return;
+    Tournament after = t;
+    storeGolfers(plan.golfers, after);
+    const std::optional<OverfullGroup> overfull = overfullGroup(after);
+    if (!overfull) return;
+    int line = 0;
+    for (const RosterGolfer& g : plan.golfers) {
+        if (g.given.at(static_cast<std::size_t>(GolferFieldId::Group)) && g.card.group == overfull->group)
+            line = g.line;
+    }
+    problems.emplace_back(
+        line, lineText(line) + "group " + std::to_string(overfull->group) +
+                  " would hold more than four golfers: " + golferNames(after, groupGolfers(after, overfull->group)));
+}
+
+}  // namespace
+
 FileResult readRosterFile(const std::string& path, std::string& bytes) {
     bool cut = false;
     if (std::string error = readFileStart(path, MaxRosterBytes, bytes, cut); !error.empty())
@@ -378,6 +420,7 @@ RosterImport planRosterImport(const Tournament& t, std::string_view csvBytes) {
             plan.golfers.push_back(readGolfer(reader, layout, row.line, plan.summary));
         }
         placeGolfers(t, plan, problems);
+        if (problems.empty()) checkGroups(t, plan, problems);
     }
     std::stable_sort(problems.begin(), problems.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& p : problems) plan.problems.push_back(std::move(p.second));
@@ -386,19 +429,7 @@ RosterImport planRosterImport(const Tournament& t, std::string_view csvBytes) {
 
 void applyRosterImport(const RosterImport& plan, Tournament& t) {
     if (plan.refused()) return;
-    for (const RosterGolfer& g : plan.golfers) {
-        const auto slot = static_cast<std::size_t>(g.slot);
-        if (g.added) {
-            t.GolferCount = static_cast<std::int16_t>(std::max<int>(t.GolferCount, g.slot));
-            t.storeCard(slot, g.card);
-            continue;
-        }
-        GolferCard card = t.card(slot);
-        for (const GolferField& field : golferFields()) {
-            if (g.given.at(static_cast<std::size_t>(field.id))) copyField(field, g.card, card);
-        }
-        t.storeCard(slot, std::move(card));
-    }
+    storeGolfers(plan.golfers, t);
 }
 
 std::vector<std::string> summaryLines(const RosterSummary& s) {
@@ -432,10 +463,33 @@ std::vector<std::string> refusalLines(const std::vector<std::string>& problems) 
     return lines;
 }
 
+namespace {
+
+// The field's column is exported: always, or for a field most tournaments
+// leave unused, when some golfer (deleted golfers left out) holds a value.
+bool exported(const Tournament& t, const GolferField& field) {
+    if (!field.exportedWhenUsed) return true;
+    const GolferCard blank = newImportedGolfer();
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        if (t.isDeleted(g)) continue;
+        GolferCard value = blank;
+        copyField(field, t.card(static_cast<std::size_t>(g)), value);
+        if (!(value == blank)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 std::string exportRoster(const Tournament& t) {
     std::string out(text::Utf8Bom);
     std::vector<std::string> fields;
+    std::vector<const GolferField*> columns;
     for (const GolferField& field : golferFields()) {
+        if (exported(t, field)) columns.push_back(&field);
+    }
+    for (const GolferField* column : columns) {
+        const GolferField& field = *column;
         if (field.id == GolferFieldId::Scores) {
             for (int h = 1; h <= HoleCount; ++h) fields.push_back("Hole " + std::to_string(h));
         }
@@ -446,7 +500,8 @@ std::string exportRoster(const Tournament& t) {
         if (t.isDeleted(g)) continue;
         const GolferCard card = t.card(static_cast<std::size_t>(g));
         fields.clear();
-        for (const GolferField& field : golferFields()) {
+        for (const GolferField* column : columns) {
+            const GolferField& field = *column;
             if (field.number != nullptr) {
                 fields.push_back(numberCellText(field, card.*field.number));
                 continue;
@@ -462,7 +517,10 @@ std::string exportRoster(const Tournament& t) {
             case GolferFieldId::Handicap:
             case GolferFieldId::Team:
             case GolferFieldId::Flight:
-            case GolferFieldId::Skins: break;  // numbers, written above
+            case GolferFieldId::Skins:
+            case GolferFieldId::Group:
+            case GolferFieldId::Start:
+            case GolferFieldId::Time: break;  // numbers, written above
             }
         }
         text::appendCsvRow(out, fields);

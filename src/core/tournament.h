@@ -37,6 +37,17 @@ enum class HandicapFractions {
     Rounded,  // rounded to a whole stroke first, halves away from zero
 };
 
+// A golfer's start time is minutes after midnight, 0..1439 (00:00 to 23:59);
+// NoTime when none is given.
+inline constexpr std::int16_t NoTime = -1;
+inline constexpr std::int16_t LastMinute = 24 * 60 - 1;
+inline constexpr int MaxGroup = 99;     // groups 1..99, 0 = no group
+inline constexpr int MaxGroupSize = 4;  // golfers in one group at most
+
+// The format whose Playing Handicaps the scorecards' stroke dots and the
+// starting sheet show.
+enum class CardStrokes { LowNet, Stableford, BestBall, NetSkins };
+
 // One golfer as one value: what a slot's arrays hold, field by field. The
 // score sheet shows and gives back a card, import and export read and write
 // cards, and core/golfer_fields.h has one row per field. A new golfer field
@@ -48,6 +59,9 @@ struct GolferCard {
     std::int16_t flight = 1;                       // 0..10
     std::int16_t skinsPlayer = 1;                  // 0 = plays skins
     std::array<std::int16_t, HoleCount> scores{};  // hole 1 may hold the total of all 18
+    std::int16_t group = 0;                        // 1..99, 0 = no group
+    std::int16_t start = 0;                        // start hole 1..18, 0 = blank (hole 1)
+    std::int16_t time = NoTime;                    // start time in minutes after midnight
 
     bool operator==(const GolferCard&) const = default;
 };
@@ -68,12 +82,19 @@ struct Tournament {
     std::array<std::int16_t, MaxGolfers + 1> GolferFlight{};
     std::array<std::int16_t, MaxGolfers + 1> SkinsPlayer{};  // 0 = plays skins
     std::array<std::array<std::int16_t, HoleCount>, MaxGolfers + 1> HoleScore{};
+    // Who plays with whom and when: group 1..99 (0 = none), start hole 1..18
+    // (0 = blank, hole 1) and start time (NoTime = none). Kept in the file's
+    // extension block; a deleted golfer keeps them with its slot.
+    std::array<std::int16_t, MaxGolfers + 1> GolferGroup{};
+    std::array<std::int16_t, MaxGolfers + 1> GolferStart{};
+    std::array<std::int16_t, MaxGolfers + 1> GolferTime = noTimes();
 
     // Kept in the file's extension block after the hidden holes; a tournament
     // with all of these at their defaults is written without the block.
     std::array<std::int16_t, HoleCount> Par{};  // 3..6, 0 = not entered
     TieBreak TieBreakMethod = TieBreak::Card;
     HandicapFractions Fractions = HandicapFractions::Exact;
+    CardStrokes CardStrokesFor = CardStrokes::LowNet;
     // Records of the block this version does not know, each line as read
     // (without its line end), written back unchanged.
     std::vector<std::string> OtherExtensionRecords;
@@ -110,6 +131,7 @@ struct Tournament {
         Par.fill(0);
         TieBreakMethod = TieBreak::Card;
         Fractions = HandicapFractions::Exact;
+        CardStrokesFor = CardStrokes::LowNet;
         OtherExtensionRecords.clear();
     }
 
@@ -123,7 +145,8 @@ struct Tournament {
 
     // Slot g's golfer (0..200; slots above GolferCount hold what was left there).
     [[nodiscard]] GolferCard card(std::size_t g) const {
-        return {GolferName[g], GolferHdcp[g], GolferTeam[g], GolferFlight[g], SkinsPlayer[g], HoleScore[g]};
+        return {GolferName[g], GolferHdcp[g],  GolferTeam[g],  GolferFlight[g], SkinsPlayer[g],
+                HoleScore[g],  GolferGroup[g], GolferStart[g], GolferTime[g]};
     }
     // Stores card into slot g's arrays (0..200), every field.
     void storeCard(std::size_t g, GolferCard card) noexcept {
@@ -133,6 +156,9 @@ struct Tournament {
         GolferFlight[g] = card.flight;
         SkinsPlayer[g] = card.skinsPlayer;
         HoleScore[g] = card.scores;
+        GolferGroup[g] = card.group;
+        GolferStart[g] = card.start;
+        GolferTime[g] = card.time;
     }
 
     // The values of a cleared slot (Create New File, the slots above a failed
@@ -160,6 +186,13 @@ struct Tournament {
     // A name whose first seven characters are "deleted" marks a deleted golfer.
     [[nodiscard]] static bool isDeletedName(std::string_view name) noexcept {
         return name.substr(0, DeletedName.size()) == DeletedName;
+    }
+
+private:
+    [[nodiscard]] static constexpr std::array<std::int16_t, MaxGolfers + 1> noTimes() noexcept {
+        std::array<std::int16_t, MaxGolfers + 1> times{};
+        times.fill(NoTime);
+        return times;
     }
 };
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/golfer_fields.h"
+#include "core/groups.h"
 #include "forms/f1_help.h"
 #include "forms/forms.h"
 #include "forms/golfrlst.h"
@@ -229,7 +230,7 @@ void FrmScoreSht::cmdNext_Click() {
         txtGlfName.setFocus();
         return;
     }
-    if (!storeNewGolfer(false)) return;
+    if (refusedForGroup(0) || !storeNewGolfer(false)) return;
     txtGlfName.setFocus();
     clearSheet();
     forms_.state.DataChanged = true;
@@ -243,6 +244,8 @@ bool FrmScoreSht::done(bool backToList) {
     // checks first, and one that keeps the focus (a flight above 10) stops Done.
     if (!leaveBoxFor(*this, cmdDone)) return false;
     const bool editing = editMode();
+    if ((editing ? editSlot_ > 0 : !txtGlfName.text().empty()) && refusedForGroup(editing ? editSlot_ : 0))
+        return false;
     if (editing) {
         if (editSlot_ > 0) forms_.tournament.storeCard(static_cast<std::size_t>(editSlot_), editedCard());
     } else if (!txtGlfName.text().empty()) {
@@ -354,8 +357,18 @@ core::GolferCard FrmScoreSht::blankSheet() {
     return card;
 }
 
+bool FrmScoreSht::refusedForGroup(int slot) {
+    const std::optional<std::string> refusal = core::fullGroupRefusal(forms_.tournament, slot, group_);
+    if (!refusal) return false;
+    forms_.app.messageBox(*refusal + std::string(FullGroupAdvice), tui::MsgButtons::OK, "");
+    return true;
+}
+
 void FrmScoreSht::showCard(const core::GolferCard& card) {
     txtGlfName.setText(card.name);
+    group_ = card.group;
+    start_ = card.start;
+    time_ = card.time;
     for (const auto& [box, field] : numberBoxes_) box->setText(numberBoxText(card.*core::golferField(field).number));
     // 0 plays skins; any other value (a file may hold one) is shown as "No",
     // which is also how the sheet gives it back.
@@ -369,6 +382,9 @@ void FrmScoreSht::showCard(const core::GolferCard& card) {
 core::GolferCard FrmScoreSht::boxCard() const {
     core::GolferCard card;
     card.name = txtGlfName.text();
+    card.group = group_;
+    card.start = start_;
+    card.time = time_;
     for (const auto& [box, field] : numberBoxes_) card.*core::golferField(field).number = boxNumber(*box);
     card.skinsPlayer = OptSkin[0].value() ? 0 : 1;
     for (std::size_t k = 0; k < txtScore.size(); ++k) card.scores[k] = boxNumber(txtScore[k]);

@@ -14,6 +14,7 @@
 // controls (name box enabled, Next Golfer visible) before it hides the sheet.
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -136,6 +137,7 @@ public:
     // The message shown when the tournament's 200 golfer slots are all in use.
     static constexpr std::string_view FullMessage =
         "This tournament already holds 200 golfers, the most it can hold. This golfer was not added.";
+    static constexpr std::string_view FullGroupAdvice = " Choose another group for this golfer.";
     static constexpr std::string_view FullOnDoneMessage =
         "\r\n\r\nTo close the score sheet without adding this golfer, empty the golfer's name box and choose Done.";
 
@@ -170,6 +172,9 @@ private:
     void txtScore_LostFocus();
     void cmdNext_Click();
     void cmdDone_Click();
+    // A fifth golfer for the card's group keeps the card as typed: true after
+    // saying so, naming the group's four. slot: the card's own, 0 for a new golfer.
+    [[nodiscard]] bool refusedForGroup(int slot);
     // Done's work; false when the sheet stays open (a refused box or no free
     // slot). backToList: an edit ends on the golfer list.
     bool done(bool backToList);
@@ -192,6 +197,11 @@ private:
         {&txtTeamNo, core::GolferFieldId::Team},
         {&txtFlight, core::GolferFieldId::Flight},
     }};
+    // The card's group, start hole and start time; the sheet keeps them with
+    // the card it shows.
+    std::int16_t group_ = 0;
+    std::int16_t start_ = 0;
+    std::int16_t time_ = core::NoTime;
     int editSlot_ = 0;             // edit mode: the golfer's slot
     core::GolferCard openedCard_;  // edit mode: editedCard() as the sheet was opened
     NumericEntryGroup scoreGroup, hdcpGroup, teamGroup, flightGroup;
