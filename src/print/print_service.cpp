@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "print/line_printer.h"
+#include "render/card_pdf.h"
 #include "render/pdf.h"
 
 namespace brambleton::print {
@@ -91,7 +92,7 @@ os::SpoolerJob spoolerJob(std::string_view tournamentName, const reports::Report
         job.document = linePrinterJob(tournamentName, report, copies);
     } else {
         job.copies = std::max(copies, 1);
-        job.document = render::printedCopyPdf(tournamentName, report);
+        job.document = render::reportPdf(tournamentName, report);
     }
     return job;
 }

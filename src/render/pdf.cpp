@@ -12,6 +12,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "render/pdf_drawing.h"
 #include "render/printed_copy.h"
 #include "text/cp437.h"
 
@@ -75,22 +76,26 @@ std::vector<std::string_view> columnHeadings(const std::vector<std::string_view>
     return {};
 }
 
-// The system's monospace font as fontconfig chooses it.
-FontFace monospaceFace() {
+// The system's font of a family ("monospace", "sans-serif") as fontconfig
+// chooses it; bold where asked.
+FontFace fontFace(const char* family, bool bold = false) {
     Pattern pattern(FcPatternCreate());
     if (!pattern) throw std::runtime_error("out of memory");
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("monospace"));
+    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    if (bold) FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
     FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
     Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
-    if (!match) throw std::runtime_error("no monospace font is installed");
+    if (!match) throw std::runtime_error(std::string("no ") + family + " font is installed");
     FontFace face(cairo_ft_font_face_create_for_pattern(match.get()));
     if (cairo_font_face_status(face.get()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error(cairo_status_to_string(cairo_font_face_status(face.get())));
     }
     return face;
 }
+
+FontFace monospaceFace() { return fontFace("monospace"); }
 
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
     static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
@@ -203,6 +208,55 @@ std::string printedCopyPdf(std::string_view tournamentName, const reports::Repor
         cairo_text_extents(cr.get(), footer.c_str(), &extents);
         cairo_move_to(cr.get(), (paper.width - extents.x_advance) / 2, footerBaseline);
         cairo_show_text(cr.get(), footer.c_str());
+        cairo_show_page(cr.get());
+    }
+    check(cairo_status(cr.get()));
+    cr.reset();
+    cairo_surface_finish(surface.get());
+    check(cairo_surface_status(surface.get()));
+    return pdf;
+}
+
+std::string drawnPdf(std::string_view documentTitle, const std::vector<PdfPage>& pages, PaperSize paper) {
+    std::string pdf;
+    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &pdf, paper.width, paper.height));
+    check(cairo_surface_status(surface.get()));
+    const std::string title(documentTitle);
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "brambleton");
+    Context cr(cairo_create(surface.get()));
+    check(cairo_status(cr.get()));
+    const FontFace sans = fontFace("sans-serif");
+    const FontFace bold = fontFace("sans-serif", true);
+    const FontFace mono = monospaceFace();
+    const auto faceOf = [&](PdfFont font) {
+        switch (font) {
+        case PdfFont::SansBold: return bold.get();
+        case PdfFont::Mono: return mono.get();
+        case PdfFont::Sans: break;
+        }
+        return sans.get();
+    };
+    for (const PdfPage& page : pages) {
+        cairo_set_source_rgb(cr.get(), 0, 0, 0);
+        for (const PdfLine& line : page.lines) {
+            cairo_set_line_width(cr.get(), line.width);
+            cairo_move_to(cr.get(), line.x1, line.y1);
+            cairo_line_to(cr.get(), line.x2, line.y2);
+            cairo_stroke(cr.get());
+        }
+        for (const PdfText& text : page.texts) {
+            if (text.utf8.empty()) continue;
+            cairo_set_font_face(cr.get(), faceOf(text.font));
+            cairo_set_font_size(cr.get(), text.size);
+            cairo_text_extents_t extents{};
+            cairo_text_extents(cr.get(), text.utf8.c_str(), &extents);
+            double x = text.x;
+            if (text.align == PdfAlign::Centre) x -= extents.x_advance / 2;
+            if (text.align == PdfAlign::Right) x -= extents.x_advance;
+            cairo_move_to(cr.get(), x, text.baseline);
+            cairo_show_text(cr.get(), text.utf8.c_str());
+        }
         cairo_show_page(cr.get());
     }
     check(cairo_status(cr.get()));

@@ -29,6 +29,10 @@ enum class Kind {
     Stableford,
     NetSkinsFixedPot,
     NetSkinsCarryover,
+    Scorecards,
+    StartSheet,
+    AlphaList,
+    CartSigns,
 };
 
 // The builders: each a plain function of the tournament, of the few values the
@@ -45,6 +49,12 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, Selec
 // The two skins games on each hole's net score.
 Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+// Before the round: one scorecard per group with the strokes marked, the
+// starting sheet, every golfer by name, and one sign per cart.
+Outcome buildScorecards(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+Outcome buildStartSheet(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+Outcome buildAlphaList(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+Outcome buildCartSigns(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 
 using Builder = Outcome (*)(const core::Tournament&, const BoxValues&, Selection);
 
@@ -103,7 +113,7 @@ struct KindRow {
     bool holeHandicapsFirst;
 };
 
-inline constexpr std::array<KindRow, 10> Kinds{{
+inline constexpr std::array<KindRow, 14> Kinds{{
     {.kind = Kind::LowGross,
      .name = "low-gross",
      .build = buildLowGross,
@@ -210,6 +220,56 @@ inline constexpr std::array<KindRow, 10> Kinds{{
               .position = 4,
               .itemName = "mnuReportsSkinsNetCarryover"},
      .leaderboard = {.heading = "Skins - Net - Carryover", .position = 10, .rule = LeaderboardRule::Always},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
+    // Before the round: no standings, so not on the leaderboard.
+    {.kind = Kind::Scorecards,
+     .name = "scorecards",
+     .build = buildScorecards,
+     .flightTitle = " - Scorecards",
+     .allGolfersTitle = " Scorecards",
+     .menu = {.parent = ReportMenu::Reports,
+              .caption = "Score&cards...",
+              .position = 6,
+              .itemName = "mnuReportsScorecards"},
+     .leaderboard = {.heading = "Scorecards", .position = 11, .rule = LeaderboardRule::Never},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
+    // Before the round: no standings, so not on the leaderboard.
+    {.kind = Kind::StartSheet,
+     .name = "start-sheet",
+     .build = buildStartSheet,
+     .flightTitle = " - Starting Sheet",
+     .allGolfersTitle = " Starting Sheet",
+     .menu = {.parent = ReportMenu::Reports,
+              .caption = "Sta&rting Sheet...",
+              .position = 7,
+              .itemName = "mnuReportsStartSheet"},
+     .leaderboard = {.heading = "Starting Sheet", .position = 12, .rule = LeaderboardRule::Never},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
+    // Before the round: no standings, so not on the leaderboard.
+    {.kind = Kind::AlphaList,
+     .name = "alpha-list",
+     .build = buildAlphaList,
+     .flightTitle = " - Alphabetical List",
+     .allGolfersTitle = " Alphabetical List",
+     .menu = {.parent = ReportMenu::Reports,
+              .caption = "A&lphabetical List...",
+              .position = 8,
+              .itemName = "mnuReportsAlphaList"},
+     .leaderboard = {.heading = "Alphabetical List", .position = 13, .rule = LeaderboardRule::Never},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
+    // Before the round: no standings, so not on the leaderboard.
+    {.kind = Kind::CartSigns,
+     .name = "cart-signs",
+     .build = buildCartSigns,
+     .flightTitle = " - Cart Signs",
+     .allGolfersTitle = " Cart Signs",
+     .menu =
+         {.parent = ReportMenu::Reports, .caption = "C&art Signs...", .position = 9, .itemName = "mnuReportsCartSigns"},
+     .leaderboard = {.heading = "Cart Signs", .position = 14, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
 }};
