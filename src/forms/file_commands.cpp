@@ -7,6 +7,7 @@
 #include "forms/forms.h"
 #include "os/file_stamp.h"
 #include "text/cp437.h"
+#include "text/lines.h"
 #include "tui/file_pattern.h"
 
 namespace brambleton::forms {
@@ -19,8 +20,7 @@ constexpr std::string_view SaveFilter = "*.GLF";
 // File names are the file system's (UTF-8); the message box shows code page
 // 437.
 std::string shownName(std::string_view fileName) {
-    const auto last = fileName.find_last_not_of(' ');
-    const std::string_view trimmed = last == std::string_view::npos ? std::string_view{} : fileName.substr(0, last + 1);
+    const std::string_view trimmed = text::trimmed(fileName, text::TrimEnds::Back);
     return text::utf8ToCp437(trimmed).value_or(std::string(trimmed));
 }
 

@@ -54,9 +54,8 @@ reports::BoxValues Forms::boxValues() const {
     reports::BoxValues boxes;
     for (std::size_t f = 0; f < core::FlightCount; ++f) boxes.flightDesc[f] = frmOptions.txtDescFlt[f].text();
     boxes.skinAmount = frmOptions.txtSkinAmount.text();
-    boxes.holeHdcpComplete =
-        std::all_of(frmCourseInfo.txtHdcp.begin(), frmCourseInfo.txtHdcp.end(),
-                    [](const tui::TextBox& box) { return reports::numericValue(box.text()) != 0; });
+    boxes.holeHdcpComplete = std::all_of(frmCourseInfo.txtHdcp.begin(), frmCourseInfo.txtHdcp.end(),
+                                         [](const tui::TextBox& box) { return reports::amountValue(box.text()) != 0; });
     return boxes;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "text/lines.h"
 #include "tui/app.h"
 #include "tui/controls.h"
 #include "tui/terminal.h"
@@ -60,9 +61,10 @@ void NumericEntryGroup::attach(tui::TextBox& box, NumericEntrySettings settings,
     };
 }
 
-int numericValue(std::string_view text) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos) return 0;
+int wholeNumberValue(std::string_view text) {
+    text = text::trimmed(text, text::TrimEnds::Front);
+    std::size_t i = 0;
+    if (text.empty()) return 0;
     // Typing never makes a sign, but a box loaded from a file shows a negative
     // value as "-3", and Done must store it back as -3.
     const bool negative = text[i] == '-';

@@ -84,11 +84,11 @@ private:
     void keyPress(tui::TextBox& box, const NumericEntrySettings& settings, int& keyAscii);
 };
 
-// The number a box's text spells: leading blanks skipped, an optional sign,
+// The whole number a box's text spells: leading blanks skipped, an optional sign,
 // then the digits up to the first other character; blank (or no digits) gives
 // 0. Values are capped at -32768 and 32767 so that a 16-bit variable can
 // always hold them.
-[[nodiscard]] int numericValue(std::string_view text);
+[[nodiscard]] int wholeNumberValue(std::string_view text);
 
 // The last `width` characters of three blanks followed by text ("7" -> "  7").
 [[nodiscard]] std::string rightJustify(std::string_view text, int width);

@@ -50,7 +50,7 @@ constexpr std::array<const char*, 10> flightNumberNames = {"lblHdcpA", "lblHdcpB
 
 std::string formatSkinAmount(std::string_view text) {
     // "#,##0.00" without its thousands separators is "####0.00".
-    std::string amount = reports::formatMoney(reports::moneyFromReal(reports::numericValue(text)));
+    std::string amount = reports::formatMoney(reports::moneyFromReal(reports::amountValue(text)));
     std::erase(amount, ',');
     const std::string padded = "     " + amount;
     return padded.substr(padded.size() - static_cast<std::size_t>(SkinsShownLength));

@@ -28,7 +28,7 @@ constexpr int ScoreRow0 = 6;  // navigation table row of txtScore(0)
 std::int16_t toSlot(int value) { return static_cast<std::int16_t>(value); }
 
 // A number box's value as the card holds it.
-std::int16_t boxNumber(const tui::TextBox& box) { return toSlot(numericValue(box.text())); }
+std::int16_t boxNumber(const tui::TextBox& box) { return toSlot(wholeNumberValue(box.text())); }
 
 }  // namespace
 
@@ -206,7 +206,8 @@ void FrmScoreSht::wireBoxes() {
 void FrmScoreSht::txtGlfName_Help() { forms_.app.messageBox(scoreSheetText::NameHelp, tui::MsgButtons::OK, ""); }
 
 Leave FrmScoreSht::txtFlight_LostFocus() {
-    if (numericValue(txtFlight.text()) <= core::golferField(core::GolferFieldId::Flight).range.high) return Leave::Go;
+    if (wholeNumberValue(txtFlight.text()) <= core::golferField(core::GolferFieldId::Flight).range.high)
+        return Leave::Go;
     forms_.app.beep();
     txtFlight.setText("");
     return Leave::Stay;
@@ -219,7 +220,7 @@ void FrmScoreSht::showTotal(int total) { lblTotal.caption = numberBoxText(total)
 
 int FrmScoreSht::boxTotal() const {
     int total = 0;
-    for (const tui::TextBox& box : txtScore) total += numericValue(box.text());
+    for (const tui::TextBox& box : txtScore) total += wholeNumberValue(box.text());
     return total;
 }
 
