@@ -80,33 +80,37 @@ std::string plusTenthsText(int tenths) {
 
 std::string plusNumberText(int value) { return value < 0 ? "+" + std::to_string(-value) : std::to_string(value); }
 
+std::optional<int> parseTenths(std::string_view text, bool decimalComma) {
+    int whole = 0;
+    int wholeDigits = 0;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++wholeDigits) {
+        if (wholeDigits >= 3) return std::nullopt;
+        whole = whole * 10 + (text[i] - '0');
+    }
+    int tenths = 0;
+    bool tenthDigit = false;
+    if (i < text.size() && (text[i] == '.' || (decimalComma && text[i] == ','))) {
+        ++i;
+        tenthDigit = i < text.size() && text[i] >= '0' && text[i] <= '9';
+        if (tenthDigit) tenths = text[i++] - '0';
+    }
+    if (i != text.size() || (wholeDigits == 0 && !tenthDigit)) return std::nullopt;
+    return whole * 10 + tenths;
+}
+
 IndexParse parseIndex(std::string_view text, bool decimalComma) {
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
     while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
     if (text.empty()) return {};
-    const std::string range = "an Index is from +10.0 to 54.0, with at most one decimal";
     if (text.front() == '-') return {std::nullopt, "write a plus index as +2.4"};
     const bool plus = text.front() == '+';
     if (plus) text.remove_prefix(1);
-    int whole = 0;
-    int tenths = 0;
-    int wholeDigits = 0;
-    std::size_t i = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, ++wholeDigits) {
-        if (wholeDigits >= 3) return {std::nullopt, range};
-        whole = whole * 10 + (text[i] - '0');
+    const std::optional<int> tenths = parseTenths(text, decimalComma);
+    const int value = tenths ? (plus ? -*tenths : *tenths) : 0;
+    if (!tenths || value < LowestIndex || value > HighestIndex) {
+        return {std::nullopt, "an Index is from +10.0 to 54.0, with at most one decimal"};
     }
-    if (i < text.size() && (text[i] == '.' || (decimalComma && text[i] == ','))) {
-        ++i;
-        if (i < text.size() && text[i] >= '0' && text[i] <= '9') tenths = text[i++] - '0';
-        if (i < text.size() && text[i] >= '0' && text[i] <= '9') return {std::nullopt, range};
-        if (wholeDigits == 0 && i == 1) return {std::nullopt, range};  // "." alone
-    } else if (wholeDigits == 0) {
-        return {std::nullopt, range};
-    }
-    if (i != text.size()) return {std::nullopt, range};
-    const int value = (plus ? -1 : 1) * (whole * 10 + tenths);
-    if (value < LowestIndex || value > HighestIndex) return {std::nullopt, range};
     return {static_cast<std::int16_t>(value), {}};
 }
 

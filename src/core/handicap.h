@@ -102,6 +102,10 @@ inline constexpr int HighestIndex = 540;
 // A whole number, a value below 0 with "+": -2 "+2".
 [[nodiscard]] std::string plusNumberText(int value);
 
+// Digits with at most one decimal ("71.3", "72", ".5"; with decimalComma
+// "71,3" too), at most three before it: the value in tenths, else nothing.
+[[nodiscard]] std::optional<int> parseTenths(std::string_view text, bool decimalComma = false);
+
 struct IndexParse {
     std::optional<std::int16_t> tenths;  // nothing for a blank text
     std::string problem;                 // empty when the text is fine

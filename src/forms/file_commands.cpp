@@ -173,6 +173,7 @@ void FileCommands::emptyWindowsForNewTournament() {
     // Par and the competition options start over too, even in a window left open.
     forms_.frmCoursePar.showTournamentPar();
     forms_.frmCompetition.showTournamentSettings();
+    forms_.frmTeeSets.showTournamentTees();
     setup.txtSkinAmount.setText("");
     // Every report's flight items go, so that no report offers a flight of
     // the tournament that ended.
@@ -243,6 +244,7 @@ bool FileCommands::readCurrentFile() {
     // The par and competition windows show what the file gave, even when left open.
     forms_.frmCoursePar.showTournamentPar();
     forms_.frmCompetition.showTournamentSettings();
+    forms_.frmTeeSets.showTournamentTees();
     if (result.ok) return true;
     forms_.app.messageBox(core::readFailureMessage(result.error), tui::MsgButtons::OK, "");
     forms_.state.DataChanged = false;

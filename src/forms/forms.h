@@ -22,6 +22,7 @@
 #include "forms/roster_commands.h"
 #include "forms/scoresht.h"
 #include "forms/standing.h"
+#include "forms/tee_sets.h"
 #include "tui/tui.h"
 
 namespace brambleton::os {
@@ -51,6 +52,7 @@ public:
     FrmCallaway frmCallaway;
     FrmCoursePar frmCoursePar;
     FrmCompetition frmCompetition;
+    FrmTeeSets frmTeeSets;
 
     FileCommands fileCommands;      // File menu: New, Open, Save, Exit, the unsaved-changes prompt
     ReportCommands reportCommands;  // Reports menu items

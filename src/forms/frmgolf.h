@@ -47,7 +47,7 @@ public:
     tui::MenuItem mnuFile, mnuFileCreateNew, mnuFileOpen, mnuFileSaveAs, mnuFileExit;
     tui::MenuItem mnuFileImport, mnuFileExport;
     tui::MenuItem mnuEdit, mnuEditTournament, mnuEditCallaway, mnuEditCourse, mnuEditGolfersAdd, mnuEditGolfersEdit;
-    tui::MenuItem mnuEditCoursePar, mnuEditCompetition;
+    tui::MenuItem mnuEditCoursePar, mnuEditCompetition, mnuEditTeeSets;
     tui::MenuItem mnuReports, mnuReportsLowNet, mnuReportsLowGross, mnuReportsSkins, mnuReportsSkinsFixedPot,
         mnuReportsSkinsCarryover, mnuReportsTeams, mnuReportsTeamsLowGross, mnuReportsTeamsLowNet,
         mnuReportsTeamsBestBall;
@@ -83,6 +83,7 @@ private:
     void mnuEditGolfersEdit_Click();
     void mnuEditCoursePar_Click();
     void mnuEditCompetition_Click();
+    void mnuEditTeeSets_Click();
     void flightItem_Click(reports::Kind kind, int index);
     void mnuHelpFile_Click();
     void mnuHelpEdit_Click();

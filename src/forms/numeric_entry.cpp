@@ -60,6 +60,17 @@ void NumericEntryGroup::attach(tui::TextBox& box, NumericEntrySettings settings,
     };
 }
 
+Leave blankOrInRange(tui::TextBox& box, int low, int high) {
+    const int value = numericValue(box.text());
+    if (value != 0 && (value < low || value > high)) {
+        box.setText("");
+        box.app().beep();
+        return Leave::Stay;
+    }
+    if (value == 0) box.setText("");
+    return Leave::Go;
+}
+
 int numericValue(std::string_view text) {
     std::size_t i = text.find_first_not_of(' ');
     if (i == std::string_view::npos) return 0;

@@ -84,6 +84,11 @@ private:
     void keyPress(tui::TextBox& box, const NumericEntrySettings& settings, int& keyAscii);
 };
 
+// The LostFocus check of a box that is blank or holds a number from low to
+// high: anything else is refused (emptied, with a beep, the focus kept); a 0
+// becomes blank.
+[[nodiscard]] Leave blankOrInRange(tui::TextBox& box, int low, int high);
+
 // The number a box's text spells: leading blanks skipped, an optional sign,
 // then the digits up to the first other character; blank (or no digits) gives
 // 0. Values are capped at -32768 and 32767 so that a 16-bit variable can
