@@ -55,8 +55,11 @@ std::optional<int> strokeIndexFault(const std::array<std::int16_t, HoleCount>& s
 
 std::optional<CourseHandicap> golferCourseHandicap(const Tournament& t, int g) noexcept {
     const auto slot = static_cast<std::size_t>(g);
-    const std::optional<std::int16_t> index = t.GolferIndex.at(slot);
-    const int tee = t.GolferTee.at(slot);
+    return courseHandicapOn(t, t.GolferIndex.at(slot), t.GolferTee.at(slot));
+}
+
+std::optional<CourseHandicap> courseHandicapOn(const Tournament& t, std::optional<std::int16_t> index,
+                                               int tee) noexcept {
     if (!index || !teeUsable(t, tee)) return std::nullopt;
     const TeeSet& set = *teeSet(t, tee);
     return courseHandicap(*index, set.Slope, set.Rating, teePar(t, tee));

@@ -85,6 +85,9 @@ struct CourseHandicap {
 
 // ---- A golfer's handicap ----
 
+// An index on a tee that is usable: its Course Handicap.
+[[nodiscard]] std::optional<CourseHandicap> courseHandicapOn(const Tournament& t, std::optional<std::int16_t> index,
+                                                             int tee) noexcept;
 // The golfer of slot g has an index and a usable tee: its Course Handicap.
 [[nodiscard]] std::optional<CourseHandicap> golferCourseHandicap(const Tournament& t, int g) noexcept;
 // The golfer's handicap item as the file holds it: the rounded Course Handicap

@@ -24,6 +24,7 @@ Forms::Forms(tui::App& app_, core::Tournament& tournament_, core::RunningState& 
       frmCoursePar(*this),
       frmCompetition(*this),
       frmTeeSets(*this),
+      frmGolferDetails(*this),
       fileCommands(*this),
       reportCommands(*this),
       rosterCommands(*this) {

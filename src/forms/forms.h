@@ -15,6 +15,7 @@
 #include "forms/course_par.h"
 #include "forms/file_commands.h"
 #include "forms/frmgolf.h"
+#include "forms/golfer_details.h"
 #include "forms/golfrlst.h"
 #include "forms/help.h"
 #include "forms/options.h"
@@ -53,6 +54,7 @@ public:
     FrmCoursePar frmCoursePar;
     FrmCompetition frmCompetition;
     FrmTeeSets frmTeeSets;
+    FrmGolferDetails frmGolferDetails;
 
     FileCommands fileCommands;      // File menu: New, Open, Save, Exit, the unsaved-changes prompt
     ReportCommands reportCommands;  // Reports menu items

@@ -24,6 +24,11 @@ void NumericEntryGroup::keyPress(tui::TextBox& box, const NumericEntrySettings& 
         keyAscii = 0;
         return;
     }
+    if (box.locked) {  // shows a value worked out elsewhere: nothing is typed into it
+        box.app().beep();
+        keyAscii = 0;
+        return;
+    }
     if (KeyMode != "NUM") box.setText("");
     const bool full = static_cast<int>(box.text().size()) >= settings.maxLength;
     const bool exempt = keyAscii == Backspace || (settings.selectionExempt && box.selLength() > 0);

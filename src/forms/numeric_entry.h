@@ -8,6 +8,7 @@
 //
 //   focus arrives    KeyMode becomes "TAB"; nothing is selected.
 //   Enter (13)       discarded; the window's navigation moves the focus.
+//   in a locked box  any other character is refused with a beep.
 //   other character  1. KeyMode is not "NUM": the text is emptied first, so the
 //                       first key after the focus arrives replaces the entry
 //                       (accepted or not); a first Backspace simply empties it.

@@ -1,9 +1,9 @@
 #include "forms/scoresht.h"
-
 #include <cstdint>
 #include <string>
 
 #include "core/golfer_fields.h"
+#include "core/handicap.h"
 #include "forms/f1_help.h"
 #include "forms/forms.h"
 #include "forms/golfrlst.h"
@@ -151,11 +151,14 @@ void FrmScoreSht::layOut() {
 
     place(cmdNext, "cmdNext", {19, 22, 3, 13}, "&Next Golfer");
     place(cmdDone, "cmdDone", {19, 42, 3, 12}, "&Done");
+    place(cmdDetails, "cmdDetails", {19, 60, 3, 14}, "De&tails...");
     add(cmdNext);
     add(cmdDone);
+    add(cmdDetails);
     cancelButton = &cmdDone;
     cmdNext.onClick = [this] { cmdNext_Click(); };
     cmdDone.onClick = [this] { cmdDone_Click(); };
+    cmdDetails.onClick = [this] { cmdDetails_Click(); };
 
     place(Label11, "Label11", {22, 11, 1, 52}, "Press Alt + Highlighted letter to select a command");
     add(Label11);
@@ -229,7 +232,7 @@ void FrmScoreSht::cmdNext_Click() {
         txtGlfName.setFocus();
         return;
     }
-    if (!storeNewGolfer(false)) return;
+    if (refusedForTee() || !storeNewGolfer(false)) return;
     txtGlfName.setFocus();
     clearSheet();
     forms_.state.DataChanged = true;
@@ -243,6 +246,7 @@ bool FrmScoreSht::done(bool backToList) {
     // checks first, and one that keeps the focus (a flight above 10) stops Done.
     if (!leaveBoxFor(*this, cmdDone)) return false;
     const bool editing = editMode();
+    if ((editing ? editSlot_ > 0 : !txtGlfName.text().empty()) && refusedForTee()) return false;
     if (editing) {
         if (editSlot_ > 0) forms_.tournament.storeCard(static_cast<std::size_t>(editSlot_), editedCard());
     } else if (!txtGlfName.text().empty()) {
@@ -367,6 +371,29 @@ void FrmScoreSht::showCard(const core::GolferCard& card) {
     int total = 0;
     for (const std::int16_t score : card.scores) total += score;
     showTotal(total);
+    showIndexHandicap();
+}
+
+void FrmScoreSht::showIndexHandicap() {
+    txtGlfHdcp.locked = index_.has_value();
+    if (!index_) return;
+    const std::optional<core::CourseHandicap> ch = core::courseHandicapOn(forms_.tournament, index_, tee_);
+    txtGlfHdcp.setText(ch ? numberBoxText(core::roundedCourseHandicap(*ch)) : std::string());
+}
+
+bool FrmScoreSht::refusedForTee() {
+    if (!index_ || core::teeUsable(forms_.tournament, tee_)) return false;
+    forms_.app.messageBox(UnusableTeeMessage, tui::MsgButtons::OK, "");
+    return true;
+}
+
+void FrmScoreSht::cmdDetails_Click() {
+    forms_.frmGolferDetails.open({index_, tee_, member_}, [this](const GolferDetails& details) {
+        index_ = details.index;
+        tee_ = details.tee;
+        member_ = details.member;
+        showIndexHandicap();
+    });
 }
 
 core::GolferCard FrmScoreSht::boxCard() const {
