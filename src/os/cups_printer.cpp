@@ -8,6 +8,8 @@
 #include <span>
 #include <thread>
 
+#include "os/reach.h"
+
 namespace brambleton::os {
 
 namespace {
@@ -239,7 +241,7 @@ QueueList CupsPrinter::queues() {
     const ipp_status_t status = cupsLastError();
     if (list.queues.empty() && status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
         // The scheduler did not answer; its socket error alone would not say so.
-        list.error = "The print system (CUPS) is not available: " + lastError();
+        list.error = printSystemUnreachable(cupsServer(), ippPort(), lastError());
     } else if (list.queues.empty() && status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND) {
         list.error = lastError();
     }

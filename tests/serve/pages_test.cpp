@@ -20,7 +20,7 @@ std::vector<std::string> listed(const Snapshot& s) {
     std::vector<std::string> out;
     for (const Standing& st : s.standings) {
         out.push_back(std::string(st.kindName) +
-                      (st.index == reports::AllGolfers ? "/all" : "/" + std::to_string(st.index + 1)));
+                      (st.selection.isAllGolfers() ? "/all" : "/" + std::to_string(st.selection.flightNumber())));
     }
     return out;
 }
