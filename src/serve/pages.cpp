@@ -4,6 +4,7 @@
 #include <array>
 
 #include "render/html.h"
+#include "serve/json_text.h"
 #include "text/cp437.h"
 
 namespace brambleton::serve {
@@ -124,19 +125,28 @@ std::string pageHead(const Snapshot& snapshot, std::string_view title, std::stri
     return out;
 }
 
-// Follows /events from the version this page shows: each event's data
-// replaces the sections in place, and the reader stays where they were.
+// Follows /events from the version this page shows. An event names a new
+// version only; the page then fetches the sections (compressed, revalidated
+// by their ETag) and replaces its own in place, the reader staying where they
+// were. Events that come during a fetch make one more fetch after it.
 constexpr std::string_view LiveScript =
     "<script>(function(){"
-    "if(!window.EventSource)return;"
+    "if(!window.EventSource||!window.fetch)return;"
     "var main=document.getElementById('standings');"
     "var es=new EventSource('/events?v='+main.getAttribute('data-version'));"
-    "es.addEventListener('standings',function(e){"
-    "var x=window.scrollX,y=window.scrollY;"
-    "main.innerHTML=e.data;main.setAttribute('data-version',e.lastEventId);"
-    "window.scrollTo(x,y);"
-    "if(window.onStandings)window.onStandings();"
-    "});"
+    "var latest=null,shown=null,busy=false,again=false;"
+    "function update(){"
+    "if(busy){again=true;return;}busy=true;again=false;"
+    "fetch('/standings.html',{cache:'no-cache'})"
+    ".then(function(r){if(!r.ok)throw new Error(r.status);return r.text();})"
+    ".then(function(html){"
+    "if(html!==shown){shown=html;var x=window.scrollX,y=window.scrollY;"
+    "main.innerHTML=html;window.scrollTo(x,y);"
+    "if(window.onStandings)window.onStandings();}"
+    "main.setAttribute('data-version',latest);})"
+    ".catch(function(){})"
+    ".then(function(){busy=false;if(again)update();});}"
+    "es.addEventListener('standings',function(e){latest=e.lastEventId;update();});"
     "})();</script>";
 
 // Pages through the flights' reports, and through each report's rows, as
@@ -188,47 +198,15 @@ std::string page(const Snapshot& snapshot, std::string_view title, std::string_v
     return out;
 }
 
-void appendJsonStrings(std::string& out, const std::vector<std::string>& cells) {
-    out += '[';
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (i > 0) out += ", ";
-        out += jsonString(text::cp437ToUtf8(cells[i]));
-    }
-    out += ']';
+Json jsonStrings(const std::vector<std::string>& cells) {
+    Json strings = Json::array();
+    for (const std::string& cell : cells) strings.push_back(text::cp437ToUtf8(cell));
+    return strings;
 }
 
 }  // namespace
 
-std::string jsonString(std::string_view utf8) {
-    std::string out = "\"";
-    out.reserve(utf8.size() + 2);
-    for (char c : utf8) {
-        const auto byte = static_cast<unsigned char>(c);
-        switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        default:
-            if (byte < 0x20 || byte == 0x7F) {
-                constexpr std::string_view Hex = "0123456789abcdef";
-                out += "\\u00";
-                out += Hex[byte >> 4];
-                out += Hex[byte & 0x0F];
-            } else if (c == '<') {
-                // Keeps "</script>" harmless should the JSON ever be embedded in a page.
-                out += "\\u003c";
-            } else {
-                out += c;
-            }
-        }
-    }
-    out += '"';
-    return out;
-}
+std::string jsonString(std::string_view utf8) { return jsonText(Json(std::string(utf8))); }
 
 std::string standingsHtml(const Snapshot& snapshot) {
     std::string out = "<h1>" + htmlEscapeCp437(snapshot.tournament.TournamentName) + "</h1>";
@@ -258,31 +236,26 @@ std::string indexPage(const Snapshot& snapshot) { return page(snapshot, "Leaderb
 std::string tvPage(const Snapshot& snapshot) { return page(snapshot, "Leaderboard", TvStyle, TvScript); }
 
 std::string standingsJson(const Snapshot& snapshot) {
-    std::string out = "{\"version\": " + std::to_string(snapshot.version) +
-                      ", \"tournament\": " + jsonString(text::cp437ToUtf8(snapshot.tournament.TournamentName)) +
-                      ", \"reports\": [";
-    bool first = true;
+    Json reports = Json::array();
     for (const Standing& standing : snapshot.standings) {
-        if (!first) out += ", ";
-        first = false;
-        out += "{\"kind\": " + jsonString(standing.kindName) + ", \"flight\": ";
-        out += standing.selection.isAllGolfers() ? "null" : std::to_string(standing.selection.flightNumber());
-        out += ", \"title\": " + jsonString(text::cp437ToUtf8(standing.title));
         static const reports::Table NoTable;
         const reports::Table& table = standing.outcome.report ? standing.outcome.report->table : NoTable;
-        out += ", \"columns\": ";
-        appendJsonStrings(out, table.columns);
-        out += ", \"rows\": [";
-        for (std::size_t r = 0; r < table.rows.size(); ++r) {
-            if (r > 0) out += ", ";
-            appendJsonStrings(out, table.rows[r]);
-        }
-        out += "], \"refusal\": ";
-        out += standing.outcome.report ? "null" : jsonString(text::cp437ToUtf8(standing.outcome.refusal));
-        out += '}';
+        Json rows = Json::array();
+        for (const auto& row : table.rows) rows.push_back(jsonStrings(row));
+        Json report;
+        report["kind"] = std::string(standing.kindName);
+        report["flight"] = standing.selection.isAllGolfers() ? Json() : Json(standing.selection.flightNumber());
+        report["title"] = text::cp437ToUtf8(standing.title);
+        report["columns"] = jsonStrings(table.columns);
+        report["rows"] = std::move(rows);
+        report["refusal"] = standing.outcome.report ? Json() : Json(text::cp437ToUtf8(standing.outcome.refusal));
+        reports.push_back(std::move(report));
     }
-    out += "]}\n";
-    return out;
+    Json document;
+    document["version"] = snapshot.version;
+    document["tournament"] = text::cp437ToUtf8(snapshot.tournament.TournamentName);
+    document["reports"] = std::move(reports);
+    return jsonText(document) + "\n";
 }
 
 std::string serverSentEvent(std::uint64_t id, std::string_view data) {

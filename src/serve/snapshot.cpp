@@ -54,7 +54,7 @@ std::shared_ptr<const Snapshot> makeSnapshot(const core::Tournament& t, const re
     snapshot->indexPage = indexPage(*snapshot);
     snapshot->tvPage = tvPage(*snapshot);
     snapshot->json = standingsJson(*snapshot);
-    snapshot->event = serverSentEvent(version, snapshot->standingsHtml);
+    snapshot->event = serverSentEvent(version, std::to_string(version));
     return snapshot;
 }
 

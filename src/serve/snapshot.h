@@ -37,8 +37,8 @@ struct Snapshot {
     std::string indexPage;      // "/"
     std::string tvPage;         // "/tv"
     std::string json;           // "/standings.json"
-    std::string standingsHtml;  // the sections of "/" alone, as the live update sends them
-    std::string event;          // the Server-Sent Event that carries standingsHtml
+    std::string standingsHtml;  // "/standings.html": the sections of "/" alone, which a page fetches after an event
+    std::string event;          // the Server-Sent Event that names this version
 };
 
 // The reports the leaderboard shows, in the order of the kinds' leaderboard
