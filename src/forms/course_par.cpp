@@ -45,15 +45,7 @@ NavMove FrmCoursePar::txtPar_Move(int index, NavKey key) { return holeGrid::move
 
 // A par other than 3 to 6 is refused; a blank box (or 0) means not entered.
 Leave FrmCoursePar::txtPar_LostFocus(int index) {
-    tui::TextBox& box = txtPar[static_cast<std::size_t>(index)];
-    const int par = wholeNumberValue(box.text());
-    if (par != 0 && (par < LowestPar || par > HighestPar)) {
-        box.setText("");
-        forms_.app.beep();
-        return Leave::Stay;
-    }
-    if (par == 0) box.setText("");
-    return Leave::Go;
+    return blankOrInRange(txtPar[static_cast<std::size_t>(index)], LowestPar, HighestPar);
 }
 
 void FrmCoursePar::cmdDone_Click() {

@@ -200,6 +200,7 @@ void FileCommands::emptyWindowsForNewTournament() {
     // Par and the competition options start over too, even in a window left open.
     forms_.frmCoursePar.showTournamentPar();
     forms_.frmCompetition.showTournamentSettings();
+    forms_.frmTeeSets.showTournamentTees();
     setup.txtSkinAmount.setText("");
     // Every report's flight items go, so that no report offers a flight of
     // the tournament that ended.
@@ -270,6 +271,7 @@ bool FileCommands::readCurrentFile() {
     // The par and competition windows show what the file gave, even when left open.
     forms_.frmCoursePar.showTournamentPar();
     forms_.frmCompetition.showTournamentSettings();
+    forms_.frmTeeSets.showTournamentTees();
     if (result.ok) return true;
     forms_.app.messageBox(core::readFailureMessage(result.error), tui::MsgButtons::OK, "");
     forms_.state.DataChanged = false;

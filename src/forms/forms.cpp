@@ -23,6 +23,8 @@ Forms::Forms(tui::App& app_, core::Tournament& tournament_, core::RunningState& 
       frmCallaway(*this),
       frmCoursePar(*this),
       frmCompetition(*this),
+      frmTeeSets(*this),
+      frmGolferDetails(*this),
       fileCommands(*this),
       reportCommands(*this),
       rosterCommands(*this) {

@@ -25,6 +25,11 @@ void NumericEntryGroup::keyPress(tui::TextBox& box, const NumericEntrySettings& 
         keyAscii = 0;
         return;
     }
+    if (box.locked) {  // shows a value worked out elsewhere: nothing is typed into it
+        box.app().beep();
+        keyAscii = 0;
+        return;
+    }
     if (KeyMode != "NUM") box.setText("");
     const bool full = static_cast<int>(box.text().size()) >= settings.maxLength;
     const bool exempt = keyAscii == Backspace || (settings.selectionExempt && box.selLength() > 0);
@@ -59,6 +64,17 @@ void NumericEntryGroup::attach(tui::TextBox& box, NumericEntrySettings settings,
             KeyMode = "TAB";
         }
     };
+}
+
+Leave blankOrInRange(tui::TextBox& box, int low, int high) {
+    const int value = wholeNumberValue(box.text());
+    if (value != 0 && (value < low || value > high)) {
+        box.setText("");
+        box.app().beep();
+        return Leave::Stay;
+    }
+    if (value == 0) box.setText("");
+    return Leave::Go;
 }
 
 int wholeNumberValue(std::string_view text) {

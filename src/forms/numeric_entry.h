@@ -8,6 +8,7 @@
 //
 //   focus arrives    KeyMode becomes "TAB"; nothing is selected.
 //   Enter (13)       discarded; the window's navigation moves the focus.
+//   in a locked box  any other character is refused with a beep.
 //   other character  1. KeyMode is not "NUM": the text is emptied first, so the
 //                       first key after the focus arrives replaces the entry
 //                       (accepted or not); a first Backspace simply empties it.
@@ -83,6 +84,11 @@ private:
     // The key-press rule, for a box of this group.
     void keyPress(tui::TextBox& box, const NumericEntrySettings& settings, int& keyAscii);
 };
+
+// The LostFocus check of a box that is blank or holds a number from low to
+// high: anything else is refused (emptied, with a beep, the focus kept); a 0
+// becomes blank.
+[[nodiscard]] Leave blankOrInRange(tui::TextBox& box, int low, int high);
 
 // The whole number a box's text spells: leading blanks skipped, an optional sign,
 // then the digits up to the first other character; blank (or no digits) gives
