@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -85,7 +86,7 @@ public:
     tui::Label Label10, Label4;
     std::array<tui::TextBox, 18> txtScore;
     tui::Label Label6, Label3, lblTotal, Label5, Label11;
-    tui::CommandButton cmdNext, cmdDone;
+    tui::CommandButton cmdNext, cmdDone, cmdDetails;
 
     // lblTotal shows a total score: one blank and the digits, nothing for 0.
     void showTotal(int total);
@@ -137,6 +138,9 @@ public:
     // The message shown when the tournament's 200 golfer slots are all in use.
     static constexpr std::string_view FullMessage =
         "This tournament already holds 200 golfers, the most it can hold. This golfer was not added.";
+    static constexpr std::string_view UnusableTeeMessage =
+        "A golfer with a Handicap Index needs a tee set with a name, a Course Rating, a Slope Rating and a par on"
+        " every hole. Choose Details to give the golfer's tee, or Edit - Tee Sets to complete it.";
     static constexpr std::string_view FullGroupAdvice = " Choose another group for this golfer.";
     static constexpr std::string_view FullOnDoneMessage =
         "\r\n\r\nTo close the score sheet without adding this golfer, empty the golfer's name box and choose Done.";
@@ -172,6 +176,14 @@ private:
     void txtScore_LostFocus();
     void cmdNext_Click();
     void cmdDone_Click();
+    // The Golfer Details window for the card's Index, Tee and Member.
+    void cmdDetails_Click();
+    // With an Index, the handicap box shows the rounded Course Handicap (blank
+    // while the tee is not usable) and takes no typing; without, it is as typed.
+    void showIndexHandicap();
+    // An Index whose tee is not usable keeps the card as typed: true after
+    // saying so.
+    [[nodiscard]] bool refusedForTee();
     // A fifth golfer for the card's group keeps the card as typed: true after
     // saying so, naming the group's four. slot: the card's own, 0 for a new golfer.
     [[nodiscard]] bool refusedForGroup(int slot);
@@ -197,6 +209,11 @@ private:
         {&txtTeamNo, core::GolferFieldId::Team},
         {&txtFlight, core::GolferFieldId::Flight},
     }};
+    // The card's Handicap Index, tee and member number, which the Golfer
+    // Details window shows; the sheet keeps them with the card it shows.
+    std::optional<std::int16_t> index_;
+    std::int16_t tee_ = 0;
+    std::string member_;
     // The card's group, start hole and start time; the sheet keeps them with
     // the card it shows.
     std::int16_t group_ = 0;
