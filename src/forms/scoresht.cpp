@@ -402,10 +402,13 @@ bool FrmScoreSht::refusedForTee() {
 }
 
 void FrmScoreSht::cmdDetails_Click() {
-    forms_.frmGolferDetails.open({index_, tee_, member_}, [this](const GolferDetails& details) {
+    forms_.frmGolferDetails.open({index_, tee_, member_, group_, start_, time_}, [this](const GolferDetails& details) {
         index_ = details.index;
         tee_ = details.tee;
         member_ = details.member;
+        group_ = details.group;
+        start_ = details.start;
+        time_ = details.time;
         showIndexHandicap();
     });
 }
