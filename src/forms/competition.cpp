@@ -17,6 +17,8 @@ constexpr std::array<core::TieBreak, 3> TieBreaks{core::TieBreak::Card, core::Ti
                                                   core::TieBreak::Shared};
 constexpr std::array<core::HandicapFractions, 2> Fractions{core::HandicapFractions::Exact,
                                                            core::HandicapFractions::Rounded};
+constexpr std::array<core::CardStrokes, 4> CardStrokesChoices{core::CardStrokes::LowNet, core::CardStrokes::Stableford,
+                                                              core::CardStrokes::BestBall, core::CardStrokes::NetSkins};
 constexpr std::array<core::CourseHandicapRounding, 2> Roundings{core::CourseHandicapRounding::Once,
                                                                 core::CourseHandicapRounding::CourseFirst};
 
@@ -57,7 +59,7 @@ Value selected(const std::array<tui::OptionButton, N>& buttons, const std::array
 
 FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(forms) {
     caption = std::string(competitionText::Caption);
-    rect = {3, 15, 20, 50};
+    rect = {1, 15, 24, 50};
 
     tui::place(Frame1, "Frame1", {1, 2, 5, 18}, "Tie Break");
     tui::place(Frame2, "Frame2", {1, 24, 5, 22}, "Handicap Fractions");
@@ -76,13 +78,19 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
     }
     tui::place(OptRounding[0], "OptRounding(0)", {0, 1, 1, 40}, "Only the &Playing Handicap");
     tui::place(OptRounding[1], "OptRounding(1)", {1, 1, 1, 40}, "Round the Course Handicap &first");
-    tui::place(cmdDone, "cmdDone", {15, 18, 3, 12}, "&Done");
+    tui::place(Frame5, "Frame5", {15, 2, 4, 44}, "Scorecards mark strokes for");
+    tui::place(OptCardStrokes[0], "OptCardStrokes(0)", {0, 1, 1, 18}, "Lo&w Net");
+    tui::place(OptCardStrokes[1], "OptCardStrokes(1)", {0, 21, 1, 18}, "Stablef&ord");
+    tui::place(OptCardStrokes[2], "OptCardStrokes(2)", {1, 1, 1, 18}, "Best B&all");
+    tui::place(OptCardStrokes[3], "OptCardStrokes(3)", {1, 21, 1, 18}, "Net Sk&ins");
+    tui::place(cmdDone, "cmdDone", {19, 18, 3, 12}, "&Done");
     cancelButton = &cmdDone;
 
     add(Frame1);
     add(Frame2);
     add(Frame3);
     add(Frame4);
+    add(Frame5);
     addAll(OptTieBreak, Frame1);
     addAll(OptFractions, Frame2);
     // Each label before its box: its access letter moves the focus to the box.
@@ -91,10 +99,12 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
         add(txtAllowance[k], Frame3);
     }
     addAll(OptRounding, Frame4);
+    addAll(OptCardStrokes, Frame5);
     add(cmdDone);
     OptTieBreak[0].setValue(true);
     OptFractions[0].setValue(true);
     OptRounding[0].setValue(true);
+    OptCardStrokes[0].setValue(true);
     for (std::size_t k = 0; k < txtAllowance.size(); ++k) {
         const int index = static_cast<int>(k);
         allowanceGroup.attach(txtAllowance[k], allowanceEntry,
@@ -116,6 +126,15 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
         });
     }
     for (tui::OptionButton& option : OptRounding) {
+        attachNavigation(option, [this](NavKey key) {
+            if (key != NavKey::Enter) return NavMove::pass();
+            for (tui::OptionButton& choice : OptCardStrokes) {
+                if (choice.value()) return NavMove::to(choice);
+            }
+            return NavMove::to(OptCardStrokes[0]);
+        });
+    }
+    for (tui::OptionButton& option : OptCardStrokes) {
         attachNavigation(option,
                          [this](NavKey key) { return key == NavKey::Enter ? NavMove::to(cmdDone) : NavMove::pass(); });
     }
@@ -135,6 +154,9 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
     for (tui::OptionButton& option : OptRounding) {
         wireF1Help(option, forms_, std::string(RoundingHelpCaption), std::string(RoundingHelp));
     }
+    for (tui::OptionButton& option : OptCardStrokes) {
+        wireF1Help(option, forms_, std::string(CardStrokesHelpCaption), std::string(CardStrokesHelp));
+    }
 }
 
 void FrmCompetition::open() {
@@ -149,6 +171,7 @@ void FrmCompetition::showTournamentSettings() {
     select(OptTieBreak, TieBreaks, forms_.tournament.TieBreakMethod);
     select(OptFractions, Fractions, forms_.tournament.Fractions);
     select(OptRounding, Roundings, forms_.tournament.Rounding);
+    select(OptCardStrokes, CardStrokesChoices, forms_.tournament.CardStrokesFor);
     for (std::size_t k = 0; k < txtAllowance.size(); ++k) {
         txtAllowance[k].setText(allowanceText(forms_.tournament.Allowance[k]));
     }
@@ -189,6 +212,7 @@ void FrmCompetition::cmdDone_Click() {
     forms_.tournament.TieBreakMethod = selected(OptTieBreak, TieBreaks);
     forms_.tournament.Fractions = selected(OptFractions, Fractions);
     forms_.tournament.Rounding = selected(OptRounding, Roundings);
+    forms_.tournament.CardStrokesFor = selected(OptCardStrokes, CardStrokesChoices);
     for (std::size_t k = 0; k < txtAllowance.size(); ++k) {
         forms_.tournament.Allowance[k] = static_cast<std::int16_t>(wholeNumberValue(txtAllowance[k].text()));
     }
