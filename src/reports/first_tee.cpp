@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
+#include "core/handicap.h"
+#include "reports/playing_handicaps.h"
 #include "reports/report_steps.h"
 
 namespace brambleton::reports {
@@ -31,6 +33,24 @@ bool startsBefore(const StartGroup& a, const StartGroup& b) {
     if (a.time != b.time) return a.time < b.time;
     if (a.start != b.start) return a.start < b.start;
     return a.group < b.group;
+}
+
+core::NetFamily familyOf(core::CardStrokes format) {
+    switch (format) {
+    case core::CardStrokes::Stableford: return core::NetFamily::Stableford;
+    case core::CardStrokes::BestBall: return core::NetFamily::BestBall;
+    case core::CardStrokes::NetSkins: return core::NetFamily::NetSkins;
+    case core::CardStrokes::LowNet: break;
+    }
+    return core::NetFamily::LowNet;
+}
+
+// Every hole of the tee has a stroke index, its own or the course's.
+bool strokeIndexesComplete(const core::Tournament& t, int tee) {
+    for (int hole = 0; hole < core::HoleCount; ++hole) {
+        if (core::teeStrokeIndex(t, tee, hole) == 0) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -81,35 +101,40 @@ std::vector<StartGroup> groupsInStartOrder(const core::Tournament& t, Selection 
     return groups;
 }
 
-std::vector<CardHandicap> cardHandicaps(const core::Tournament& t, Selection selection) {
-    std::vector<CardHandicap> handicaps(at(t.GolferCount) + 1);
+CardHandicaps cardHandicaps(const core::Tournament& t, Selection selection, std::string_view reportName) {
+    // The format's Playing Handicaps, mixed par over the selection, as that
+    // format's own report computes them.
+    const PlayingHandicaps playing(t, selection, familyOf(t.CardStrokesFor));
+    CardHandicaps result;
+    result.refusal = unusableTeeRefusal(t, playing, reportName);
+    std::vector<CardHandicap>& handicaps = result.bySlot;
+    handicaps.resize(at(t.GolferCount) + 1);
     const bool holeHandicaps =
         std::none_of(t.HoleHdcp.begin(), t.HoleHdcp.end(), [](std::int16_t h) { return h == 0; });
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (t.isDeleted(g) || !inSelection(t, g, selection)) continue;
         CardHandicap& h = handicaps.at(at(g));
-        const int typed = t.GolferHdcp.at(at(g));
-        if (typed == core::CallawayHandicap) {
-            h.callaway = true;
-            continue;
-        }
-        // The Best Ball stroke table at the typed handicap, against the
-        // course's hole handicaps: a plus handicap gets no strokes back.
-        h.playingHandicap = typed;
-        h.holeHandicapsMissing = !holeHandicaps;
-        h.marked = holeHandicaps;
+        h.fromIndex = playing.hasIndex(g);
+        h.callaway = playing.isCallaway(g);
+        h.playingHandicap = playing.handicap(g);
+        if (h.callaway) continue;
+        // An Index golfer's strokes come from the tee's stroke indexes; anyone
+        // else's from the Best Ball stroke table at the typed handicap against
+        // the course's hole handicaps, which gives a plus handicap none back.
+        h.tee = h.fromIndex ? t.GolferTee.at(at(g)) : 0;
+        h.marked = h.fromIndex ? strokeIndexesComplete(t, h.tee) : holeHandicaps;
+        h.holeHandicapsMissing = !h.marked;
         if (!h.marked) continue;
-        for (std::size_t hole = 0; hole < core::HoleCount; ++hole) {
-            h.strokes.at(hole) = strokesOnHole(typed, t.HoleHdcp.at(hole));
+        for (int hole = 0; hole < core::HoleCount; ++hole) {
+            h.strokes.at(static_cast<std::size_t>(hole)) = playing.strokes(g, hole);
         }
     }
-    return handicaps;
+    return result;
 }
 
 std::string playingHandicapText(const CardHandicap& handicap) {
     if (handicap.callaway) return "Callaway";
-    if (handicap.playingHandicap < 0) return "+" + std::to_string(-handicap.playingHandicap);
-    return std::to_string(handicap.playingHandicap);
+    return core::plusNumberText(handicap.playingHandicap);
 }
 
 std::string strokeMarks(int strokes, std::string_view dot) {

@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tournament.h"
@@ -38,13 +40,21 @@ struct StartGroup {
 struct CardHandicap {
     bool callaway = false;                       // the handicap is computed from the card (999)
     int playingHandicap = 0;                     // the typed handicap, or the Playing Handicap of an index
+    bool fromIndex = false;                      // an Index on a usable tee gives the Playing Handicap
+    int tee = 0;                                 // that tee; 0: the course's par and hole handicaps
     std::array<int, core::HoleCount> strokes{};  // received on each hole; below 0 given back
     bool marked = false;                         // the strokes are known
     bool holeHandicapsMissing = false;           // not marked for want of hole handicaps or stroke indexes
 };
 
-// The handicaps of the selection's golfers, by slot (index 0 unused).
-[[nodiscard]] std::vector<CardHandicap> cardHandicaps(const core::Tournament& t, Selection selection);
+// The handicaps of the selection's golfers, by slot (index 0 unused), or
+// the refusal when a golfer's Index has no usable tee; reportName as
+// "Scorecards" for the refusal's text.
+struct CardHandicaps {
+    std::vector<CardHandicap> bySlot;
+    std::optional<Outcome> refusal;
+};
+[[nodiscard]] CardHandicaps cardHandicaps(const core::Tournament& t, Selection selection, std::string_view reportName);
 
 // "13", "+2" for a plus handicap, "Callaway".
 [[nodiscard]] std::string playingHandicapText(const CardHandicap& handicap);

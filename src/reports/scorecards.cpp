@@ -1,12 +1,15 @@
 // Scorecards: one card per group, the strokes each golfer receives marked as
 // dots in the score boxes, printed whole on plain paper.
 
+#include <algorithm>
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/golfer_fields.h"
+#include "core/handicap.h"
 #include "reports/first_tee.h"
 #include "reports/kinds.h"
 #include "reports/report_steps.h"
@@ -26,12 +29,31 @@ std::size_t at(int slot) { return static_cast<std::size_t>(slot); }
 
 // The tee sets played on the card, each once in the order of the golfers: a
 // key of 0 is the course's own par and hole handicaps.
-std::vector<int> teesOnCard(const core::Tournament& /*t*/, const StartGroup& /*group*/) { return {0}; }
+std::vector<int> teesOnCard(const StartGroup& group, const std::vector<CardHandicap>& handicaps) {
+    std::vector<int> tees;
+    for (const int g : group.golfers) {
+        const int tee = handicaps.at(at(g)).tee;
+        if (std::find(tees.begin(), tees.end(), tee) == tees.end()) tees.push_back(tee);
+    }
+    return tees;
+}
 
-int holePar(const core::Tournament& t, int /*tee*/, std::size_t hole) { return t.Par.at(hole); }
-int holeIndex(const core::Tournament& t, int /*tee*/, std::size_t hole) { return t.HoleHdcp.at(hole); }
-std::string teeName(const core::Tournament& /*t*/, int /*tee*/) { return {}; }
-std::string indexText(const core::Tournament& /*t*/, int /*slot*/) { return {}; }
+int holePar(const core::Tournament& t, int tee, std::size_t hole) {
+    return tee != 0 ? core::teeHolePar(t, tee, static_cast<int>(hole)) : t.Par.at(hole);
+}
+int holeIndex(const core::Tournament& t, int tee, std::size_t hole) {
+    return tee != 0 ? core::teeStrokeIndex(t, tee, static_cast<int>(hole)) : t.HoleHdcp.at(hole);
+}
+std::string teeName(const core::Tournament& t, int tee) {
+    const core::TeeSet* set = core::teeSet(t, tee);
+    if (set == nullptr) return {};
+    std::string name = tableName(set->Name);
+    return name.empty() ? "tee " + std::to_string(tee) : name;
+}
+std::string indexText(const core::Tournament& t, int slot) {
+    const std::optional<std::int16_t> index = t.GolferIndex.at(at(slot));
+    return index ? core::plusTenthsText(*index) : std::string();
+}
 
 // A row of the card's holes; the sums only where every hole of the nine is entered.
 CardHoleRow holeRow(std::string label, const std::array<int, core::HoleCount>& values, bool sums) {
@@ -62,7 +84,7 @@ Scorecard cardOf(const core::Tournament& t, const StartGroup& group, const std::
     Scorecard card;
     card.heading =
         (group.group != 0 ? "Group " + std::to_string(group.group) + "   " : std::string()) + startText(group);
-    const std::vector<int> tees = teesOnCard(t, group);
+    const std::vector<int> tees = teesOnCard(group, handicaps);
     for (const bool par : {true, false}) {
         for (const int tee : tees) {
             std::array<int, core::HoleCount> values{};
@@ -79,7 +101,7 @@ Scorecard cardOf(const core::Tournament& t, const StartGroup& group, const std::
         const CardHandicap& h = handicaps.at(at(g));
         CardGolfer golfer;
         golfer.name = golferName(t, g);
-        const std::string tee = teeName(t, 0);
+        const std::string tee = teeName(t, h.tee);
         const std::string index = indexText(t, g);
         if (!tee.empty()) golfer.details += "Tee " + tee + "   ";
         if (!index.empty()) golfer.details += "Index " + index + "   ";
@@ -179,7 +201,7 @@ std::vector<std::string> scorecardRow(const core::Tournament& t, const StartGrou
                                  grouped ? tableNumber(group.start) : std::string(),
                                  grouped ? core::timeText(group.time) : std::string(),
                                  golferName(t, slot),
-                                 teeName(t, 0),
+                                 teeName(t, h.tee),
                                  indexText(t, slot),
                                  playingHandicapText(h)};
     for (const int strokes : h.strokes) row.push_back(h.marked ? tableNumber(strokes) : std::string());
@@ -190,7 +212,9 @@ std::vector<std::string> scorecardRow(const core::Tournament& t, const StartGrou
 
 Outcome buildScorecards(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
     const std::vector<StartGroup> groups = groupsByNumber(t, selection);
-    const std::vector<CardHandicap> handicaps = cardHandicaps(t, selection);
+    const CardHandicaps computed = cardHandicaps(t, selection, "Scorecards");
+    if (computed.refusal) return *computed.refusal;
+    const std::vector<CardHandicap>& handicaps = computed.bySlot;
     Report report;
     report.title = reportTitle(Kind::Scorecards, boxes, selection);
     report.table.columns = scorecardColumns();

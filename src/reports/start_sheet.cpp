@@ -44,7 +44,9 @@ constexpr std::string_view StartHeading = "Time   Start  Group  Golfer          
 
 Outcome buildStartSheet(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
     const std::vector<StartGroup> groups = groupsInStartOrder(t, selection);
-    const std::vector<CardHandicap> handicaps = cardHandicaps(t, selection);
+    const CardHandicaps computed = cardHandicaps(t, selection, "Starting Sheet");
+    if (computed.refusal) return *computed.refusal;
+    const std::vector<CardHandicap>& handicaps = computed.bySlot;
     Report report;
     report.title = reportTitle(Kind::StartSheet, boxes, selection);
     report.table.columns = {"Time", "Start", "Group", "Golfer", "Playing Handicap"};
