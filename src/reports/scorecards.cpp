@@ -118,7 +118,7 @@ Scorecard cardOf(const core::Tournament& t, const StartGroup& group, const std::
 // "[** ]": the marks centred in a box of three.
 std::string box(std::string_view marks) {
     std::string inside(marks.substr(0, 3));
-    const std::size_t left = (3 - inside.size() + 1) / 2;
+    const std::size_t left = (3 - inside.size()) / 2;
     inside.insert(0, left, ' ');
     inside.resize(3, ' ');
     return "[" + inside + "]";
