@@ -74,6 +74,7 @@ CellReading readTime(std::string_view s, const CellContext& /*context*/) {
 }
 
 using F = GolferFieldId;
+constexpr int StartFields = 1;  // group, start hole and time: exported together
 // clang-format off
 constexpr std::array<GolferField, GolferFieldCount> Fields{{
     // id           name        other headers              range             number                       reader        writer
@@ -83,9 +84,9 @@ constexpr std::array<GolferField, GolferFieldCount> Fields{{
     {F::Flight,   "Flight",   {},                         {0, FlightCount}, &GolferCard::flight,         nullptr,      nullptr},
     {F::Skins,    "Skins",    {"Plays Skins"},            {0, 1},           &GolferCard::skinsPlayer,    readSkins,    writeSkins},
     {F::Scores,   "Total",    {"Gross"},                  {0, 99},          nullptr,                     nullptr,      nullptr},
-    {F::Group,    "Group",    {},                         {1, MaxGroup},    &GolferCard::group,          nullptr,      writeBlankZero, true},
-    {F::Start,    "Start",    {"Start Hole", "Hole"},     {1, HoleCount},   &GolferCard::start,          nullptr,      writeBlankZero, true},
-    {F::Time,     "Time",     {"Tee Time"},               {0, LastMinute},  &GolferCard::time,           readTime,     timeText,       true},
+    {F::Group,    "Group",    {},                         {1, MaxGroup},    &GolferCard::group,          nullptr,      writeBlankZero, StartFields},
+    {F::Start,    "Start",    {"Start Hole", "Hole"},     {1, HoleCount},   &GolferCard::start,          nullptr,      writeBlankZero, StartFields},
+    {F::Time,     "Time",     {"Tee Time"},               {0, LastMinute},  &GolferCard::time,           readTime,     timeText,       StartFields},
 }};
 // clang-format on
 

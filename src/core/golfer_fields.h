@@ -59,9 +59,11 @@ struct GolferField {
     // in range, written in decimal digits) do not fit; nullptr for the common rules.
     CellReading (*readCell)(std::string_view cell, const CellContext& context);
     std::string (*writeCell)(std::int16_t value);
-    // The export writes the column only when some golfer's value differs from
-    // a new golfer's (newImportedGolfer): fields that most tournaments leave unused.
-    bool exportedWhenUsed = false;
+    // 0: the export always writes the column. Fields that most tournaments
+    // leave unused share a number instead: their columns are written together,
+    // only when some golfer's value in one of them differs from a new golfer's
+    // (newImportedGolfer).
+    int exportedWith = 0;
 };
 
 inline constexpr long TotalHigh = 999;  // hole 1's box or the Total column: a whole round

@@ -460,16 +460,21 @@ std::vector<std::string> refusalLines(const std::vector<std::string>& problems) 
 
 namespace {
 
-// The field's column is exported: always, or for a field most tournaments
-// leave unused, when some golfer (deleted golfers left out) holds a value.
+// The field's column is exported: always, or for fields most tournaments
+// leave unused, when some golfer (deleted golfers left out) holds a value in
+// one of the fields exported with it.
 bool exported(const Tournament& t, const GolferField& field) {
-    if (!field.exportedWhenUsed) return true;
+    if (field.exportedWith == 0) return true;
     const GolferCard blank = newImportedGolfer();
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (t.isDeleted(g)) continue;
-        GolferCard value = blank;
-        copyField(field, t.card(static_cast<std::size_t>(g)), value);
-        if (!(value == blank)) return true;
+        const GolferCard card = t.card(static_cast<std::size_t>(g));
+        for (const GolferField& other : golferFields()) {
+            if (other.exportedWith != field.exportedWith) continue;
+            GolferCard value = blank;
+            copyField(other, card, value);
+            if (!(value == blank)) return true;
+        }
     }
     return false;
 }
