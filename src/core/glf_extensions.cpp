@@ -13,6 +13,7 @@ namespace {
 
 constexpr std::string_view ParKeyword = "PAR";
 constexpr std::string_view TieBreakKeyword = "TIE BREAK";
+constexpr std::string_view BestNKeyword = "BEST N";
 constexpr std::string_view EndKeyword = "END";
 constexpr std::string_view CrLf = "\r\n";
 
@@ -106,8 +107,33 @@ std::string_view textItem(const Item& item) {
     return item.text;
 }
 
+// What the records read so far have claimed: a second record of a kind that
+// comes once is damage.
+struct BlockState {
+    bool bestN = false;
+};
+
+// A number item from low to high; what names it in the message.
+std::int16_t numberIn(const Item& item, int low, int high, std::string_view what) {
+    const std::int16_t value = numberItem(item);
+    if (value < low || value > high) {
+        throw LineFailure{std::string(what) + " " + std::to_string(value) + " is not from " + std::to_string(low) +
+                          " to " + std::to_string(high)};
+    }
+    return value;
+}
+
+void readBestN(const std::vector<Item>& items, Tournament& t, BlockState& block) {
+    needItems(items, 2 + HoleCount, BestNKeyword);
+    if (block.bestN) throw LineFailure{"a second BEST N record"};
+    block.bestN = true;
+    t.BestN.Allowance = numberIn(items[1], 0, 100, "the best N allowance");
+    for (std::size_t h = 0; h < HoleCount; ++h)
+        t.BestN.Count[h] = numberIn(items[2 + h], 0, MaxBestN, "a best N count");
+}
+
 // Reads one record into t; returns true for the closing "END".
-bool readRecord(std::string_view line, Tournament& t) {
+bool readRecord(std::string_view line, Tournament& t, BlockState& block) {
     const std::vector<Item> items = splitItems(line);
     if (!items.front().quoted) throw LineFailure{"expected a quoted record keyword"};
     const std::string_view keyword = items.front().text;
@@ -128,6 +154,8 @@ bool readRecord(std::string_view line, Tournament& t) {
         if (!f) throw LineFailure{"unknown handicap fractions \"" + std::string(fractions.substr(0, 24)) + "\""};
         t.TieBreakMethod = *m;
         t.Fractions = *f;
+    } else if (keyword == BestNKeyword) {
+        readBestN(items, t, block);
     } else {
         t.OtherExtensionRecords.emplace_back(line);
     }
@@ -157,13 +185,15 @@ std::optional<HandicapFractions> fractionsFromName(std::string_view name) { retu
 
 std::size_t maxExtensionsSize(const Tournament& t) {
     std::size_t size = ExtensionMarker.size() + 64 + HoleCount * 7 + 64;
+    size += 16 + (1 + HoleCount) * 7;  // BEST N
     for (const std::string& record : t.OtherExtensionRecords) size += record.size() + CrLf.size();
     return size;
 }
 
 std::string formatExtensions(const Tournament& t) {
     const bool defaultOptions = t.TieBreakMethod == TieBreak::Card && t.Fractions == HandicapFractions::Exact;
-    if (!t.hasPar() && defaultOptions && t.OtherExtensionRecords.empty()) return {};
+    const bool bestN = !t.BestN.isDefault();
+    if (!t.hasPar() && defaultOptions && !bestN && t.OtherExtensionRecords.empty()) return {};
     std::string out;
     out.reserve(maxExtensionsSize(t));
     out.append(ExtensionMarker).append(CrLf);
@@ -176,6 +206,11 @@ std::string formatExtensions(const Tournament& t) {
         out.append("\"").append(TieBreakKeyword).append("\",\"").append(tieBreakName(t.TieBreakMethod));
         out.append("\",\"").append(fractionsName(t.Fractions)).append("\"").append(CrLf);
     }
+    if (bestN) {
+        out.append("\"").append(BestNKeyword).append("\",").append(std::to_string(t.BestN.Allowance));
+        for (const std::int16_t n : t.BestN.Count) out.append(",").append(std::to_string(n));
+        out.append(CrLf);
+    }
     for (const std::string& record : t.OtherExtensionRecords) out.append(record).append(CrLf);
     out.append("\"").append(EndKeyword).append("\"").append(CrLf);
     return out;
@@ -185,14 +220,16 @@ std::optional<ExtensionFailure> parseExtensions(std::string_view rest, int first
     t.Par.fill(0);
     t.TieBreakMethod = TieBreak::Card;
     t.Fractions = HandicapFractions::Exact;
+    t.BestN = BestNSetup{};
     t.OtherExtensionRecords.clear();
     std::size_t pos = 0;
     if (nextLine(rest, pos) != ExtensionMarker) return std::nullopt;
     int line = firstLine;
+    BlockState block;
     while (pos < rest.size()) {
         ++line;
         try {
-            if (readRecord(nextLine(rest, pos), t)) return std::nullopt;
+            if (readRecord(nextLine(rest, pos), t, block)) return std::nullopt;
         } catch (const LineFailure& failure) {
             return ExtensionFailure{line, failure.what};
         }

@@ -5,6 +5,7 @@
 //   "BRAMBLETON EXTENSIONS",1
 //   "PAR",4,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5
 //   "TIE BREAK","countback","exact"
+//   "BEST N",85,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2   the allowance, the count per hole (0 = blank)
 //   "END"
 //
 // Records are CR LF lines with the file's item rules. A record whose keyword
@@ -42,7 +43,8 @@ struct ExtensionFailure {
 // Reads what follows the hidden holes, whose first line is line firstLine of
 // the file. The block is read only when that first line is exactly the marker;
 // anything else there is ignored and leaves the defaults. A damaged block
-// (a bad number, a wrong count of items, an unknown method, no "END") fails.
+// (a bad number, a wrong count of items, an unknown method, no "END", a value
+// out of range, a second BEST N record) fails.
 std::optional<ExtensionFailure> parseExtensions(std::string_view rest, int firstLine, Tournament& t);
 
 }  // namespace brambleton::core

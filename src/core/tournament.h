@@ -37,6 +37,28 @@ enum class HandicapFractions {
     Rounded,  // rounded to a whole stroke first, halves away from zero
 };
 
+// Best N per hole: on each hole a team counts the sum of its N lowest scores.
+// Count holds N per hole, 1..4, with 0 for a blank box, which counts
+// DefaultBestN; Allowance is the format's percentage of the Course Handicap.
+inline constexpr int DefaultBestN = 2;
+inline constexpr int MaxBestN = 4;
+inline constexpr std::int16_t DefaultBestNAllowance = 85;
+struct BestNSetup {
+    std::array<std::int16_t, HoleCount> Count{};
+    std::int16_t Allowance = DefaultBestNAllowance;
+
+    // The scores that count on hole h (0..17).
+    [[nodiscard]] int countOn(std::size_t h) const noexcept { return Count[h] == 0 ? DefaultBestN : Count[h]; }
+    // Every box blank and the allowance at its default: nothing to keep in the file.
+    [[nodiscard]] bool isDefault() const noexcept {
+        if (Allowance != DefaultBestNAllowance) return false;
+        for (const std::int16_t n : Count) {
+            if (n != 0) return false;
+        }
+        return true;
+    }
+};
+
 // One golfer as one value: what a slot's arrays hold, field by field. The
 // score sheet shows and gives back a card, import and export read and write
 // cards, and core/golfer_fields.h has one row per field. A new golfer field
@@ -74,6 +96,8 @@ struct Tournament {
     std::array<std::int16_t, HoleCount> Par{};  // 3..6, 0 = not entered
     TieBreak TieBreakMethod = TieBreak::Card;
     HandicapFractions Fractions = HandicapFractions::Exact;
+    // The team game of best N scores per hole.
+    BestNSetup BestN;
     // Records of the block this version does not know, each line as read
     // (without its line end), written back unchanged.
     std::vector<std::string> OtherExtensionRecords;
@@ -95,8 +119,8 @@ struct Tournament {
 
     // Create New File: the tournament starts over. Slots 1..GolferCount get the
     // values of a cleared slot (clearedSlot) before GolferCount becomes 0; hole handicaps
-    // become 0, hidden holes -1, the name and the skins amount empty; par and
-    // the competition options go back to their defaults. FlightDesc
+    // become 0, hidden holes -1, the name and the skins amount empty; par,
+    // the competition options and best N go back to their defaults. FlightDesc
     // keeps its texts: the setup window's description boxes are the copy that
     // counts, and the writer refills FlightDesc from them before every save.
     void reset() noexcept {
@@ -110,6 +134,7 @@ struct Tournament {
         Par.fill(0);
         TieBreakMethod = TieBreak::Card;
         Fractions = HandicapFractions::Exact;
+        BestN = BestNSetup{};
         OtherExtensionRecords.clear();
     }
 
