@@ -55,7 +55,7 @@ struct Leaderboard {
     std::string error;
 };
 
-Leaderboard startLeaderboard(const std::string& address, const core::Tournament& T) {
+Leaderboard startLeaderboard(const std::string& address, const core::Tournament& t) {
     Leaderboard leaderboard;
     serve::Listener listener = serve::openListener(*serve::parseListenAddress(address));
     if (!listener.error.empty()) {
@@ -64,7 +64,7 @@ Leaderboard startLeaderboard(const std::string& address, const core::Tournament&
     }
     try {
         leaderboard.server = std::make_unique<serve::Server>(std::move(listener), serve::leaderboardRoutes(),
-                                                             serve::makeSnapshot(T, reports::boxValuesOf(T), 0));
+                                                             serve::makeSnapshot(t, reports::boxValuesOf(t), 0));
     } catch (const std::runtime_error& e) {
         leaderboard.error = listenFailure(address, e.what());
     }
@@ -73,14 +73,14 @@ Leaderboard startLeaderboard(const std::string& address, const core::Tournament&
 
 }  // namespace
 
-int runWindows(const WindowsOptions& options, core::Tournament& T, core::RunningState& S, std::ostream& err) {
+int runWindows(const WindowsOptions& options, core::Tournament& t, core::RunningState& S, std::ostream& err) {
     // The printer is chosen before the terminal is taken over; choosing it
     // touches nothing (the destination is opened for each job).
     const std::unique_ptr<os::Printer> printer = os::choosePrinter(options.printer, std::getenv("BRAMBLETON_PRINTER"));
 
     Leaderboard leaderboard;
     if (options.serve) {
-        leaderboard = startLeaderboard(*options.serve, T);
+        leaderboard = startLeaderboard(*options.serve, t);
         if (!leaderboard.server) {
             err << leaderboard.error << '\n';
             return UsageStatus;
@@ -101,9 +101,9 @@ int runWindows(const WindowsOptions& options, core::Tournament& T, core::Running
     {
         FirstKeyWatch watch(*terminal);
         tui::App app(watch);
-        forms::Forms forms(app, T, S, *printer);
+        forms::Forms forms(app, t, S, *printer);
         std::uint64_t version = 0;
-        const auto publish = [&] { leaderboard.server->publish(serve::makeSnapshot(T, forms.boxValues(), ++version)); };
+        const auto publish = [&] { leaderboard.server->publish(serve::makeSnapshot(t, forms.boxValues(), ++version)); };
         if (leaderboard.server) forms.tournamentChangedListeners.push_back(publish);
         try {
             forms.startUp(options.file);
@@ -125,7 +125,7 @@ int runWindows(const WindowsOptions& options, core::Tournament& T, core::Running
         if (const int signal = terminal->endingSignal(); signal != 0) status = 128 + signal;
         // File > Exit has asked about unsaved changes; any other way out keeps
         // them in a recovery file rather than dropping them.
-        if (status != 0 || !failure.empty()) kept = keepUnsavedChanges(T, S, forms::FormsFileWindows(forms));
+        if (status != 0 || !failure.empty()) kept = keepUnsavedChanges(t, S, forms::FormsFileWindows(forms));
     }
     terminal.reset();  // the terminal is the user's again before we speak
     if (!failure.empty()) {
