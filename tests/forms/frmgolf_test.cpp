@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {'e'},
                  3,
                  {"Tournament Setup", "Callaway Hidden Holes", "Course Handicap", "Add New Golfers",
-                  "Edit Existing Golfers", "Course Par", "Competition Options", "Tee Sets..."}},
+                  "Edit Existing Golfers", "Course Par", "Competition Options", "Tee Sets...", "Best N Per Hole..."}},
         MenuCase{"Reports",
                  {'r'},
                  3,
