@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/handicap.h"
 #include "reports/kinds.h"
 #include "reports/ranking.h"
 #include "reports/report_steps.h"
@@ -76,7 +77,7 @@ struct Standings {
 };
 
 // Select and refuse: the net report needs every hole handicap and no golfer
-// on a computed handicap; deleted golfers are left out.
+// on a computed handicap (999 without an Index); deleted golfers are left out.
 std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes, Selection selection,
                                Scoring scoring) {
     if (scoring == Scoring::Gross) return std::nullopt;
@@ -84,7 +85,7 @@ std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
         const auto slot = static_cast<std::size_t>(g);
-        if (t.GolferHdcp.at(slot) == core::CallawayHandicap) {
+        if (t.GolferHdcp.at(slot) == core::CallawayHandicap && !t.GolferIndex.at(slot)) {
             return refusedReport(
                 {"The Best N Report cannot be generated if any", "of the golfers has a computer generated handicap.",
                  ">> Handicap of '999' entered for- "},
@@ -95,24 +96,36 @@ std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes
 }
 
 // The handicap a golfer plays off in the net report and the strokes it gives
-// on each hole: the typed handicap with the Best Ball stroke table.
+// on each hole. With a Handicap Index: the Playing Handicap at the format's
+// allowance plus the mixed-par strokes, and floor((PH - SI) / 18) + 1 strokes
+// on the hole of stroke index SI on the golfer's tee. Anyone else: the typed
+// handicap with the Best Ball stroke table.
 struct Strokes {
     int handicap = 0;
     std::array<int, core::HoleCount> onHole{};
 };
 
-Strokes strokesOf(const core::Tournament& t, int g) {
+Strokes strokesOf(const core::Tournament& t, int g, const MixedPar& mixedPar) {
     Strokes s;
-    s.handicap = t.GolferHdcp.at(static_cast<std::size_t>(g));
+    const auto slot = static_cast<std::size_t>(g);
+    if (const std::optional<core::CourseHandicap> ch = core::golferCourseHandicap(t, g)) {
+        s.handicap = core::playingHandicap(*ch, t.BestN.Allowance, t.Rounding) + mixedPar.strokes(t, g);
+        for (std::size_t h = 0; h < core::HoleCount; ++h) {
+            s.onHole[h] =
+                core::strokesOnHole(s.handicap, core::teeStrokeIndex(t, t.GolferTee[slot], static_cast<int>(h)));
+        }
+        return s;
+    }
+    s.handicap = t.GolferHdcp.at(slot);
     for (std::size_t h = 0; h < core::HoleCount; ++h) s.onHole[h] = strokesOnHole(s.handicap, t.HoleHdcp[h]);
     return s;
 }
 
-Member memberOf(const core::Tournament& t, int g, Scoring scoring) {
+Member memberOf(const core::Tournament& t, int g, Scoring scoring, const MixedPar& mixedPar) {
     const auto& card = t.HoleScore.at(static_cast<std::size_t>(g));
     Member m{g, t.gross(g)};
     Strokes strokes;
-    if (scoring == Scoring::Net) strokes = strokesOf(t, g);
+    if (scoring == Scoring::Net) strokes = strokesOf(t, g, mixedPar);
     m.handicap = strokes.handicap;
     const bool totalOnly = isTotalOnlyCard(card);
     for (std::size_t h = 0; h < core::HoleCount; ++h) {
@@ -126,9 +139,10 @@ Member memberOf(const core::Tournament& t, int g, Scoring scoring) {
 Field scoreField(const core::Tournament& t, Selection selection, Scoring scoring) {
     Field field;
     field.members.reserve(static_cast<std::size_t>(t.GolferCount));
+    const MixedPar mixedPar(t, selection);
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
-        field.members.push_back(memberOf(t, g, scoring));
+        field.members.push_back(memberOf(t, g, scoring, mixedPar));
     }
     std::vector<int> numbers;
     numbers.reserve(field.members.size());

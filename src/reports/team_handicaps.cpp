@@ -46,10 +46,13 @@ constexpr std::array<TeamFormat, 3> Formats{{
     return size < format.percentBySize.size() && format.percentBySize[size][0] != 0;
 }
 
-// A member's handicap as used here, exactly: numerator / 1130 strokes.
+// A member's handicap as used here, exactly: numerator / 1130 strokes. With
+// a Handicap Index, the unrounded Course Handicap plus the mixed-par strokes;
+// otherwise the typed handicap.
 struct Member {
     int slot = 0;
     bool callaway = false;
+    bool index = false;
     std::int64_t numerator = 0;
 };
 
@@ -71,15 +74,20 @@ struct Figure {
 // deleted golfers have none).
 std::vector<Team> teamsOf(const core::Tournament& t, Selection selection) {
     std::vector<Team> teams;
+    const MixedPar mixedPar(t, selection);
     for (int g = 1; g <= t.GolferCount; ++g) {
         const auto slot = static_cast<std::size_t>(g);
         const int number = t.GolferTeam.at(slot);
         if (!inSelection(t, g, selection) || t.isDeleted(g) || number == 0) continue;
         auto found = std::find_if(teams.begin(), teams.end(), [&](const Team& team) { return team.number == number; });
         if (found == teams.end()) found = teams.insert(teams.end(), Team{number, {}});
+        constexpr std::int64_t Denominator = core::CourseHandicap::Denominator;
+        if (const std::optional<core::CourseHandicap> ch = core::golferCourseHandicap(t, g)) {
+            found->members.push_back({g, false, true, ch->numerator + Denominator * mixedPar.strokes(t, g)});
+            continue;
+        }
         const int typed = t.GolferHdcp.at(slot);
-        found->members.push_back(
-            {g, typed == core::CallawayHandicap, std::int64_t{typed} * core::CourseHandicap::Denominator});
+        found->members.push_back({g, typed == core::CallawayHandicap, false, std::int64_t{typed} * Denominator});
     }
     std::sort(teams.begin(), teams.end(), [](const Team& a, const Team& b) { return a.number < b.number; });
     return teams;
@@ -106,9 +114,7 @@ Figure figureOf(const TeamFormat& format, const Team& team) {
     return figure;
 }
 
-// A value below 0 is a plus handicap, written with "+".
-std::string plusWhole(std::int64_t value) { return value < 0 ? "+" + std::to_string(-value) : std::to_string(value); }
-
+// Hundredths with two decimals, a value below 0 with "+": 1365 "13.65", -35 "+0.35".
 std::string plusHundredths(std::int64_t hundredths) {
     const std::int64_t magnitude = hundredths < 0 ? -hundredths : hundredths;
     std::string cents = std::to_string(magnitude % 100);
@@ -118,19 +124,20 @@ std::string plusHundredths(std::int64_t hundredths) {
 
 std::string handicapText(const Member& m) {
     if (m.callaway) return std::string(CallawayText);
-    return plusWhole(core::floorDiv(m.numerator, core::CourseHandicap::Denominator));
+    if (m.index) return core::plusTenthsText(core::courseHandicapTenths({m.numerator}));
+    return core::plusNumberText(static_cast<int>(m.numerator / core::CourseHandicap::Denominator));
 }
 
 std::string figureText(const Figure& f) {
     if (!f.applies) return {};
     if (f.callaway) return std::string(CallawayText);
-    return plusHundredths(f.hundredths) + " -> " + plusWhole(f.rounded);
+    return plusHundredths(f.hundredths) + " -> " + core::plusNumberText(static_cast<int>(f.rounded));
 }
 
 std::string figureCell(const Figure& f) {
     if (!f.applies) return {};
     if (f.callaway) return std::string(CallawayText);
-    return plusWhole(f.rounded);
+    return core::plusNumberText(static_cast<int>(f.rounded));
 }
 
 void appendMember(std::string& text, const core::Tournament& t, const Member& m) {
