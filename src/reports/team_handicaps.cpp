@@ -23,9 +23,9 @@ namespace {
 
 constexpr std::size_t NameWidth = 23;
 constexpr std::size_t HandicapWidth = 8;
-constexpr std::size_t FigureWidth = 14;
+constexpr std::size_t FigureWidth = 12;  // "20.00 -> 20" and a blank: a line fits the report window
 
-constexpr std::string_view Heading = "Team  Golfer                 Handicap  Scramble      Foursomes     Chapman";
+constexpr std::string_view Heading = "Team  Golfer                 Handicap  Scramble    Foursomes   Chapman";
 constexpr std::string_view CallawayText = "Callaway";
 
 // A team format: the percentages of the members' handicaps, sorted low to

@@ -112,11 +112,11 @@ TEST(TeamHandicaps, CallawayTeamZeroDeletedGolfersAndTheText) {
                                                testing::boxesWith(), AllGolfers);
     ASSERT_FALSE(outcome.refused());
     const std::vector<std::string> expected{
-        "Team  Golfer                 Handicap  Scramble      Foursomes     Chapman",
-        std::string(74, '-'),
-        " 1    Dan                          +2  0.35 -> 0     2.50 -> 3     1.60 -> 2",
+        "Team  Golfer                 Handicap  Scramble    Foursomes   Chapman",
+        std::string(70, '-'),
+        " 1    Dan                          +2  0.35 -> 0   2.50 -> 3   1.60 -> 2",
         "      Eve                           7",
-        " 2    Ann Archer                   10  Callaway      Callaway      Callaway",
+        " 2    Ann Archer                   10  Callaway    Callaway    Callaway",
         "      Cal                    Callaway",
     };
     EXPECT_EQ(linesOf(outcome.report->text), expected);
