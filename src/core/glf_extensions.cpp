@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/handicap.h"
+#include "text/lines.h"
 
 namespace brambleton::core {
 namespace {
@@ -64,26 +65,35 @@ struct LineFailure {
     std::string what;
 };
 
+std::size_t skipBlanks(std::string_view line, std::size_t pos) {
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+    return pos;
+}
+
+// The quoted text that starts at line[pos] (its opening quote); pos moves to
+// the comma after it, or the end.
+Item quotedItem(std::string_view line, std::size_t& pos) {
+    const std::size_t close = line.find('"', pos + 1);
+    if (close == std::string_view::npos) throw LineFailure{"the text has no closing quote"};
+    const Item item{line.substr(pos + 1, close - pos - 1), true};
+    pos = skipBlanks(line, close + 1);
+    if (pos < line.size() && line[pos] != ',') throw LineFailure{"expected a comma after the closing quote"};
+    return item;
+}
+
 // One record's items: quoted texts run to their closing quote, anything else
 // runs to the next comma with blanks around it trimmed.
 std::vector<Item> splitItems(std::string_view line) {
     std::vector<Item> items;
     std::size_t pos = 0;
     for (;;) {
-        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+        pos = skipBlanks(line, pos);
         if (pos < line.size() && line[pos] == '"') {
-            const std::size_t close = line.find('"', pos + 1);
-            if (close == std::string_view::npos) throw LineFailure{"the text has no closing quote"};
-            items.push_back({line.substr(pos + 1, close - pos - 1), true});
-            pos = close + 1;
-            while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
-            if (pos < line.size() && line[pos] != ',') throw LineFailure{"expected a comma after the closing quote"};
+            items.push_back(quotedItem(line, pos));
         } else {
-            std::size_t end = line.find(',', pos);
-            if (end == std::string_view::npos) end = line.size();
-            std::string_view raw = line.substr(pos, end - pos);
-            while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t')) raw.remove_suffix(1);
-            items.push_back({raw, false});
+            const std::size_t end = std::min(line.find(',', pos), line.size());
+            items.push_back(
+                {text::trimmed(line.substr(pos, end - pos), text::TrimEnds::Back, text::SpacesAndTabs), false});
             pos = end;
         }
         if (pos >= line.size()) return items;
@@ -280,14 +290,9 @@ std::optional<ExtensionFailure> teeFailure(const BlockState& block) {
 // The next line of rest from pos (CR LF, LF or CR ends it); pos moves past it.
 std::string_view nextLine(std::string_view rest, std::size_t& pos) {
     const std::size_t start = pos;
-    const std::size_t end = std::min(rest.find_first_of("\r\n", start), rest.size());
-    pos = end;
-    if (pos < rest.size() && rest[pos] == '\r') {
-        ++pos;
-        if (pos < rest.size() && rest[pos] == '\n') ++pos;
-    } else if (pos < rest.size()) {
-        ++pos;
-    }
+    while (pos < rest.size() && text::lineEndAt(rest, pos) == 0) ++pos;
+    const std::size_t end = pos;
+    pos += text::lineEndAt(rest, pos);
     return rest.substr(start, end - start);
 }
 
