@@ -11,8 +11,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/handicap.h"
 #include "reports/kinds.h"
+#include "reports/playing_handicaps.h"
 #include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
@@ -76,61 +76,42 @@ struct Standings {
     std::vector<const Team*> notRanked;
 };
 
+// The handicaps of the net report: for a golfer with a Handicap Index the
+// Playing Handicap at the format's allowance plus the mixed-par strokes, and
+// strokes by stroke index on the golfer's tee; for anyone else the typed
+// handicap with the Best Ball stroke table.
+PlayingHandicaps netHandicaps(const core::Tournament& t, Selection selection) {
+    return {t, selection, allowanceRule(t.BestN.Allowance)};
+}
+
 // Select and refuse: the net report needs every hole handicap and no golfer
 // on a computed handicap (999 without an Index); deleted golfers are left out.
 std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes, Selection selection,
                                Scoring scoring) {
     if (scoring == Scoring::Gross) return std::nullopt;
     if (!boxes.holeHdcpComplete) return refusedReport({HoleHandicapMessage});
+    const PlayingHandicaps handicaps = netHandicaps(t, selection);
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
         const auto slot = static_cast<std::size_t>(g);
-        if (t.GolferHdcp.at(slot) == core::CallawayHandicap && !t.GolferIndex.at(slot)) {
+        if (handicaps.isCallaway(g)) {
             return refusedReport(
                 {"The Best N Report cannot be generated if any", "of the golfers has a computer generated handicap.",
                  ">> Handicap of '999' entered for- "},
                 t.GolferName.at(slot));
         }
     }
-    return std::nullopt;
+    return unusableTeeRefusal(t, handicaps, "Best N");
 }
 
-// The handicap a golfer plays off in the net report and the strokes it gives
-// on each hole. With a Handicap Index: the Playing Handicap at the format's
-// allowance plus the mixed-par strokes, and floor((PH - SI) / 18) + 1 strokes
-// on the hole of stroke index SI on the golfer's tee. Anyone else: the typed
-// handicap with the Best Ball stroke table.
-struct Strokes {
-    int handicap = 0;
-    std::array<int, core::HoleCount> onHole{};
-};
-
-Strokes strokesOf(const core::Tournament& t, int g, const MixedPar& mixedPar) {
-    Strokes s;
-    const auto slot = static_cast<std::size_t>(g);
-    if (const std::optional<core::CourseHandicap> ch = core::golferCourseHandicap(t, g)) {
-        s.handicap = core::playingHandicap(*ch, t.BestN.Allowance, t.Rounding) + mixedPar.strokes(t, g);
-        for (std::size_t h = 0; h < core::HoleCount; ++h) {
-            s.onHole[h] =
-                core::strokesOnHole(s.handicap, core::teeStrokeIndex(t, t.GolferTee[slot], static_cast<int>(h)));
-        }
-        return s;
-    }
-    s.handicap = t.GolferHdcp.at(slot);
-    for (std::size_t h = 0; h < core::HoleCount; ++h) s.onHole[h] = strokesOnHole(s.handicap, t.HoleHdcp[h]);
-    return s;
-}
-
-Member memberOf(const core::Tournament& t, int g, Scoring scoring, const MixedPar& mixedPar) {
+Member memberOf(const core::Tournament& t, int g, const PlayingHandicaps* handicaps) {
     const auto& card = t.HoleScore.at(static_cast<std::size_t>(g));
     Member m{g, t.gross(g)};
-    Strokes strokes;
-    if (scoring == Scoring::Net) strokes = strokesOf(t, g, mixedPar);
-    m.handicap = strokes.handicap;
+    if (handicaps != nullptr) m.handicap = handicaps->handicap(g);
     const bool totalOnly = isTotalOnlyCard(card);
     for (std::size_t h = 0; h < core::HoleCount; ++h) {
         m.scored[h] = !totalOnly && card[h] != 0;
-        m.hole[h] = card[h] - strokes.onHole[h];
+        m.hole[h] = card[h] - (handicaps != nullptr ? handicaps->strokes(g, static_cast<int>(h)) : 0);
     }
     return m;
 }
@@ -139,10 +120,11 @@ Member memberOf(const core::Tournament& t, int g, Scoring scoring, const MixedPa
 Field scoreField(const core::Tournament& t, Selection selection, Scoring scoring) {
     Field field;
     field.members.reserve(static_cast<std::size_t>(t.GolferCount));
-    const MixedPar mixedPar(t, selection);
+    std::optional<PlayingHandicaps> handicaps;
+    if (scoring == Scoring::Net) handicaps.emplace(netHandicaps(t, selection));
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
-        field.members.push_back(memberOf(t, g, scoring, mixedPar));
+        field.members.push_back(memberOf(t, g, handicaps ? &*handicaps : nullptr));
     }
     std::vector<int> numbers;
     numbers.reserve(field.members.size());

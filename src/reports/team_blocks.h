@@ -11,7 +11,6 @@
 #include <array>
 #include <cstddef>
 #include <initializer_list>
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -30,20 +29,6 @@ namespace brambleton::reports {
     if (t.isDeleted(g)) return 2 * core::DeletedTeam + 1;
     return 2 * t.GolferTeam.at(static_cast<std::size_t>(g));
 }
-
-// The mixed-par strokes of the team formats: each golfer of the selection
-// (deleted golfers left out) with a Handicap Index on a usable tee plays from
-// a tee whose par is counted against the lowest such par; a higher par gives
-// the difference in strokes.
-class MixedPar {
-public:
-    MixedPar(const core::Tournament& t, Selection selection);
-    // The strokes golfer g's tee adds (0 for a golfer without an Index or a usable tee).
-    [[nodiscard]] int strokes(const core::Tournament& t, int g) const;
-
-private:
-    std::optional<int> lowest_;
-};
 
 // For each key, a dense group number 0..groupCount - 1 (equal keys, equal groups).
 std::vector<std::size_t> groupNumbers(const std::vector<int>& keys, std::size_t& groupCount);

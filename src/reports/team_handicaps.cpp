@@ -13,6 +13,7 @@
 
 #include "core/handicap.h"
 #include "reports/kinds.h"
+#include "reports/playing_handicaps.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
 #include "reports/team_blocks.h"
@@ -72,22 +73,16 @@ struct Figure {
 
 // Compute: the members' exact values, teams in team number order (team 0 and
 // deleted golfers have none).
-std::vector<Team> teamsOf(const core::Tournament& t, Selection selection) {
+std::vector<Team> teamsOf(const core::Tournament& t, Selection selection, const PlayingHandicaps& handicaps) {
     std::vector<Team> teams;
-    const MixedPar mixedPar(t, selection);
     for (int g = 1; g <= t.GolferCount; ++g) {
         const auto slot = static_cast<std::size_t>(g);
         const int number = t.GolferTeam.at(slot);
         if (!inSelection(t, g, selection) || t.isDeleted(g) || number == 0) continue;
         auto found = std::find_if(teams.begin(), teams.end(), [&](const Team& team) { return team.number == number; });
         if (found == teams.end()) found = teams.insert(teams.end(), Team{number, {}});
-        constexpr std::int64_t Denominator = core::CourseHandicap::Denominator;
-        if (const std::optional<core::CourseHandicap> ch = core::golferCourseHandicap(t, g)) {
-            found->members.push_back({g, false, true, ch->numerator + Denominator * mixedPar.strokes(t, g)});
-            continue;
-        }
-        const int typed = t.GolferHdcp.at(slot);
-        found->members.push_back({g, typed == core::CallawayHandicap, false, std::int64_t{typed} * Denominator});
+        found->members.push_back(
+            {g, handicaps.isCallaway(g), handicaps.hasIndex(g), handicaps.exactHandicap(g).numerator});
     }
     std::sort(teams.begin(), teams.end(), [](const Team& a, const Team& b) { return a.number < b.number; });
     return teams;
@@ -207,7 +202,10 @@ Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selec
 }  // namespace
 
 Outcome buildTeamHandicaps(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
-    return write(t, boxes, selection, teamsOf(t, selection));
+    // The unrounded Course Handicap (allowance 100) plus the mixed-par strokes.
+    const PlayingHandicaps handicaps(t, selection, allowanceRule(100));
+    if (std::optional<Outcome> refused = unusableTeeRefusal(t, handicaps, "Team Handicaps")) return std::move(*refused);
+    return write(t, boxes, selection, teamsOf(t, selection, handicaps));
 }
 
 }  // namespace brambleton::reports
