@@ -22,6 +22,7 @@ constexpr std::string_view AllowanceKeyword = "ALLOWANCE";
 constexpr std::string_view TeeKeyword = "TEE";
 constexpr std::string_view IndexKeyword = "INDEX";
 constexpr std::string_view MemberKeyword = "MEMBER";
+constexpr std::string_view BestNKeyword = "BEST N";
 constexpr std::string_view GroupKeyword = "GROUP";
 constexpr std::string_view CardStrokesKeyword = "CARD STROKES";
 constexpr std::string_view EndKeyword = "END";
@@ -152,6 +153,7 @@ struct BlockState {
         int tee;
     };
     std::vector<TeeUse> teeUses;
+    bool bestN = false;
 };
 
 // A number item from low to high; what names it in the message.
@@ -240,6 +242,15 @@ void readMember(const std::vector<Item>& items, Tournament& t, BlockState& block
     t.GolferMember[g] = textUpTo(items[2], MemberLength, "the member number");
 }
 
+void readBestN(const std::vector<Item>& items, Tournament& t, BlockState& block) {
+    needItems(items, 2 + HoleCount, BestNKeyword);
+    if (block.bestN) throw LineFailure{"a second BEST N record"};
+    block.bestN = true;
+    t.BestN.Allowance = numberIn(items[1], 0, 100, "the best N allowance");
+    for (std::size_t h = 0; h < HoleCount; ++h)
+        t.BestN.Count[h] = numberIn(items[2 + h], 0, MaxBestN, "a best N count");
+}
+
 void readGroup(const std::vector<Item>& items, Tournament& t, BlockState& block) {
     needItems(items, 5, GroupKeyword);
     const std::size_t g = slotItem(items[1], t, block.group, GroupKeyword);
@@ -297,6 +308,8 @@ bool readRecord(std::string_view line, int lineNumber, Tournament& t, BlockState
         readIndex(items, lineNumber, t, block);
     } else if (keyword == MemberKeyword) {
         readMember(items, t, block);
+    } else if (keyword == BestNKeyword) {
+        readBestN(items, t, block);
     } else if (keyword == GroupKeyword) {
         readGroup(items, t, block);
     } else if (keyword == CardStrokesKeyword) {
@@ -452,6 +465,7 @@ std::size_t maxExtensionsSize(const Tournament& t) {
     size += 32 + (NetFamilyCount + 1) * item + 16;                                // ALLOWANCE
     size += TeeSetCount * (16 + TeeNameLength + 2 + (3 + 2 * HoleCount) * item);  // TEE
     size += golferCount(t) * (16 + 3 * item + 16 + MemberLength + 2 + item);      // INDEX, MEMBER
+    size += 16 + (1 + HoleCount) * item;                                          // BEST N
     size += golferCount(t) * (16 + 3 * item + 8) + 40;                            // GROUP, CARD STROKES
     for (const std::string& record : t.OtherExtensionRecords) size += record.size() + CrLf.size();
     return size;
@@ -460,8 +474,9 @@ std::size_t maxExtensionsSize(const Tournament& t) {
 std::string formatExtensions(const Tournament& t) {
     const bool defaultOptions = t.TieBreakMethod == TieBreak::Card && t.Fractions == HandicapFractions::Exact;
     const bool handicaps = anyHandicapRecord(t);
+    const bool bestN = !t.BestN.isDefault();
     const bool groups = anyGroupRecord(t);
-    if (!t.hasPar() && defaultOptions && !handicaps && !groups && t.OtherExtensionRecords.empty()) return {};
+    if (!t.hasPar() && defaultOptions && !handicaps && !bestN && !groups && t.OtherExtensionRecords.empty()) return {};
     std::string out;
     out.reserve(maxExtensionsSize(t));
     out.append(ExtensionMarker).append(CrLf);
@@ -475,6 +490,11 @@ std::string formatExtensions(const Tournament& t) {
         out.append("\",\"").append(fractionsName(t.Fractions)).append("\"").append(CrLf);
     }
     if (handicaps) appendHandicapRecords(out, t);
+    if (bestN) {
+        out.append("\"").append(BestNKeyword).append("\",").append(std::to_string(t.BestN.Allowance));
+        for (const std::int16_t n : t.BestN.Count) out.append(",").append(std::to_string(n));
+        out.append(CrLf);
+    }
     if (groups) appendGroupRecords(out, t);
     for (const std::string& record : t.OtherExtensionRecords) out.append(record).append(CrLf);
     out.append("\"").append(EndKeyword).append("\"").append(CrLf);
@@ -491,6 +511,7 @@ std::optional<ExtensionFailure> parseExtensions(std::string_view rest, int first
     t.GolferIndex.fill(std::nullopt);
     t.GolferTee.fill(0);
     t.GolferMember.fill(std::string());
+    t.BestN = BestNSetup{};
     t.GolferGroup.fill(0);
     t.GolferStart.fill(0);
     t.GolferTime.fill(NoTime);

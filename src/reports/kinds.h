@@ -29,6 +29,9 @@ enum class Kind {
     Stableford,
     NetSkinsFixedPot,
     NetSkinsCarryover,
+    TeamBestNGross,
+    TeamBestNNet,
+    TeamHandicaps,
     Scorecards,
     StartSheet,
     AlphaList,
@@ -49,6 +52,11 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, Selec
 // The two skins games on each hole's net score.
 Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+// Teams by the sum of their N lowest scores on each hole, N set per hole.
+Outcome buildTeamBestNGross(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+Outcome buildTeamBestNNet(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+// Each team's scramble, foursomes and Chapman handicap, from its members' handicaps.
+Outcome buildTeamHandicaps(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 // Before the round: one scorecard per group with the strokes marked, the
 // starting sheet, every golfer by name, and one sign per cart.
 Outcome buildScorecards(const core::Tournament& t, const BoxValues& boxes, Selection selection);
@@ -113,7 +121,7 @@ struct KindRow {
     bool holeHandicapsFirst;
 };
 
-inline constexpr std::array<KindRow, 14> Kinds{{
+inline constexpr std::array<KindRow, 17> Kinds{{
     {.kind = Kind::LowGross,
      .name = "low-gross",
      .build = buildLowGross,
@@ -171,7 +179,7 @@ inline constexpr std::array<KindRow, 14> Kinds{{
               .caption = "&Fixed Pot...",
               .position = 1,
               .itemName = "mnuReportsSkinsFixedPot"},
-     .leaderboard = {.heading = "Skins - Fixed Pot", .position = 7, .rule = LeaderboardRule::Always},
+     .leaderboard = {.heading = "Skins - Fixed Pot", .position = 9, .rule = LeaderboardRule::Always},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     {.kind = Kind::SkinsCarryover,
@@ -183,7 +191,7 @@ inline constexpr std::array<KindRow, 14> Kinds{{
               .caption = "&Carryover...",
               .position = 2,
               .itemName = "mnuReportsSkinsCarryover"},
-     .leaderboard = {.heading = "Skins - Carryover", .position = 8, .rule = LeaderboardRule::Always},
+     .leaderboard = {.heading = "Skins - Carryover", .position = 10, .rule = LeaderboardRule::Always},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     {.kind = Kind::Stableford,
@@ -207,7 +215,7 @@ inline constexpr std::array<KindRow, 14> Kinds{{
               .caption = "&Net - Fixed Pot",
               .position = 3,
               .itemName = "mnuReportsSkinsNetFixedPot"},
-     .leaderboard = {.heading = "Skins - Net - Fixed Pot", .position = 9, .rule = LeaderboardRule::Always},
+     .leaderboard = {.heading = "Skins - Net - Fixed Pot", .position = 11, .rule = LeaderboardRule::Always},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     {.kind = Kind::NetSkinsCarryover,
@@ -219,7 +227,41 @@ inline constexpr std::array<KindRow, 14> Kinds{{
               .caption = "Net - Carry&over",
               .position = 4,
               .itemName = "mnuReportsSkinsNetCarryover"},
-     .leaderboard = {.heading = "Skins - Net - Carryover", .position = 10, .rule = LeaderboardRule::Always},
+     .leaderboard = {.heading = "Skins - Net - Carryover", .position = 12, .rule = LeaderboardRule::Always},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
+    {.kind = Kind::TeamBestNGross,
+     .name = "team-best-n-gross",
+     .build = buildTeamBestNGross,
+     .flightTitle = " - Team Best N Gross",
+     .allGolfersTitle = " Team Best N Gross",
+     .menu = {.parent = ReportMenu::Teams,
+              .caption = "Best N Gr&oss",
+              .position = 4,
+              .itemName = "mnuReportsTeamsBestNGross"},
+     .leaderboard = {.heading = "Team Best N Gross", .position = 7, .rule = LeaderboardRule::WithTeams},
+     .statusBack = StatusBack::BeforeReportWindow,
+     .holeHandicapsFirst = false},
+    {.kind = Kind::TeamBestNNet,
+     .name = "team-best-n-net",
+     .build = buildTeamBestNNet,
+     .flightTitle = " - Team Best N Net",
+     .allGolfersTitle = " Team Best N Net",
+     .menu =
+         {.parent = ReportMenu::Teams, .caption = "Best N N&et", .position = 5, .itemName = "mnuReportsTeamsBestNNet"},
+     .leaderboard = {.heading = "Team Best N Net", .position = 8, .rule = LeaderboardRule::WithTeams},
+     .statusBack = StatusBack::BeforeReportWindow,
+     .holeHandicapsFirst = true},
+    {.kind = Kind::TeamHandicaps,
+     .name = "team-handicaps",
+     .build = buildTeamHandicaps,
+     .flightTitle = " - Team Handicaps",
+     .allGolfersTitle = " Team Handicaps",
+     .menu = {.parent = ReportMenu::Reports,
+              .caption = "Team Hand&icaps...",
+              .position = 6,
+              .itemName = "mnuReportsTeamHandicaps"},
+     .leaderboard = {.heading = "Team Handicaps", .position = 13, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     // Before the round: no standings, so not on the leaderboard.
@@ -230,9 +272,9 @@ inline constexpr std::array<KindRow, 14> Kinds{{
      .allGolfersTitle = " Scorecards",
      .menu = {.parent = ReportMenu::Reports,
               .caption = "Score&cards...",
-              .position = 6,
+              .position = 7,
               .itemName = "mnuReportsScorecards"},
-     .leaderboard = {.heading = "Scorecards", .position = 11, .rule = LeaderboardRule::Never},
+     .leaderboard = {.heading = "Scorecards", .position = 14, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     // Before the round: no standings, so not on the leaderboard.
@@ -243,9 +285,9 @@ inline constexpr std::array<KindRow, 14> Kinds{{
      .allGolfersTitle = " Starting Sheet",
      .menu = {.parent = ReportMenu::Reports,
               .caption = "Sta&rting Sheet...",
-              .position = 7,
+              .position = 8,
               .itemName = "mnuReportsStartSheet"},
-     .leaderboard = {.heading = "Starting Sheet", .position = 12, .rule = LeaderboardRule::Never},
+     .leaderboard = {.heading = "Starting Sheet", .position = 15, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     // Before the round: no standings, so not on the leaderboard.
@@ -256,9 +298,9 @@ inline constexpr std::array<KindRow, 14> Kinds{{
      .allGolfersTitle = " Alphabetical List",
      .menu = {.parent = ReportMenu::Reports,
               .caption = "A&lphabetical List...",
-              .position = 8,
+              .position = 9,
               .itemName = "mnuReportsAlphaList"},
-     .leaderboard = {.heading = "Alphabetical List", .position = 13, .rule = LeaderboardRule::Never},
+     .leaderboard = {.heading = "Alphabetical List", .position = 16, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     // Before the round: no standings, so not on the leaderboard.
@@ -267,9 +309,11 @@ inline constexpr std::array<KindRow, 14> Kinds{{
      .build = buildCartSigns,
      .flightTitle = " - Cart Signs",
      .allGolfersTitle = " Cart Signs",
-     .menu =
-         {.parent = ReportMenu::Reports, .caption = "C&art Signs...", .position = 9, .itemName = "mnuReportsCartSigns"},
-     .leaderboard = {.heading = "Cart Signs", .position = 14, .rule = LeaderboardRule::Never},
+     .menu = {.parent = ReportMenu::Reports,
+              .caption = "C&art Signs...",
+              .position = 10,
+              .itemName = "mnuReportsCartSigns"},
+     .leaderboard = {.heading = "Cart Signs", .position = 17, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
 }};
