@@ -45,7 +45,11 @@ FileResult parse(const std::string& content, Tournament& t) {
 int firstRecordLine() { return static_cast<int>(crlfLines(formatTournament(sixGolfers())).size()) + 2; }
 
 TEST(GroupRecords, AreReadAndWrittenBackByteForByte) {
-    const std::string file = withBlock({R"("GROUP",1,3,10,"08:30")", R"("GROUP",2,3,0,"")", R"("GROUP",5,0,0,"13:05")",
+    // In the block's order: the records before GROUP, then CARD STROKES, then one it does not know.
+    const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";
+    const std::string file = withBlock({R"("TEE",1,"White",0,0,)" + zeros + "," + zeros, R"("INDEX",3,124,1)",
+                                        R"("BEST N",75,1,1,1,1,1,1,2,2,2,2,2,2,3,3,3,3,3,4)",
+                                        R"("GROUP",1,3,10,"08:30")", R"("GROUP",2,3,0,"")", R"("GROUP",5,0,0,"13:05")",
                                         R"("CARD STROKES","best-ball")", R"("WIND","north")"});
     Tournament t;
     const FileResult r = parse(file, t);
