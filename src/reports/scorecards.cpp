@@ -20,7 +20,7 @@ namespace brambleton::reports {
 namespace {
 
 constexpr std::size_t LabelWidth = 13;
-constexpr std::size_t CellWidth = 6;  // a blank and a box of five, "[** ]"
+constexpr std::size_t BoxWidth = 5;  // a score box, "[** ]"; the holes' boxes touch
 constexpr std::size_t Nine = 9;
 constexpr std::string_view TextDot = "*";
 constexpr std::string_view NotMarkedNote = "Strokes are not marked: the hole handicaps are not entered.";
@@ -124,12 +124,13 @@ std::string box(std::string_view marks) {
     return "[" + inside + "]";
 }
 
-// text centred in a cell: a blank, then five columns.
-void appendCell(std::string& out, std::string_view text) {
-    std::string cell(text.substr(0, CellWidth - 1));
-    cell.insert(0, (CellWidth - 1 - cell.size()) / 2, ' ');
-    cell.resize(CellWidth - 1, ' ');
-    out += ' ';
+// text centred in a cell of five columns, the width of a box; the sums'
+// cells come after a blank.
+void appendCell(std::string& out, std::string_view text, bool sum = false) {
+    std::string cell(text.substr(0, BoxWidth));
+    cell.insert(0, (BoxWidth - cell.size()) / 2, ' ');
+    cell.resize(BoxWidth, ' ');
+    if (sum) out += ' ';
     out += cell;
 }
 
@@ -143,22 +144,21 @@ void appendNine(std::string& out, const Scorecard& card, std::size_t nine) {
     std::string line;
     appendField(line, "Hole", LabelWidth);
     for (std::size_t h = nine * Nine; h < (nine + 1) * Nine; ++h) appendCell(line, std::to_string(h + 1));
-    appendCell(line, back ? "In" : "Out");
-    if (back) appendCell(line, "Total");
+    appendCell(line, back ? "In" : "Out", true);
+    if (back) appendCell(line, "Total", true);
     trimLine(out, line);
     for (const CardHoleRow& row : card.rows) {
         line.clear();
         appendField(line, row.label, LabelWidth);
         for (std::size_t h = nine * Nine; h < (nine + 1) * Nine; ++h) appendCell(line, row.holes.at(h));
-        appendCell(line, back ? row.in : row.out);
-        if (back) appendCell(line, row.total);
+        appendCell(line, back ? row.in : row.out, true);
+        if (back) appendCell(line, row.total, true);
         trimLine(out, line);
     }
     for (const CardGolfer& golfer : card.golfers) {
         line.clear();
         appendField(line, golfer.name.substr(0, LabelWidth - 1), LabelWidth);
         for (std::size_t h = nine * Nine; h < (nine + 1) * Nine; ++h) {
-            line += ' ';
             line += box(golfer.marked ? strokeMarks(golfer.strokes.at(h), TextDot) : std::string());
         }
         line += " " + box("");

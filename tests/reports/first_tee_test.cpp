@@ -111,11 +111,10 @@ TEST(Scorecards, StrokesForPlayingHandicapsOnTheStrokeIndexes) {
         }
         return std::string();
     };
-    EXPECT_EQ(boxes("TwentyEight", false), "TwentyEight   [** ] [ * ] [ * ] [ * ] [** ] [** ] [** ] [ * ] [** ] [   ]");
-    EXPECT_EQ(boxes("Sixty", false), "Sixty         [4* ] [***] [***] [***] [4* ] [***] [***] [***] [4* ] [   ]");
-    EXPECT_EQ(boxes("PlusTwo", false), "PlusTwo       [   ] [   ] [   ] [ + ] [   ] [   ] [   ] [   ] [   ] [   ]");
-    EXPECT_EQ(boxes("PlusTwo", true),
-              "PlusTwo       [   ] [   ] [   ] [   ] [ + ] [   ] [   ] [   ] [   ] [   ] [   ]");
+    EXPECT_EQ(boxes("TwentyEight", false), "TwentyEight  [** ][ * ][ * ][ * ][** ][** ][** ][ * ][** ] [   ]");
+    EXPECT_EQ(boxes("Sixty", false), "Sixty        [4* ][***][***][***][4* ][***][***][***][4* ] [   ]");
+    EXPECT_EQ(boxes("PlusTwo", false), "PlusTwo      [   ][   ][   ][ + ][   ][   ][   ][   ][   ] [   ]");
+    EXPECT_EQ(boxes("PlusTwo", true), "PlusTwo      [   ][   ][   ][   ][ + ][   ][   ][   ][   ] [   ] [   ]");
     EXPECT_EQ(strokeMarks(4, "\u2022"), "4\u2022");
     EXPECT_EQ(strokeMarks(2, "\u2022"), "\u2022\u2022");
 }
@@ -166,7 +165,7 @@ TEST(Scorecards, CardsRowsAndOrder) {
     labels.clear();
     for (const CardHoleRow& row : report.scorecards[0].rows) labels.push_back(row.label);
     EXPECT_EQ(labels, (std::vector<std::string>{"Par", "Par White", "Stroke index", "S.I. White"}));
-    EXPECT_NE(report.text.find("Par Red         5     5"), std::string::npos) << report.text;
+    EXPECT_NE(report.text.find("Par Red        5    5"), std::string::npos) << report.text;
     // 95% of 10 is 10, and Red's par of 90 is 18 above White's.
     EXPECT_EQ(report.scorecards[1].golfers[1].details, "Tee Red   Index 10.0   Playing Handicap 28");
 
