@@ -106,6 +106,25 @@ void check(cairo_status_t status) {
     if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
 }
 
+// A PDF document on paper under its title: draw gets the context and shows
+// its pages; the document is finished and checked after it.
+template <typename Draw>
+std::string pdfDocument(const std::string& title, PaperSize paper, Draw draw) {
+    std::string pdf;
+    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &pdf, paper.width, paper.height));
+    check(cairo_surface_status(surface.get()));
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "brambleton");
+    Context cr(cairo_create(surface.get()));
+    check(cairo_status(cr.get()));
+    draw(cr.get());
+    check(cairo_status(cr.get()));
+    cr.reset();
+    cairo_surface_finish(surface.get());
+    check(cairo_surface_status(surface.get()));
+    return pdf;
+}
+
 std::size_t linesPerPage(PaperSize paper) {
     const double room = paper.height - TopMargin - BottomMargin - FooterGap;
     return static_cast<std::size_t>(std::max(1.0, std::floor(room / LineHeight)));
@@ -174,96 +193,73 @@ std::string printedCopyPdf(std::string_view tournamentName, const reports::Repor
     const std::size_t perPage = linesPerPage(paper);
     const std::vector<std::vector<std::string>> pages = printedCopyPages(tournamentName, report, perPage);
 
-    std::string pdf;
-    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &pdf, paper.width, paper.height));
-    check(cairo_surface_status(surface.get()));
-    const std::string title = documentTitle(tournamentName, report.title);
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "brambleton");
+    return pdfDocument(documentTitle(tournamentName, report.title), paper, [&](cairo_t* cr) {
+        const FontFace face = monospaceFace();
+        cairo_set_font_face(cr, face.get());
+        cairo_set_font_size(cr, FontSize);
+        cairo_text_extents_t column{};
+        cairo_text_extents(cr, "0", &column);
+        const double left = static_cast<double>(MarginColumns) * column.x_advance;
+        const double firstBaseline = TopMargin + FontSize;
+        const double footerBaseline = firstBaseline + static_cast<double>(perPage - 1) * LineHeight + FooterGap;
 
-    Context cr(cairo_create(surface.get()));
-    check(cairo_status(cr.get()));
-    const FontFace face = monospaceFace();
-    cairo_set_font_face(cr.get(), face.get());
-    cairo_set_font_size(cr.get(), FontSize);
-    cairo_text_extents_t column{};
-    cairo_text_extents(cr.get(), "0", &column);
-    const double left = static_cast<double>(MarginColumns) * column.x_advance;
-    const double firstBaseline = TopMargin + FontSize;
-    const double footerBaseline = firstBaseline + static_cast<double>(perPage - 1) * LineHeight + FooterGap;
-
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        cairo_set_source_rgb(cr.get(), 0, 0, 0);
-        double baseline = firstBaseline;
-        for (const std::string& line : pages[p]) {
-            if (!line.empty()) {
-                const std::string utf8 = text::cp437ToUtf8(line);
-                cairo_move_to(cr.get(), left, baseline);
-                cairo_show_text(cr.get(), utf8.c_str());
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            double baseline = firstBaseline;
+            for (const std::string& line : pages[p]) {
+                if (!line.empty()) {
+                    const std::string utf8 = text::cp437ToUtf8(line);
+                    cairo_move_to(cr, left, baseline);
+                    cairo_show_text(cr, utf8.c_str());
+                }
+                baseline += LineHeight;
             }
-            baseline += LineHeight;
+            const std::string footer = "Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size());
+            cairo_text_extents_t extents{};
+            cairo_text_extents(cr, footer.c_str(), &extents);
+            cairo_move_to(cr, (paper.width - extents.x_advance) / 2, footerBaseline);
+            cairo_show_text(cr, footer.c_str());
+            cairo_show_page(cr);
         }
-        const std::string footer = "Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size());
-        cairo_text_extents_t extents{};
-        cairo_text_extents(cr.get(), footer.c_str(), &extents);
-        cairo_move_to(cr.get(), (paper.width - extents.x_advance) / 2, footerBaseline);
-        cairo_show_text(cr.get(), footer.c_str());
-        cairo_show_page(cr.get());
-    }
-    check(cairo_status(cr.get()));
-    cr.reset();
-    cairo_surface_finish(surface.get());
-    check(cairo_surface_status(surface.get()));
-    return pdf;
+    });
 }
 
 std::string drawnPdf(std::string_view documentTitle, const std::vector<PdfPage>& pages, PaperSize paper) {
-    std::string pdf;
-    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &pdf, paper.width, paper.height));
-    check(cairo_surface_status(surface.get()));
-    const std::string title(documentTitle);
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "brambleton");
-    Context cr(cairo_create(surface.get()));
-    check(cairo_status(cr.get()));
-    const FontFace sans = fontFace("sans-serif");
-    const FontFace bold = fontFace("sans-serif", true);
-    const FontFace mono = monospaceFace();
-    const auto faceOf = [&](PdfFont font) {
-        switch (font) {
-        case PdfFont::SansBold: return bold.get();
-        case PdfFont::Mono: return mono.get();
-        case PdfFont::Sans: break;
+    return pdfDocument(std::string(documentTitle), paper, [&](cairo_t* cr) {
+        const FontFace sans = fontFace("sans-serif");
+        const FontFace bold = fontFace("sans-serif", true);
+        const FontFace mono = monospaceFace();
+        const auto faceOf = [&](PdfFont font) {
+            switch (font) {
+            case PdfFont::SansBold: return bold.get();
+            case PdfFont::Mono: return mono.get();
+            case PdfFont::Sans: break;
+            }
+            return sans.get();
+        };
+        for (const PdfPage& page : pages) {
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            for (const PdfLine& line : page.lines) {
+                cairo_set_line_width(cr, line.width);
+                cairo_move_to(cr, line.x1, line.y1);
+                cairo_line_to(cr, line.x2, line.y2);
+                cairo_stroke(cr);
+            }
+            for (const PdfText& text : page.texts) {
+                if (text.utf8.empty()) continue;
+                cairo_set_font_face(cr, faceOf(text.font));
+                cairo_set_font_size(cr, text.size);
+                cairo_text_extents_t extents{};
+                cairo_text_extents(cr, text.utf8.c_str(), &extents);
+                double x = text.x;
+                if (text.align == PdfAlign::Centre) x -= extents.x_advance / 2;
+                if (text.align == PdfAlign::Right) x -= extents.x_advance;
+                cairo_move_to(cr, x, text.baseline);
+                cairo_show_text(cr, text.utf8.c_str());
+            }
+            cairo_show_page(cr);
         }
-        return sans.get();
-    };
-    for (const PdfPage& page : pages) {
-        cairo_set_source_rgb(cr.get(), 0, 0, 0);
-        for (const PdfLine& line : page.lines) {
-            cairo_set_line_width(cr.get(), line.width);
-            cairo_move_to(cr.get(), line.x1, line.y1);
-            cairo_line_to(cr.get(), line.x2, line.y2);
-            cairo_stroke(cr.get());
-        }
-        for (const PdfText& text : page.texts) {
-            if (text.utf8.empty()) continue;
-            cairo_set_font_face(cr.get(), faceOf(text.font));
-            cairo_set_font_size(cr.get(), text.size);
-            cairo_text_extents_t extents{};
-            cairo_text_extents(cr.get(), text.utf8.c_str(), &extents);
-            double x = text.x;
-            if (text.align == PdfAlign::Centre) x -= extents.x_advance / 2;
-            if (text.align == PdfAlign::Right) x -= extents.x_advance;
-            cairo_move_to(cr.get(), x, text.baseline);
-            cairo_show_text(cr.get(), text.utf8.c_str());
-        }
-        cairo_show_page(cr.get());
-    }
-    check(cairo_status(cr.get()));
-    cr.reset();
-    cairo_surface_finish(surface.get());
-    check(cairo_surface_status(surface.get()));
-    return pdf;
+    });
 }
 
 }  // namespace brambleton::render
