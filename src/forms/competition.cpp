@@ -43,6 +43,15 @@ void select(std::array<tui::OptionButton, N>& buttons, const std::array<Value, N
     }
 }
 
+// The option of a group that is chosen, else its first.
+template <std::size_t N>
+tui::OptionButton& chosen(std::array<tui::OptionButton, N>& buttons) {
+    for (tui::OptionButton& button : buttons) {
+        if (button.value()) return button;
+    }
+    return buttons.front();
+}
+
 template <typename Value, std::size_t N>
 Value selected(const std::array<tui::OptionButton, N>& buttons, const std::array<Value, N>& values) {
     for (std::size_t k = 0; k < N; ++k) {
@@ -109,31 +118,7 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
         txtAllowance[k].setText(percentText(core::DefaultAllowances[k]));
     }
 
-    // Enter moves on: from the tie-break to the fractions, the allowances, the rounding, then Done.
-    for (tui::OptionButton& option : OptTieBreak) {
-        attachNavigation(option, [this](NavKey key) {
-            if (key != NavKey::Enter) return NavMove::pass();
-            return NavMove::to(OptFractions[0].value() ? OptFractions[0] : OptFractions[1]);
-        });
-    }
-    for (tui::OptionButton& option : OptFractions) {
-        attachNavigation(option, [this](NavKey key) {
-            return key == NavKey::Enter ? NavMove::to(txtAllowance[0]) : NavMove::pass();
-        });
-    }
-    for (tui::OptionButton& option : OptRounding) {
-        attachNavigation(option, [this](NavKey key) {
-            if (key != NavKey::Enter) return NavMove::pass();
-            for (tui::OptionButton& choice : OptCardStrokes) {
-                if (choice.value()) return NavMove::to(choice);
-            }
-            return NavMove::to(OptCardStrokes[0]);
-        });
-    }
-    for (tui::OptionButton& option : OptCardStrokes) {
-        attachNavigation(option,
-                         [this](NavKey key) { return key == NavKey::Enter ? NavMove::to(cmdDone) : NavMove::pass(); });
-    }
+    attachEnterMoves();
     cmdDone.onClick = [this] { cmdDone_Click(); };
 
     // F1 last: it wraps the key handlers set above.
@@ -152,6 +137,31 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
     }
     for (tui::OptionButton& option : OptCardStrokes) {
         wireF1Help(option, forms_, std::string(CardStrokesHelpCaption), std::string(CardStrokesHelp));
+    }
+}
+
+// Enter moves on: from the tie-break to the fractions, the allowances, the
+// rounding, the scorecards' format, then Done.
+void FrmCompetition::attachEnterMoves() {
+    for (tui::OptionButton& option : OptTieBreak) {
+        attachNavigation(option, [this](NavKey key) {
+            if (key != NavKey::Enter) return NavMove::pass();
+            return NavMove::to(OptFractions[0].value() ? OptFractions[0] : OptFractions[1]);
+        });
+    }
+    for (tui::OptionButton& option : OptFractions) {
+        attachNavigation(option, [this](NavKey key) {
+            return key == NavKey::Enter ? NavMove::to(txtAllowance[0]) : NavMove::pass();
+        });
+    }
+    for (tui::OptionButton& option : OptRounding) {
+        attachNavigation(option, [this](NavKey key) {
+            return key == NavKey::Enter ? NavMove::to(chosen(OptCardStrokes)) : NavMove::pass();
+        });
+    }
+    for (tui::OptionButton& option : OptCardStrokes) {
+        attachNavigation(option,
+                         [this](NavKey key) { return key == NavKey::Enter ? NavMove::to(cmdDone) : NavMove::pass(); });
     }
 }
 

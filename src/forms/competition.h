@@ -100,6 +100,7 @@ public:
     NumericEntryGroup allowanceGroup;  // one entry state for the five boxes
 
 private:
+    void attachEnterMoves();
     [[nodiscard]] NavMove txtAllowance_Move(int index, NavKey key);
     [[nodiscard]] Leave txtAllowance_LostFocus(int index);
     void cmdDone_Click();

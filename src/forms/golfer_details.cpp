@@ -88,7 +88,20 @@ FrmGolferDetails::FrmGolferDetails(Forms& forms) : tui::Window(forms.app), forms
         if (key == NavKey::Up) return NavMove::to(txtTee.enabled ? static_cast<tui::Control&>(txtTee) : txtIndex);
         return key == NavKey::Enter || key == NavKey::Down ? NavMove::to(txtGroup) : NavMove::pass();
     });
-    // Group, Start and Time side by side: Enter and Right go on, Up and Left go back.
+    attachStartBoxes();
+    cmdDone.onClick = [this] { cmdDone_Click(); };
+
+    using namespace golferDetailsText;
+    wireF1Help(txtIndex, forms_, std::string(IndexHelpCaption), std::string(IndexHelp));
+    wireF1Help(txtTee, forms_, std::string(TeeHelpCaption), std::string(TeeHelp));
+    wireF1Help(txtMember, forms_, std::string(MemberHelpCaption), std::string(MemberHelp));
+    wireF1Help(txtGroup, forms_, std::string(GroupHelpCaption), std::string(GroupHelp));
+    wireF1Help(txtStart, forms_, std::string(StartHelpCaption), std::string(StartHelp));
+    wireF1Help(txtTime, forms_, std::string(TimeHelpCaption), std::string(TimeHelp));
+}
+
+// Group, Start and Time side by side: Enter and Right go on, Up and Left go back.
+void FrmGolferDetails::attachStartBoxes() {
     groupGroup.attach(txtGroup, teeEntry,
                       {.navigate =
                            [this](NavKey key) {
@@ -112,15 +125,6 @@ FrmGolferDetails::FrmGolferDetails(Forms& forms) : tui::Window(forms.app), forms
         return key == NavKey::Enter ? NavMove::to(cmdDone) : NavMove::pass();
     });
     txtTime.onLostFocus = [this] { txtTime_LostFocus(); };
-    cmdDone.onClick = [this] { cmdDone_Click(); };
-
-    using namespace golferDetailsText;
-    wireF1Help(txtIndex, forms_, std::string(IndexHelpCaption), std::string(IndexHelp));
-    wireF1Help(txtTee, forms_, std::string(TeeHelpCaption), std::string(TeeHelp));
-    wireF1Help(txtMember, forms_, std::string(MemberHelpCaption), std::string(MemberHelp));
-    wireF1Help(txtGroup, forms_, std::string(GroupHelpCaption), std::string(GroupHelp));
-    wireF1Help(txtStart, forms_, std::string(StartHelpCaption), std::string(StartHelp));
-    wireF1Help(txtTime, forms_, std::string(TimeHelpCaption), std::string(TimeHelp));
 }
 
 void FrmGolferDetails::open(const GolferDetails& details, std::function<void(const GolferDetails&)> done) {

@@ -89,6 +89,8 @@ private:
     [[nodiscard]] Leave txtTee_LostFocus();
     void showTeeName();
     void txtTime_LostFocus();
+    // The entry rules and navigation of the Group, Start and Time boxes.
+    void attachStartBoxes();
     void cmdDone_Click();
 
     Forms& forms_;

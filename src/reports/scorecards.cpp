@@ -80,11 +80,9 @@ std::string startText(const StartGroup& group) {
     return text;
 }
 
-Scorecard cardOf(const core::Tournament& t, const StartGroup& group, const std::vector<CardHandicap>& handicaps) {
-    Scorecard card;
-    card.heading =
-        (group.group != 0 ? "Group " + std::to_string(group.group) + "   " : std::string()) + startText(group);
-    const std::vector<int> tees = teesOnCard(group, handicaps);
+// The card's par rows, then its stroke index rows: one of each per tee set played.
+std::vector<CardHoleRow> holeRows(const core::Tournament& t, const std::vector<int>& tees) {
+    std::vector<CardHoleRow> rows;
     for (const bool par : {true, false}) {
         for (const int tee : tees) {
             std::array<int, core::HoleCount> values{};
@@ -93,23 +91,35 @@ Scorecard cardOf(const core::Tournament& t, const StartGroup& group, const std::
             const std::string name = teeName(t, tee);
             std::string label = par ? "Par" : "Stroke index";
             if (!name.empty()) label = (par ? "Par " : "S.I. ") + name;
-            card.rows.push_back(holeRow(std::move(label), values, par));
+            rows.push_back(holeRow(std::move(label), values, par));
         }
     }
+    return rows;
+}
+
+CardGolfer cardGolfer(const core::Tournament& t, int g, const CardHandicap& h) {
+    CardGolfer golfer;
+    golfer.name = golferName(t, g);
+    const std::string tee = teeName(t, h.tee);
+    const std::string index = indexText(t, g);
+    if (!tee.empty()) golfer.details += "Tee " + tee + "   ";
+    if (!index.empty()) golfer.details += "Index " + index + "   ";
+    golfer.details += "Playing Handicap " + playingHandicapText(h);
+    golfer.strokes = h.strokes;
+    golfer.marked = h.marked;
+    return golfer;
+}
+
+Scorecard cardOf(const core::Tournament& t, const StartGroup& group, const std::vector<CardHandicap>& handicaps) {
+    Scorecard card;
+    card.heading =
+        (group.group != 0 ? "Group " + std::to_string(group.group) + "   " : std::string()) + startText(group);
+    card.rows = holeRows(t, teesOnCard(group, handicaps));
     bool notMarked = false;
     for (const int g : group.golfers) {
         const CardHandicap& h = handicaps.at(at(g));
-        CardGolfer golfer;
-        golfer.name = golferName(t, g);
-        const std::string tee = teeName(t, h.tee);
-        const std::string index = indexText(t, g);
-        if (!tee.empty()) golfer.details += "Tee " + tee + "   ";
-        if (!index.empty()) golfer.details += "Index " + index + "   ";
-        golfer.details += "Playing Handicap " + playingHandicapText(h);
-        golfer.strokes = h.strokes;
-        golfer.marked = h.marked;
+        card.golfers.push_back(cardGolfer(t, g, h));
         notMarked = notMarked || h.holeHandicapsMissing;
-        card.golfers.push_back(std::move(golfer));
     }
     if (notMarked) card.note = NotMarkedNote;
     return card;

@@ -40,6 +40,30 @@ void trimLine(std::string& out, std::string line) {
 
 constexpr std::string_view StartHeading = "Time   Start  Group  Golfer                           Hdcp";
 
+// A group's lines and rows: its time, start and number on the first line
+// only; a golfer without a group has none of them.
+void appendStartGroup(const core::Tournament& t, const StartGroup& group, const std::vector<CardHandicap>& handicaps,
+                      Report& report) {
+    const bool grouped = group.group != 0;
+    const std::string time = grouped ? core::timeText(group.time) : std::string();
+    const std::string start = grouped ? group.label : std::string();
+    const std::string number = grouped ? std::to_string(group.group) : std::string();
+    for (std::size_t i = 0; i < group.golfers.size(); ++i) {
+        const int g = group.golfers[i];
+        const bool first = i == 0;
+        std::string line;
+        appendField(line, first ? time : "", 7);
+        appendField(line, first ? start : "", 7);
+        appendField(line, first ? number : "", 7);
+        appendField(line, golferName(t, g), NameWidth);
+        const std::string hdcp = playingHandicapText(handicaps.at(at(g)));
+        line += std::string(hdcp.size() < 8 ? 8 - hdcp.size() : 0, ' ') + hdcp;
+        trimLine(report.text, line);
+        report.table.rows.push_back({time, start, number, golferName(t, g), hdcp});
+    }
+    if (grouped) appendLine(report.text, "");
+}
+
 }  // namespace
 
 Outcome buildStartSheet(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
@@ -51,27 +75,7 @@ Outcome buildStartSheet(const core::Tournament& t, const BoxValues& boxes, Selec
     report.title = reportTitle(Kind::StartSheet, boxes, selection);
     report.table.columns = {"Time", "Start", "Group", "Golfer", "Playing Handicap"};
     appendRule(report.text, StartHeading);
-    for (const StartGroup& group : groups) {
-        const bool grouped = group.group != 0;
-
-        for (std::size_t i = 0; i < group.golfers.size(); ++i) {
-            const int g = group.golfers[i];
-            const std::string time = grouped ? core::timeText(group.time) : std::string();
-            const std::string start = grouped ? group.label : std::string();
-            const std::string number = grouped ? std::to_string(group.group) : std::string();
-            std::string line;
-            const bool first = i == 0;
-            appendField(line, first ? time : "", 7);
-            appendField(line, first ? start : "", 7);
-            appendField(line, first ? number : "", 7);
-            appendField(line, golferName(t, g), NameWidth);
-            std::string hdcp = playingHandicapText(handicaps.at(at(g)));
-            line += std::string(hdcp.size() < 8 ? 8 - hdcp.size() : 0, ' ') + hdcp;
-            trimLine(report.text, line);
-            report.table.rows.push_back({time, start, number, golferName(t, g), hdcp});
-        }
-        if (grouped) appendLine(report.text, "");
-    }
+    for (const StartGroup& group : groups) appendStartGroup(t, group, handicaps, report);
     return built(std::move(report));
 }
 
