@@ -9,7 +9,6 @@
 #include <charconv>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -96,36 +95,34 @@ int printFailure(std::ostream& err, std::string_view reason) {
     return PrintFailureStatus;
 }
 
+// A failure before anything was sent: a library printing needs is missing,
+// or there is no queue to send to, or the document cannot be made.
+int notSent(std::ostream& err, const os::Failure& failure) {
+    if (!failure.libraryNotLoaded) return printFailure(err, failure.message);
+    err << "brambleton print: " << failure.message << '\n';
+    return LibraryStatus;
+}
+
 // The queue the job goes to: the one named, else the default.
-std::optional<os::PrintQueue> chosenQueue(os::Spooler& spooler, const Request& request, std::ostream& err) {
-    const os::QueueList list = spooler.queues();
-    if (!list.error.empty()) {
-        printFailure(err, list.error);
-        return std::nullopt;
+os::Result<os::PrintQueue> chosenQueue(os::Spooler& spooler, const Request& request) {
+    os::QueueList list = spooler.queues();
+    if (!list.error.empty()) return os::Failure{std::move(list.error), list.libraryNotLoaded};
+    if (list.queues.empty()) return os::Failure{"No printers are set up."};
+    for (os::PrintQueue& q : list.queues) {
+        if (request.printer ? q.name == *request.printer : q.isDefault) return std::move(q);
     }
-    if (list.queues.empty()) {
-        printFailure(err, "No printers are set up.");
-        return std::nullopt;
-    }
-    for (const os::PrintQueue& q : list.queues) {
-        if (request.printer ? q.name == *request.printer : q.isDefault) return q;
-    }
-    printFailure(err, request.printer ? "The printer \"" + *request.printer + "\" does not exist."
-                                      : std::string("No default printer is set up; name one with --printer."));
-    return std::nullopt;
+    return os::Failure{request.printer ? "The printer \"" + *request.printer + "\" does not exist."
+                                       : std::string("No default printer is set up; name one with --printer.")};
 }
 
 int printOnSpooler(os::Spooler& spooler, const Request& request, const core::Tournament& t,
                    const reports::Report& report, std::ostream& err) {
-    const std::optional<os::PrintQueue> queue = chosenQueue(spooler, request, err);
-    if (!queue) return PrintFailureStatus;
-    os::JobOutcome outcome;
-    try {
-        outcome = spooler.print(
-            forms::spoolerJob(t.TournamentName, report.title, report.text, request.copies, *queue, request.raw));
-    } catch (const std::runtime_error& e) {
-        outcome = {os::JobOutcome::Status::Failed, e.what()};
-    }
+    const os::Result<os::PrintQueue> queue = chosenQueue(spooler, request);
+    if (!queue) return notSent(err, queue.failure());
+    const os::Result<os::SpoolerJob> job =
+        forms::spoolerJob(t.TournamentName, report.title, report.text, request.copies, *queue, request.raw);
+    if (!job) return notSent(err, job.failure());
+    const os::JobOutcome outcome = spooler.print(*job);
     switch (outcome.status) {
     case os::JobOutcome::Status::Printed: return 0;
     case os::JobOutcome::Status::Sent: err << forms::sentMessage(queue->name) << '\n'; return 0;

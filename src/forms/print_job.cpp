@@ -45,8 +45,8 @@ std::string buildPrintJob(std::string_view tournamentName, std::string_view titl
     return job;
 }
 
-os::SpoolerJob spoolerJob(std::string_view tournamentName, std::string_view title, std::string_view text, int copies,
-                          const os::PrintQueue& queue, bool lineBytes) {
+os::Result<os::SpoolerJob> spoolerJob(std::string_view tournamentName, std::string_view title, std::string_view text,
+                                      int copies, const os::PrintQueue& queue, bool lineBytes) {
     os::SpoolerJob job;
     job.queue = queue.name;
     job.title = render::documentTitle(tournamentName, title);
@@ -56,8 +56,10 @@ os::SpoolerJob spoolerJob(std::string_view tournamentName, std::string_view titl
         job.document = buildPrintJob(tournamentName, title, text, copies);
     } else {
         job.copies = std::max(copies, 1);
-        job.document =
+        os::Result<std::string> pdf =
             render::printedCopyPdf(tournamentName, reports::Report{std::string(title), std::string(text), {}});
+        if (!pdf) return pdf.failure();
+        job.document = std::move(*pdf);
     }
     return job;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "os/cups_printer.h"
+#include "os/result.h"
 
 namespace brambleton::forms {
 
@@ -18,10 +19,10 @@ std::string buildPrintJob(std::string_view tournamentName, std::string_view titl
 
 // The job for a CUPS queue, titled "TOURNAMENT NAME - REPORT TITLE": the bytes
 // above (the copies inside them) for a raw queue or when lineBytes is asked
-// for; else one printed copy as a PDF, the copies being the job's attribute. Throws std::runtime_error when the PDF
-// cannot be made.
-os::SpoolerJob spoolerJob(std::string_view tournamentName, std::string_view title, std::string_view text, int copies,
-                          const os::PrintQueue& queue, bool lineBytes);
+// for; else one printed copy as a PDF, the copies being the job's attribute.
+// Fails when the PDF cannot be made (render/pdf.h).
+os::Result<os::SpoolerJob> spoolerJob(std::string_view tournamentName, std::string_view title, std::string_view text,
+                                      int copies, const os::PrintQueue& queue, bool lineBytes);
 
 // The Print dialog's list entries, one per queue in the same order: the name
 // and, in a column beside it, the location (code page 437).

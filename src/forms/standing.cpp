@@ -147,14 +147,11 @@ void FrmStanding::printThroughSpooler(os::Spooler& spooler) {
         forms_.app.printDialog({queueEntries(list.queues), defaultQueue(list.queues), PrintWays});
     if (choice.cancelled) return;
     const os::PrintQueue& queue = list.queues.at(static_cast<std::size_t>(choice.destination));
-    os::JobOutcome outcome;
     forms_.app.setBusy(true);
-    try {
-        outcome = spooler.print(spoolerJob(forms_.tournament.TournamentName, caption, txtGrossScore.text(),
-                                           choice.copies, queue, choice.way == LineBytesWay));
-    } catch (const std::runtime_error& e) {
-        outcome = {os::JobOutcome::Status::Failed, e.what()};
-    }
+    const os::Result<os::SpoolerJob> job = spoolerJob(forms_.tournament.TournamentName, caption, txtGrossScore.text(),
+                                                      choice.copies, queue, choice.way == LineBytesWay);
+    const os::JobOutcome outcome =
+        job ? spooler.print(*job) : os::JobOutcome{os::JobOutcome::Status::Failed, job.error()};
     forms_.app.setBusy(false);
     switch (outcome.status) {
     case os::JobOutcome::Status::Printed: break;
@@ -181,13 +178,14 @@ void FrmStanding::cmdSaveAs_Click() {
     if (chosen.cancelled) return;
     const render::SaveTarget target = render::saveTargetFor(chosen.path());
     const reports::Report report{caption, std::string(txtGrossScore.text()), table_};
-    core::FileResult result;
-    try {
-        result = core::replaceFile(target.path,
-                                   render::renderReport(target.format, forms_.tournament.TournamentName, report));
-    } catch (const std::exception& failure) {
-        result = {false, failure.what()};
+    const os::Result<std::string> bytes = render::renderReport(target.format, forms_.tournament.TournamentName, report);
+    if (!bytes && bytes.failure().libraryNotLoaded) {
+        // No file is written; the text names the library and its package.
+        forms_.app.messageBox(text::utf8ToCp437Replacing(bytes.error()), tui::MsgButtons::OK, "");
+        return;
     }
+    const core::FileResult result =
+        bytes ? core::replaceFile(target.path, *bytes) : core::FileResult{false, bytes.error()};
     if (!result.ok) forms_.app.messageBox(core::writeFailureMessage(result.error), tui::MsgButtons::OK, "");
 }
 

@@ -1,17 +1,12 @@
 #include "render/pdf.h"
 
-#include <cairo-ft.h>
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-#include <paper.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 
+#include "render/pdf_libraries.h"
 #include "text/cp437.h"
 
 namespace brambleton::render {
@@ -28,17 +23,38 @@ constexpr double BottomMargin = 36.0;
 constexpr double FooterGap = 2 * LineHeight;  // footer baseline below the last body line's room
 constexpr PaperSize A4{595.0, 842.0};
 
+// The libraries a PDF is made with, loaded on its first use.
+struct PdfLibraries {
+    os::LoadedLibrary<CairoFunctions> cairo;
+    os::LoadedLibrary<FontconfigFunctions> fontconfig;
+};
+
+os::Result<PdfLibraries> loadPdfLibraries() {
+    os::Result<os::LoadedLibrary<CairoFunctions>> cairo = os::loadLibrary<CairoFunctions>(CairoLibrary);
+    if (!cairo) return cairo.failure();
+    os::Result<os::LoadedLibrary<FontconfigFunctions>> fontconfig =
+        os::loadLibrary<FontconfigFunctions>(FontconfigLibrary);
+    if (!fontconfig) return fontconfig.failure();
+    return PdfLibraries{std::move(*cairo), std::move(*fontconfig)};
+}
+
+// Owners of cairo's and fontconfig's objects, each freeing through the
+// library's table.
 struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    const CairoFunctions* cairo;
+    void operator()(cairo_surface_t* s) const noexcept { cairo->cairo_surface_destroy(s); }
 };
 struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
+    const CairoFunctions* cairo;
+    void operator()(cairo_t* c) const noexcept { cairo->cairo_destroy(c); }
 };
 struct FontFaceDeleter {
-    void operator()(cairo_font_face_t* f) const { cairo_font_face_destroy(f); }
+    const CairoFunctions* cairo;
+    void operator()(cairo_font_face_t* f) const noexcept { cairo->cairo_font_face_destroy(f); }
 };
 struct PatternDeleter {
-    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+    const FontconfigFunctions* fontconfig;
+    void operator()(FcPattern* p) const noexcept { fontconfig->FcPatternDestroy(p); }
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
@@ -75,30 +91,38 @@ std::vector<std::string_view> columnHeadings(const std::vector<std::string_view>
     return {};
 }
 
+// cairo's reason when status is a failure.
+std::optional<os::Failure> failureOf(const CairoFunctions& cairo, cairo_status_t status) {
+    if (status == CAIRO_STATUS_SUCCESS) return std::nullopt;
+    return os::Failure{cairo.cairo_status_to_string(status)};
+}
+
 // The system's monospace font as fontconfig chooses it.
-FontFace monospaceFace() {
-    Pattern pattern(FcPatternCreate());
-    if (!pattern) throw std::runtime_error("out of memory");
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("monospace"));
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
+os::Result<FontFace> monospaceFace(const PdfLibraries& libraries) {
+    const CairoFunctions& cairo = libraries.cairo.fn;
+    const FontconfigFunctions& fc = libraries.fontconfig.fn;
+    const Pattern pattern(fc.FcPatternCreate(), PatternDeleter{&fc});
+    if (!pattern) return os::Failure{"out of memory"};
+    fc.FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("monospace"));
+    fc.FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    fc.FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
-    if (!match) throw std::runtime_error("no monospace font is installed");
-    FontFace face(cairo_ft_font_face_create_for_pattern(match.get()));
-    if (cairo_font_face_status(face.get()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(cairo_status_to_string(cairo_font_face_status(face.get())));
-    }
+    const Pattern match(fc.FcFontMatch(nullptr, pattern.get(), &result), PatternDeleter{&fc});
+    if (!match) return os::Failure{"no monospace font is installed"};
+    FontFace face(cairo.cairo_ft_font_face_create_for_pattern(match.get()), FontFaceDeleter{&cairo});
+    if (auto failure = failureOf(cairo, cairo.cairo_font_face_status(face.get()))) return *failure;
     return face;
 }
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
-}
-
-void check(cairo_status_t status) {
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
+// cairo's write callback: appends the PDF's bytes to the string. Nothing may
+// unwind into cairo's C frames: a failure is cairo's own write error.
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) noexcept {
+    try {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (...) {
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
 }
 
 std::size_t linesPerPage(PaperSize paper) {
@@ -119,16 +143,19 @@ std::string documentTitle(std::string_view tournamentName, std::string_view titl
            text::cp437ToUtf8(withoutSurroundingBlanks(title));
 }
 
-PaperSize systemPaperSize() {
+os::Result<PaperSize> systemPaperSize() {
+    const os::Result<os::LoadedLibrary<PaperFunctions>> loaded = os::loadLibrary<PaperFunctions>(PaperLibrary);
+    if (!loaded) return loaded.failure();
+    const PaperFunctions& libpaper = loaded->fn;
     PaperSize size = A4;
-    paperinit();
-    if (char* name = systempapername()) {
-        if (const struct paper* info = paperinfo(name)) {
-            size = {paperpswidth(info), paperpsheight(info)};
+    libpaper.paperinit();
+    if (char* name = libpaper.systempapername()) {
+        if (const struct paper* info = libpaper.paperinfo(name)) {
+            size = {libpaper.paperpswidth(info), libpaper.paperpsheight(info)};
         }
         std::free(name);  // NOLINT(cppcoreguidelines-no-malloc): libpaper hands over a malloc'd name
     }
-    paperdone();
+    libpaper.paperdone();
     if (size.width <= 0 || size.height <= 0) size = A4;
     return size;
 }
@@ -163,54 +190,63 @@ std::vector<std::vector<std::string>> printedCopyPages(std::string_view tourname
     return pages;
 }
 
-std::string printedCopyPdf(std::string_view tournamentName, const reports::Report& report) {
-    return printedCopyPdf(tournamentName, report, systemPaperSize());
+os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const reports::Report& report) {
+    const os::Result<PaperSize> paper = systemPaperSize();
+    if (!paper) return paper.failure();
+    return printedCopyPdf(tournamentName, report, *paper);
 }
 
-std::string printedCopyPdf(std::string_view tournamentName, const reports::Report& report, PaperSize paper) {
+os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const reports::Report& report,
+                                       PaperSize paper) {
+    const os::Result<PdfLibraries> libraries = loadPdfLibraries();
+    if (!libraries) return libraries.failure();
+    const CairoFunctions& cairo = libraries->cairo.fn;
+
     const std::size_t perPage = linesPerPage(paper);
     const std::vector<std::vector<std::string>> pages = printedCopyPages(tournamentName, report, perPage);
 
     std::string pdf;
-    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &pdf, paper.width, paper.height));
-    check(cairo_surface_status(surface.get()));
+    Surface surface(cairo.cairo_pdf_surface_create_for_stream(appendBytes, &pdf, paper.width, paper.height),
+                    SurfaceDeleter{&cairo});
+    if (auto failure = failureOf(cairo, cairo.cairo_surface_status(surface.get()))) return *failure;
     const std::string title = documentTitle(tournamentName, report.title);
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "brambleton");
+    cairo.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "brambleton");
 
-    Context cr(cairo_create(surface.get()));
-    check(cairo_status(cr.get()));
-    const FontFace face = monospaceFace();
-    cairo_set_font_face(cr.get(), face.get());
-    cairo_set_font_size(cr.get(), FontSize);
+    Context cr(cairo.cairo_create(surface.get()), ContextDeleter{&cairo});
+    if (auto failure = failureOf(cairo, cairo.cairo_status(cr.get()))) return *failure;
+    const os::Result<FontFace> face = monospaceFace(*libraries);
+    if (!face) return face.failure();
+    cairo.cairo_set_font_face(cr.get(), face->get());
+    cairo.cairo_set_font_size(cr.get(), FontSize);
     cairo_text_extents_t column{};
-    cairo_text_extents(cr.get(), "0", &column);
+    cairo.cairo_text_extents(cr.get(), "0", &column);
     const double left = static_cast<double>(MarginColumns) * column.x_advance;
     const double firstBaseline = TopMargin + FontSize;
     const double footerBaseline = firstBaseline + static_cast<double>(perPage - 1) * LineHeight + FooterGap;
 
     for (std::size_t p = 0; p < pages.size(); ++p) {
-        cairo_set_source_rgb(cr.get(), 0, 0, 0);
+        cairo.cairo_set_source_rgb(cr.get(), 0, 0, 0);
         double baseline = firstBaseline;
         for (const std::string& line : pages[p]) {
             if (!line.empty()) {
                 const std::string utf8 = text::cp437ToUtf8(line);
-                cairo_move_to(cr.get(), left, baseline);
-                cairo_show_text(cr.get(), utf8.c_str());
+                cairo.cairo_move_to(cr.get(), left, baseline);
+                cairo.cairo_show_text(cr.get(), utf8.c_str());
             }
             baseline += LineHeight;
         }
         const std::string footer = "Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size());
         cairo_text_extents_t extents{};
-        cairo_text_extents(cr.get(), footer.c_str(), &extents);
-        cairo_move_to(cr.get(), (paper.width - extents.x_advance) / 2, footerBaseline);
-        cairo_show_text(cr.get(), footer.c_str());
-        cairo_show_page(cr.get());
+        cairo.cairo_text_extents(cr.get(), footer.c_str(), &extents);
+        cairo.cairo_move_to(cr.get(), (paper.width - extents.x_advance) / 2, footerBaseline);
+        cairo.cairo_show_text(cr.get(), footer.c_str());
+        cairo.cairo_show_page(cr.get());
     }
-    check(cairo_status(cr.get()));
+    if (auto failure = failureOf(cairo, cairo.cairo_status(cr.get()))) return *failure;
     cr.reset();
-    cairo_surface_finish(surface.get());
-    check(cairo_surface_status(surface.get()));
+    cairo.cairo_surface_finish(surface.get());
+    if (auto failure = failureOf(cairo, cairo.cairo_surface_status(surface.get()))) return *failure;
     return pdf;
 }
 
