@@ -6,6 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "core/golfer_fields.h"
 #include "core/read_file.h"
 #include "text/cp437.h"
 #include "text/csv.h"
@@ -14,54 +15,25 @@
 namespace brambleton::core {
 namespace {
 
-constexpr std::size_t NameLength = 30;
+const auto NameLength = static_cast<std::size_t>(golferField(GolferFieldId::Name).range.high);
 constexpr std::size_t ShownLength = 24;  // how much of a bad cell a problem quotes
 
 // ---- Columns ----
 
-enum class Column { Name, FirstName, LastName, Handicap, Team, Flight, Skins, Total, Hole };
-
-struct ColumnName {
-    std::string_view header;  // lower case
-    Column column;
-};
-
-constexpr std::array<ColumnName, 11> ColumnNames{{
-    {"name", Column::Name},
-    {"golfer", Column::Name},
-    {"first name", Column::FirstName},
-    {"last name", Column::LastName},
-    {"handicap", Column::Handicap},
-    {"hdcp", Column::Handicap},
-    {"hcp", Column::Handicap},
-    {"team", Column::Team},
-    {"flight", Column::Flight},
-    {"skins", Column::Skins},
-    {"plays skins", Column::Skins},
-}};
-
-// Column indexes in the file; -1 where the file has no such column.
+// Column indexes in the file; -1 where the file has no such column. The
+// fields' own columns come from their rows; First Name and Last Name are the
+// name's, the hole columns the scores'.
 struct Layout {
-    int name = -1, firstName = -1, lastName = -1, handicap = -1, team = -1, flight = -1, skins = -1, total = -1;
+    std::array<int, GolferFieldCount> field{};
+    int firstName = -1, lastName = -1;
     std::array<int, HoleCount> holes{};
     bool hasHoles = false;
 
-    Layout() { holes.fill(-1); }
-
-    int& of(Column c, int hole) {
-        switch (c) {
-        case Column::Name: return name;
-        case Column::FirstName: return firstName;
-        case Column::LastName: return lastName;
-        case Column::Handicap: return handicap;
-        case Column::Team: return team;
-        case Column::Flight: return flight;
-        case Column::Skins: return skins;
-        case Column::Total: return total;
-        case Column::Hole: break;
-        }
-        return holes.at(static_cast<std::size_t>(hole));
+    Layout() {
+        field.fill(-1);
+        holes.fill(-1);
     }
+    [[nodiscard]] int of(GolferFieldId id) const { return field.at(static_cast<std::size_t>(id)); }
 };
 
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
@@ -100,45 +72,32 @@ int holeNumber(std::string_view digits) {
     return n <= HoleCount ? n : 0;
 }
 
-// The column a header text names, with the hole (0..17) for a hole column.
-std::optional<std::pair<Column, int>> columnOf(std::string_view header) {
+// The layout's place for the column a header text names; nullptr for a column not read.
+int* columnOf(Layout& layout, std::string_view header) {
     const std::string key = lowered(trimmed(header));
-    for (const ColumnName& c : ColumnNames) {
-        if (c.header == key) return std::pair{c.column, 0};
+    for (const GolferField& field : golferFields()) {
+        bool named = lowered(field.name) == key;
+        for (const std::string_view alias : field.aliases) named = named || (!alias.empty() && lowered(alias) == key);
+        if (named) return &layout.field.at(static_cast<std::size_t>(field.id));
     }
-    if (key == "total" || key == "gross") return std::pair{Column::Total, 0};
+    if (key == "first name") return &layout.firstName;
+    if (key == "last name") return &layout.lastName;
     for (const std::string_view prefix : {std::string_view("hole "), std::string_view("h")}) {
         if (key.starts_with(prefix)) {
-            if (const int n = holeNumber(std::string_view(key).substr(prefix.size())); n > 0)
-                return std::pair{Column::Hole, n - 1};
+            if (const int n = holeNumber(std::string_view(key).substr(prefix.size())); n > 0) {
+                layout.hasHoles = true;
+                return &layout.holes.at(static_cast<std::size_t>(n - 1));
+            }
         }
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // ---- Texts ----
 
-// A UTF-8 text as a code page 437 message shows it: characters that code page
-// 437 cannot hold and control characters become "?", long texts are cut.
-std::string shown(std::string_view utf8, std::size_t length = ShownLength) {
-    std::string out;
-    std::size_t count = 0;
-    while (!utf8.empty()) {
-        const std::optional<char32_t> c = text::takeUtf8(utf8);
-        if (!c) {
-            utf8.remove_prefix(1);
-        }
-        if (++count > length) {
-            out += "...";
-            break;
-        }
-        const std::optional<unsigned char> b = c ? text::unicodeToCp437(*c) : std::nullopt;
-        out += b && *b >= 0x20 && *b != 0x7F ? static_cast<char>(*b) : '?';
-    }
-    return out;
-}
+std::string shown(std::string_view utf8, std::size_t length = ShownLength) { return shownCell(utf8, length); }
 
-std::string quoted(std::string_view utf8) { return '"' + shown(utf8) + '"'; }
+std::string quoted(std::string_view utf8) { return quotedCell(utf8); }
 
 std::string codePoint(char32_t c) {
     static constexpr std::string_view Hex = "0123456789ABCDEF";
@@ -150,92 +109,43 @@ std::string codePoint(char32_t c) {
 
 std::string lineText(int line) { return "line " + std::to_string(line) + ": "; }
 
-// ---- Numbers ----
-
-struct Range {
-    long low;
-    long high;
-};
-
-// A whole number written as optional minus sign (where low < 0) and digits.
-std::optional<long> wholeNumber(std::string_view s, Range range) {
-    bool negative = false;
-    if (range.low < 0 && s.starts_with('-')) {
-        negative = true;
-        s.remove_prefix(1);
-    }
-    if (s.empty() || s.size() > 6) return std::nullopt;
-    long v = 0;
-    for (const char c : s) {
-        if (c < '0' || c > '9') return std::nullopt;
-        v = v * 10 + (c - '0');
-    }
-    if (negative) v = -v;
-    if (v < range.low || v > range.high) return std::nullopt;
-    return v;
-}
-
-bool isDigits(std::string_view s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 // One row being checked: its cells, and the problems found in it.
 class RowReader {
 public:
     RowReader(const text::CsvRow& row, char separator, std::vector<std::pair<int, std::string>>& problems)
         : row_(row), separator_(separator), problems_(problems) {}
 
+    // The cell without the blanks around it, and without the apostrophe that
+    // keeps a spreadsheet from running it (as export writes it).
     [[nodiscard]] std::string_view cell(int index) const {
         if (index < 0 || static_cast<std::size_t>(index) >= row_.cells.size()) return {};
-        return trimmed(row_.cells[static_cast<std::size_t>(index)]);
+        return text::withoutFormulaGuard(trimmed(row_.cells[static_cast<std::size_t>(index)]));
     }
 
     void problem(const std::string& text) { problems_.emplace_back(row_.line, lineText(row_.line) + text); }
 
-    // A whole number of the column, blank giving blankValue; a problem when it
-    // is not a whole number in range.
-    std::int16_t number(int index, std::string_view column, Range range, std::int16_t blankValue) {
+    // A number field's value from the cell at index, blank giving the new
+    // golfer's value; a problem when the field's rules refuse it.
+    std::int16_t number(const GolferField& field, int index, int& rounded) {
+        const std::int16_t blank = newImportedGolfer().*field.number;
         const std::string_view s = cell(index);
-        if (s.empty()) return blankValue;
-        if (const std::optional<long> v = wholeNumber(s, range)) return static_cast<std::int16_t>(*v);
-        problem(std::string(column) + ' ' + quoted(s) + " is not a whole number from " + std::to_string(range.low) +
-                " to " + std::to_string(range.high));
-        return blankValue;
+        if (s.empty()) return blank;
+        const CellReading reading = readNumberCell(field, s, {.separator = separator_});
+        if (!reading.problem.empty()) {
+            problem(reading.problem);
+            return blank;
+        }
+        if (reading.rounded) ++rounded;
+        return reading.value;
     }
 
-    // The handicap: a whole number 0..999, or a decimal rounded half up to a
-    // whole number below 999 (the decimal comma only where the comma does not
-    // separate the cells). rounded counts fractions other than 0.
-    std::int16_t handicap(int index, int& rounded) {
+    // A score column: a whole number from 0 to high.
+    std::int16_t score(int index, const std::string& column, long high) {
         const std::string_view s = cell(index);
         if (s.empty()) return 0;
-        if (const std::optional<long> v = wholeNumber(s, {0, CallawayHandicap})) return static_cast<std::int16_t>(*v);
-        const std::size_t mark = s.find_first_of(separator_ == ',' ? "." : ".,");
-        if (mark != std::string_view::npos && isDigits(s.substr(0, mark)) && isDigits(s.substr(mark + 1)) &&
-            mark <= 6) {
-            const std::string_view fraction = s.substr(mark + 1);
-            long whole = *wholeNumber(s.substr(0, mark), {0, 999999});
-            if (fraction.front() >= '5') ++whole;
-            if (whole >= CallawayHandicap) {
-                problem("Handicap " + quoted(s) +
-                        " rounds to 999 or more; 999, which asks for a Callaway handicap, "
-                        "is given as a whole number");
-                return 0;
-            }
-            if (fraction.find_first_not_of('0') != std::string_view::npos) ++rounded;
-            return static_cast<std::int16_t>(whole);
-        }
-        problem("Handicap " + quoted(s) + " is not a number from 0 to 999");
+        if (const std::optional<long> v = wholeNumber(s, {0, high})) return static_cast<std::int16_t>(*v);
+        problem(column + ' ' + quoted(s) + " is not a whole number from 0 to " + std::to_string(high));
         return 0;
-    }
-
-    // Skins: SkinsPlayer 0 for a golfer who plays, 1 for one who does not.
-    std::int16_t skins(int index) {
-        const std::string key = lowered(cell(index));
-        if (key == "y" || key == "yes" || key == "1" || key == "true") return 0;
-        if (key.empty() || key == "n" || key == "no" || key == "0" || key == "false") return 1;
-        problem("Skins " + quoted(cell(index)) + " is not Yes or No");
-        return 1;
     }
 
     // The name in code page 437, the double quote made an apostrophe; a
@@ -275,7 +185,7 @@ public:
         if (out.empty()) {
             problem("the golfer has no name");
         } else if (out.size() > NameLength) {
-            problem("the name " + quoted(utf8) + " is longer than 30 characters");
+            problem("the name " + quoted(utf8) + " is longer than " + std::to_string(NameLength) + " characters");
         } else if (Tournament::isDeletedName(out)) {
             problem("the name " + quoted(utf8) + " starts with \"deleted\", which marks a deleted golfer");
         } else {
@@ -299,26 +209,23 @@ bool allBlank(const text::CsvRow& row) {
 Layout readHeader(const text::CsvRow& header, std::vector<std::pair<int, std::string>>& problems,
                   std::vector<std::string>& ignored) {
     Layout layout;
-    std::vector<int> unmatched;
     for (std::size_t i = 0; i < header.cells.size(); ++i) {
         const std::string_view text = trimmed(header.cells[i]);
         if (text.empty()) continue;
-        const auto column = columnOf(text);
-        if (!column) {
+        int* const index = columnOf(layout, text);
+        if (index == nullptr) {
             ignored.push_back(shown(text, NameLength));
             continue;
         }
-        int& index = layout.of(column->first, column->second);
-        if (index >= 0) {
+        if (*index >= 0) {
             problems.emplace_back(header.line,
                                   lineText(header.line) + "the column " + quoted(text) + " is given twice");
             continue;
         }
-        index = static_cast<int>(i);
-        if (column->first == Column::Hole) layout.hasHoles = true;
+        *index = static_cast<int>(i);
     }
     // A Name column makes First Name and Last Name other columns.
-    if (layout.name >= 0) {
+    if (layout.of(GolferFieldId::Name) >= 0) {
         for (const int index : {layout.firstName, layout.lastName}) {
             if (index >= 0)
                 ignored.push_back(shown(trimmed(header.cells[static_cast<std::size_t>(index)]), NameLength));
@@ -327,11 +234,13 @@ Layout readHeader(const text::CsvRow& header, std::vector<std::pair<int, std::st
     return layout;
 }
 
-bool hasName(const Layout& layout) { return layout.name >= 0 || (layout.firstName >= 0 && layout.lastName >= 0); }
+bool hasName(const Layout& layout) {
+    return layout.of(GolferFieldId::Name) >= 0 || (layout.firstName >= 0 && layout.lastName >= 0);
+}
 
 // First Name + Last Name joined by one blank (either may be blank).
 std::string joinedName(const RowReader& row, const Layout& layout) {
-    if (layout.name >= 0) return std::string(row.cell(layout.name));
+    if (const int name = layout.of(GolferFieldId::Name); name >= 0) return std::string(row.cell(name));
     const std::string_view first = row.cell(layout.firstName);
     const std::string_view last = row.cell(layout.lastName);
     std::string name(first);
@@ -340,40 +249,40 @@ std::string joinedName(const RowReader& row, const Layout& layout) {
     return name;
 }
 
+// The 18 scores: the hole columns, or else the Total column into hole 1.
+std::optional<std::array<std::int16_t, HoleCount>> readScores(RowReader& row, const Layout& layout) {
+    std::array<std::int16_t, HoleCount> scores{};
+    const long holeHigh = golferField(GolferFieldId::Scores).range.high;
+    if (layout.hasHoles) {
+        for (std::size_t h = 0; h < HoleCount; ++h) {
+            if (layout.holes[h] < 0) continue;
+            scores[h] = row.score(layout.holes[h], "Hole " + std::to_string(h + 1), h == 0 ? TotalHigh : holeHigh);
+        }
+        return scores;
+    }
+    if (const int total = layout.of(GolferFieldId::Scores); total >= 0) {
+        scores[0] = row.score(total, std::string(golferField(GolferFieldId::Scores).name), TotalHigh);
+        return scores;
+    }
+    return std::nullopt;
+}
+
 RosterGolfer readGolfer(RowReader& row, const Layout& layout, int line, RosterSummary& summary) {
     RosterGolfer g;
     g.line = line;
-    g.name = row.name(joinedName(row, layout), summary.changedQuotes);
-    if (layout.handicap >= 0) g.hdcp = row.handicap(layout.handicap, summary.roundedHandicaps);
-    if (layout.team >= 0) {
-        const std::int16_t team = row.number(layout.team, "Team", {-32768, 32767}, 0);
-        if (team == DeletedTeam) row.problem("Team 199 marks deleted golfers");
-        g.team = team;
+    g.card = newImportedGolfer();
+    g.card.name = row.name(joinedName(row, layout), summary.changedQuotes);
+    for (const GolferField& field : golferFields()) {
+        const int index = layout.of(field.id);
+        if (field.number == nullptr || index < 0) continue;
+        g.card.*field.number = row.number(field, index, summary.roundedHandicaps);
+        g.given.at(static_cast<std::size_t>(field.id)) = true;
     }
-    if (layout.flight >= 0) g.flight = row.number(layout.flight, "Flight", {0, FlightCount}, 1);
-    if (layout.skins >= 0) g.skinsPlayer = row.skins(layout.skins);
-    if (layout.hasHoles) {
-        std::array<std::int16_t, HoleCount> scores{};
-        for (std::size_t h = 0; h < HoleCount; ++h) {
-            if (layout.holes[h] < 0) continue;
-            scores[h] = row.number(layout.holes[h], "Hole " + std::to_string(h + 1), {0, h == 0 ? 999 : 99}, 0);
-        }
-        g.scores = scores;
-    } else if (layout.total >= 0) {
-        std::array<std::int16_t, HoleCount> scores{};
-        scores[0] = row.number(layout.total, "Total", {0, 999}, 0);
-        g.scores = scores;
+    if (auto scores = readScores(row, layout)) {
+        g.card.scores = *scores;
+        g.given.at(static_cast<std::size_t>(GolferFieldId::Scores)) = true;
     }
     return g;
-}
-
-// A new golfer takes the values of a blank score sheet where the file has no column.
-void fillDefaults(RosterGolfer& g) {
-    if (!g.hdcp) g.hdcp = 0;
-    if (!g.team) g.team = 0;
-    if (!g.flight) g.flight = 1;
-    if (!g.skinsPlayer) g.skinsPlayer = 1;
-    if (!g.scores) g.scores = std::array<std::int16_t, HoleCount>{};
 }
 
 // Which rows update a golfer and which add one; the field's limit.
@@ -389,13 +298,13 @@ void placeGolfers(const Tournament& t, RosterImport& plan, std::vector<std::pair
         if (e.count++ == 0) e.slot = g;
     }
     std::unordered_map<std::string, int> inFile;
-    for (const RosterGolfer& g : plan.golfers) ++inFile[nameKey(g.name)];
+    for (const RosterGolfer& g : plan.golfers) ++inFile[nameKey(g.card.name)];
 
     int next = t.GolferCount;
     bool fullReported = false;
     std::unordered_map<std::string, bool> warned;
     for (RosterGolfer& g : plan.golfers) {
-        const std::string key = nameKey(g.name);
+        const std::string key = nameKey(g.card.name);
         const auto found = existing.find(key);
         const int matches = found == existing.end() ? 0 : found->second.count;
         if (matches == 1 && inFile[key] == 1) {
@@ -404,10 +313,9 @@ void placeGolfers(const Tournament& t, RosterImport& plan, std::vector<std::pair
             continue;
         }
         g.added = true;
-        fillDefaults(g);
         if ((matches > 1 || inFile[key] > 1) && !warned[key]) {
             warned[key] = true;
-            plan.summary.repeatedNames.push_back(g.name);
+            plan.summary.repeatedNames.push_back(g.card.name);
         }
         if (next >= MaxGolfers) {
             if (!fullReported) {
@@ -482,19 +390,20 @@ void applyRosterImport(const RosterImport& plan, Tournament& t) {
         const auto slot = static_cast<std::size_t>(g.slot);
         if (g.added) {
             t.GolferCount = static_cast<std::int16_t>(std::max<int>(t.GolferCount, g.slot));
-            t.GolferName.at(slot) = g.name;
+            t.storeCard(slot, g.card);
+            continue;
         }
-        if (g.hdcp) t.GolferHdcp.at(slot) = *g.hdcp;
-        if (g.team) t.GolferTeam.at(slot) = *g.team;
-        if (g.flight) t.GolferFlight.at(slot) = *g.flight;
-        if (g.skinsPlayer) t.SkinsPlayer.at(slot) = *g.skinsPlayer;
-        if (g.scores) t.HoleScore.at(slot) = *g.scores;
+        GolferCard card = t.card(slot);
+        for (const GolferField& field : golferFields()) {
+            if (g.given.at(static_cast<std::size_t>(field.id))) copyField(field, g.card, card);
+        }
+        t.storeCard(slot, std::move(card));
     }
 }
 
 std::vector<std::string> summaryLines(const RosterSummary& s) {
     std::vector<std::string> lines;
-    lines.push_back(std::to_string(s.added) + " golfers added, " + std::to_string(s.updated) + " updated");
+    lines.push_back(countText(s.added, "golfer added, ", "golfers added, ") + std::to_string(s.updated) + " updated");
     if (s.roundedHandicaps > 0) {
         lines.push_back(countText(s.roundedHandicaps, "handicap was", "handicaps were") +
                         " rounded to a whole number.");
@@ -525,21 +434,37 @@ std::vector<std::string> refusalLines(const std::vector<std::string>& problems) 
 
 std::string exportRoster(const Tournament& t) {
     std::string out(text::Utf8Bom);
-    std::vector<std::string> fields{"Name", "Handicap", "Team", "Flight", "Skins"};
-    for (int h = 1; h <= HoleCount; ++h) fields.push_back("Hole " + std::to_string(h));
-    fields.emplace_back("Total");
+    std::vector<std::string> fields;
+    for (const GolferField& field : golferFields()) {
+        if (field.id == GolferFieldId::Scores) {
+            for (int h = 1; h <= HoleCount; ++h) fields.push_back("Hole " + std::to_string(h));
+        }
+        fields.emplace_back(field.name);
+    }
     text::appendCsvRow(out, fields);
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (t.isDeleted(g)) continue;
-        const auto slot = static_cast<std::size_t>(g);
+        const GolferCard card = t.card(static_cast<std::size_t>(g));
         fields.clear();
-        fields.push_back(text::cp437ToUtf8(trimmed(t.GolferName[slot])));
-        fields.push_back(std::to_string(t.GolferHdcp[slot]));
-        fields.push_back(std::to_string(t.GolferTeam[slot]));
-        fields.push_back(std::to_string(t.GolferFlight[slot]));
-        fields.emplace_back(t.SkinsPlayer[slot] == 0 ? "Yes" : "No");
-        for (const std::int16_t score : t.HoleScore[slot]) fields.push_back(std::to_string(score));
-        fields.push_back(std::to_string(t.gross(g)));
+        for (const GolferField& field : golferFields()) {
+            if (field.number != nullptr) {
+                fields.push_back(numberCellText(field, card.*field.number));
+                continue;
+            }
+            switch (field.id) {
+            case GolferFieldId::Name:
+                fields.push_back(text::formulaGuarded(text::cp437ToUtf8(trimmed(card.name))));
+                break;
+            case GolferFieldId::Scores:
+                for (const std::int16_t score : card.scores) fields.push_back(std::to_string(score));
+                fields.push_back(std::to_string(t.gross(g)));
+                break;
+            case GolferFieldId::Handicap:
+            case GolferFieldId::Team:
+            case GolferFieldId::Flight:
+            case GolferFieldId::Skins: break;  // numbers, written above
+            }
+        }
         text::appendCsvRow(out, fields);
     }
     return out;

@@ -15,21 +15,22 @@
 #include <vector>
 
 #include "core/file_result.h"
+#include "core/golfer_fields.h"
 #include "core/tournament.h"
 
 namespace brambleton::core {
 
 inline constexpr int MaxShownProblems = 10;  // a refusal lists at most this many problems
 
-// One row of the file as it goes into the tournament. An added golfer has
-// every value; an update has only the values of the columns the file has.
+// One row of the file as it goes into the tournament. An added golfer is the
+// whole card (newImportedGolfer's values where the file has no column); an
+// update changes only the fields given, those of the columns the file has.
 struct RosterGolfer {
     int line = 0;  // physical line of the row in the file
     int slot = 0;  // the slot it goes into (GolferCount + 1 ... for an added golfer)
     bool added = false;
-    std::string name;  // code page 437, as stored for an added golfer
-    std::optional<std::int16_t> hdcp, team, flight, skinsPlayer;
-    std::optional<std::array<std::int16_t, HoleCount>> scores;
+    GolferCard card;                             // the name in code page 437, as stored
+    std::array<bool, GolferFieldCount> given{};  // by GolferFieldId
 };
 
 struct RosterSummary {
@@ -64,7 +65,7 @@ FileResult readRosterFile(const std::string& path, std::string& bytes);
 // updated golfers changed in the columns the file had.
 void applyRosterImport(const RosterImport& plan, Tournament& t);
 
-// The summary's lines: "N golfers added, M updated", then one line each for
+// The summary's lines: "N golfers added, M updated" ("1 golfer added"), then one line each for
 // the rounded handicaps, the changed quotes, the repeated names and the
 // ignored columns, where there are any.
 [[nodiscard]] std::vector<std::string> summaryLines(const RosterSummary& summary);

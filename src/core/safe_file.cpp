@@ -228,6 +228,43 @@ FileResult createFile(const std::string& path, std::string_view content, const S
 
 namespace {
 
+// Whether the target may be written, and the mode the new file gets: the
+// old file's, or a new file's under the umask. A failure comes back as the
+// save's result.
+std::optional<FileResult> checkTarget(const std::string& path, const Resolved& target, bool replace, mode_t& mode) {
+    struct stat st {};
+    // A new file takes no name that is in use, not even a link's to nowhere.
+    if (!replace && (::lstat(path.c_str(), &st) == 0 || ::lstat(target.path.c_str(), &st) == 0)) {
+        return failure(EEXIST);
+    }
+    if (::stat(target.path.c_str(), &st) == 0) {
+        if (S_ISDIR(st.st_mode)) return failure(EISDIR);
+        if (!S_ISREG(st.st_mode)) return FileResult{false, "Not a regular file"};
+        // rename would replace a write-protected file without asking
+        if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return failure(errno);
+        mode = st.st_mode & 07777;
+        return std::nullopt;
+    }
+    if (errno != ENOENT) return failure(errno);
+    mode = 0666 & ~currentUmask();
+    return std::nullopt;
+}
+
+// The content written whole to the temporary file, with its mode, on disk and
+// closed: each step may fail (or be made to fail by the hook).
+int writeTemporary(TempFile& temp, std::string_view content, mode_t mode, const detail::SaveStepHook& hook) {
+    using detail::SaveStep;
+    const auto injected = [&hook](SaveStep step) { return hook ? hook(step) : 0; };
+    if (const int e = injected(SaveStep::Write)) return e;
+    if (const int e = detail::writeAll(temp.fd(), content)) return e;
+    if (const int e = injected(SaveStep::Chmod)) return e;
+    if (::fchmod(temp.fd(), mode) != 0) return errno;
+    if (const int e = injected(SaveStep::Sync)) return e;
+    if (::fsync(temp.fd()) != 0) return errno;
+    if (const int e = injected(SaveStep::Close)) return e;
+    return temp.close();
+}
+
 FileResult save(const std::string& path, std::string_view content, const detail::SaveStepHook& hook, bool replace) {
     using detail::SaveStep;
     const auto injected = [&hook](SaveStep step) { return hook ? hook(step) : 0; };
@@ -238,22 +275,7 @@ FileResult save(const std::string& path, std::string_view content, const detail:
 
     if (const int e = injected(SaveStep::CheckTarget)) return failure(e);
     mode_t mode = 0;
-    struct stat st {};
-    // A new file takes no name that is in use, not even a link's to nowhere.
-    if (!replace && (::lstat(path.c_str(), &st) == 0 || ::lstat(target.path.c_str(), &st) == 0)) {
-        return failure(EEXIST);
-    }
-    if (::stat(target.path.c_str(), &st) == 0) {
-        if (S_ISDIR(st.st_mode)) return failure(EISDIR);
-        if (!S_ISREG(st.st_mode)) return {false, "Not a regular file"};
-        // rename would replace a write-protected file without asking
-        if (::faccessat(AT_FDCWD, target.path.c_str(), W_OK, AT_EACCESS) != 0) return failure(errno);
-        mode = st.st_mode & 07777;
-    } else if (errno == ENOENT) {
-        mode = 0666 & ~currentUmask();
-    } else {
-        return failure(errno);
-    }
+    if (std::optional<FileResult> refused = checkTarget(path, target, replace, mode)) return *refused;
 
     const auto [dir, name] = splitPath(target.path);
     if (const int e = injected(SaveStep::CreateTemp)) return failure(e);
@@ -265,17 +287,7 @@ FileResult save(const std::string& path, std::string_view content, const detail:
     struct stat started {};
     if (::fstat(temp.fd(), &started) != 0) return failure(errno);
 
-    if (const int e = injected(SaveStep::Write)) return failure(e);
-    if (const int e = detail::writeAll(temp.fd(), content)) return failure(e);
-
-    if (const int e = injected(SaveStep::Chmod)) return failure(e);
-    if (::fchmod(temp.fd(), mode) != 0) return failure(errno);
-
-    if (const int e = injected(SaveStep::Sync)) return failure(e);
-    if (::fsync(temp.fd()) != 0) return failure(errno);
-
-    if (const int e = injected(SaveStep::Close)) return failure(e);
-    if (const int e = temp.close()) return failure(e);
+    if (const int e = writeTemporary(temp, content, mode, hook)) return failure(e);
 
     if (const int e = injected(SaveStep::Rename)) return failure(e);
     if (const int e = putInPlace(temp, target.path, replace)) return failure(e);

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace brambleton::core {
@@ -34,6 +35,21 @@ enum class TieBreak {
 enum class HandicapFractions {
     Exact,    // compared exactly
     Rounded,  // rounded to a whole stroke first, halves away from zero
+};
+
+// One golfer as one value: what a slot's arrays hold, field by field. The
+// score sheet shows and gives back a card, import and export read and write
+// cards, and core/golfer_fields.h has one row per field. A new golfer field
+// is a member here, its slot array below, and its row.
+struct GolferCard {
+    std::string name;                              // code page 437
+    std::int16_t handicap = 0;                     // 999 = Callaway; below 0 a plus handicap
+    std::int16_t team = 0;                         // 0 = no team
+    std::int16_t flight = 1;                       // 0..10
+    std::int16_t skinsPlayer = 1;                  // 0 = plays skins
+    std::array<std::int16_t, HoleCount> scores{};  // hole 1 may hold the total of all 18
+
+    bool operator==(const GolferCard&) const = default;
 };
 
 // Texts are single bytes in code page 437, exactly as in the .GLF file.
@@ -78,8 +94,7 @@ struct Tournament {
     }
 
     // Create New File: the tournament starts over. Slots 1..GolferCount get the
-    // values of a blank score sheet (name empty, handicap 0, team 0, flight 1,
-    // skins choice -1, scores 0) before GolferCount becomes 0; hole handicaps
+    // values of a cleared slot (clearedSlot) before GolferCount becomes 0; hole handicaps
     // become 0, hidden holes -1, the name and the skins amount empty; par and
     // the competition options go back to their defaults. FlightDesc
     // keeps its texts: the setup window's description boxes are the copy that
@@ -106,17 +121,35 @@ struct Tournament {
         return false;
     }
 
-    // Slot g gets the values of a blank score sheet.
-    void blankSlot(std::size_t g) noexcept {
-        GolferName[g].clear();
-        GolferHdcp[g] = 0;
-        GolferTeam[g] = 0;
-        GolferFlight[g] = 1;
-        SkinsPlayer[g] = -1;
-        HoleScore[g].fill(0);
+    // Slot g's golfer (0..200; slots above GolferCount hold what was left there).
+    [[nodiscard]] GolferCard card(std::size_t g) const {
+        return {GolferName[g], GolferHdcp[g], GolferTeam[g], GolferFlight[g], SkinsPlayer[g], HoleScore[g]};
     }
+    // Stores card into slot g's arrays (0..200), every field.
+    void storeCard(std::size_t g, GolferCard card) noexcept {
+        GolferName[g] = std::move(card.name);
+        GolferHdcp[g] = card.handicap;
+        GolferTeam[g] = card.team;
+        GolferFlight[g] = card.flight;
+        SkinsPlayer[g] = card.skinsPlayer;
+        HoleScore[g] = card.scores;
+    }
+
+    // The values of a cleared slot (Create New File, the slots above a failed
+    // read): no name, handicap, team or scores, flight 1, and the skins choice
+    // -1, which is neither "plays" (0) nor "does not play" (1). It differs on
+    // purpose from the blank score sheet (FrmScoreSht::blankSheet: flight
+    // blank, skins No) and from import's new golfer (core::newImportedGolfer:
+    // skins No), which are what a user enters; a cleared slot holds no golfer.
+    [[nodiscard]] static GolferCard clearedSlot() noexcept {
+        GolferCard card;
+        card.skinsPlayer = -1;
+        return card;
+    }
+    // Slot g gets the values of a cleared slot.
+    void blankSlot(std::size_t g) noexcept { storeCard(g, clearedSlot()); }
     // After a read that failed: only the first count golfers were read whole.
-    // They stay; every slot above them gets the values of a blank score sheet
+    // They stay; every slot above them gets the values of a cleared slot
     // (as reset gives), so nothing of an earlier tournament or of a golfer
     // read in part is left, and GolferCount becomes count.
     void keepGolfers(int count) noexcept {

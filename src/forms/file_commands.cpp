@@ -79,14 +79,22 @@ bool FileCommands::saveAs() {
     const bool offerAccepted = !forms_.state.FilePath.empty() &&
                                chosen.fileName == tui::offeredSaveName(forms_.state.FileName) &&
                                sameDirectory(chosen.directory, forms_.state.FilePath);
-    if (!offerAccepted) forms_.state.FileName = applySaveExtension(chosen.fileName);
+    const std::string name = offerAccepted ? forms_.state.FileName : applySaveExtension(chosen.fileName);
+    const std::string path = core::fullPath(chosen.directory, name);
+    // A No keeps the tournament's name and directory: nothing was saved.
+    if (!mayReplace(path, name)) return false;
+    forms_.state.FileName = name;
     forms_.state.FilePath = chosen.directory;
-    return writeCurrentFile();
+    return writeFile(path);
 }
 
 bool FileCommands::writeCurrentFile() {
     const std::string path = core::fullPath(forms_.state.FilePath, forms_.state.FileName);
-    if (!mayReplace(path)) return false;
+    if (!mayReplace(path, forms_.state.FileName)) return false;
+    return writeFile(path);
+}
+
+bool FileCommands::writeFile(const std::string& path) {
     const core::FileResult result = core::writeTournamentFile(path, forms_.tournament, fileWindows_);
     if (!result.ok) {
         forms_.app.messageBox(core::writeFailureMessage(result.error), tui::MsgButtons::OK, "");
@@ -123,14 +131,33 @@ bool FileCommands::mayOpen(const std::string& path) {
     return forms_.app.messageBox(question, tui::MsgButtons::YesNo, "", tui::MsgDefault::Second) == tui::MsgResult::Yes;
 }
 
-// Another program may have saved the file since it was read here (another
-// scorer's cards): replacing it is asked first, and No writes nothing.
-bool FileCommands::mayReplace(const std::string& path) {
-    if (!stamp_ || path != stampedPath_) return true;
-    const std::optional<os::FileStamp> now = os::stampFile(path);
-    if (!now || *now == *stamp_) return true;
-    const std::string question =
-        shownName(forms_.state.FileName) + " has changed on disk since it was opened. Replace it?";
+bool FileCommands::isOwnFile(const std::string& path) const {
+    if (!stamp_ || stampedPath_.empty()) return false;
+    if (path == stampedPath_) return true;
+    std::error_code error;
+    return std::filesystem::equivalent(path, stampedPath_, error);
+}
+
+// Another program may have saved the tournament's own file since it was read
+// here (another scorer's cards), and any other existing file may be last
+// week's tournament or one open in another Brambleton: replacing it is asked
+// first, and No writes nothing.
+bool FileCommands::mayReplace(const std::string& path, std::string_view fileName) {
+    const std::string name = shownName(fileName);
+    std::string question;
+    if (isOwnFile(path)) {
+        const std::optional<os::FileStamp> now = os::stampFile(path);
+        if (!now || *now == *stamp_) return true;
+        question = name + " has changed on disk since it was opened. Replace it?";
+    } else {
+        std::error_code error;
+        if (!std::filesystem::exists(path, error)) return true;
+        if (const std::optional<pid_t> other = lock_.otherHolder(path)) {
+            question = name + " is open in another Brambleton (process " + std::to_string(*other) + "). Replace it?";
+        } else {
+            question = name + " already exists. Replace it?";
+        }
+    }
     return forms_.app.messageBox(question, tui::MsgButtons::YesNo, "", tui::MsgDefault::Second) == tui::MsgResult::Yes;
 }
 

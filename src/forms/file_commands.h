@@ -44,9 +44,12 @@ private:
     void showTournament();
     // The Save dialog, then the write. True when the tournament was written.
     bool saveAs();
-    // Writes to FileName in FilePath; a failure shows its message and leaves
-    // DataChanged as it was. True when the tournament was written.
+    // Writes to FileName in FilePath once mayReplace allows it; a failure
+    // shows its message and leaves DataChanged as it was. True when the
+    // tournament was written.
     bool writeCurrentFile();
+    // The write itself, with no question asked.
+    bool writeFile(const std::string& path);
     // Yes at the unsaved-changes prompt: the current file, or the Save
     // dialog for a tournament that has none yet.
     bool saveForPrompt();
@@ -61,9 +64,13 @@ private:
     // Asks before a file that another Brambleton has open is read (No is
     // the default). True: read it.
     bool mayOpen(const std::string& path);
-    // Asks before the tournament's own file is replaced when it changed on
-    // disk since it was read or saved here (No is the default). True: write.
-    bool mayReplace(const std::string& path);
+    // Asks before a file is replaced (No is the default). True: write.
+    // The tournament's own file is asked about only when it changed on disk
+    // since it was read or saved here; any other existing file always is,
+    // naming the other Brambleton that has it open, if one does.
+    bool mayReplace(const std::string& path, std::string_view fileName);
+    // path is the file read or saved last.
+    [[nodiscard]] bool isOwnFile(const std::string& path) const;
 
     Forms& forms_;
     FormsFileWindows fileWindows_{forms_};

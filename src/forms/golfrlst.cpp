@@ -4,7 +4,6 @@
 #include <string>
 
 #include "forms/forms.h"
-#include "forms/numeric_entry.h"
 
 namespace brambleton::forms {
 
@@ -52,30 +51,10 @@ int FrmGolferList::pickedSlot() {
 void FrmGolferList::cmdEdit_Click() {
     const int slot = pickedSlot();
     if (slot == 0) return;
-    fillScoreSheet(slot);
     NameList.setFocus();
     hide();
 
     forms_.frmScoreSht.openForEditing(slot);
-}
-
-// The boxes get the stored values as loaded numbers (" 12", empty for 0);
-// the sheet right-justifies each box when the focus leaves it.
-void FrmGolferList::fillScoreSheet(int slot) {
-    const core::Tournament& T = forms_.tournament;
-    const auto i = static_cast<std::size_t>(slot);
-    FrmScoreSht& sheet = forms_.frmScoreSht;
-    sheet.txtGlfName.setText(T.GolferName.at(i));
-    sheet.txtGlfHdcp.setText(numberBoxText(T.GolferHdcp.at(i)));
-    sheet.txtTeamNo.setText(numberBoxText(T.GolferTeam.at(i)));
-    sheet.txtFlight.setText(numberBoxText(T.GolferFlight.at(i)));
-    // 0 plays skins; any other value (a file may hold one) is shown as "No",
-    // which is also how the sheet stores it back.
-    sheet.OptSkin[T.SkinsPlayer.at(i) == 0 ? 0 : 1].setValue(true);
-    for (std::size_t k = 0; k < sheet.txtScore.size(); ++k) {
-        sheet.txtScore[k].setText(numberBoxText(T.HoleScore.at(i)[k]));
-    }
-    sheet.showTotal(T.gross(slot));
 }
 
 void FrmGolferList::cmdDelete_Click() {

@@ -34,7 +34,6 @@ private:
     // The slot of the picked name; 0 (after the beep or the focus the
     // commands give) when there is none.
     int pickedSlot();
-    void fillScoreSheet(int slot);
 
     Forms& forms_;
 };

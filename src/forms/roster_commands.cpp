@@ -46,7 +46,7 @@ void RosterCommands::importBytes(std::string_view bytes) {
     // The golfer list follows as when the score sheet stores golfers, and the
     // imported field is a tournament to edit and report on.
     for (const core::RosterGolfer& g : plan.golfers) {
-        if (g.added) forms_.frmGolferLIst.NameList.addItem(g.name);
+        if (g.added) forms_.frmGolferLIst.NameList.addItem(g.card.name);
     }
     // A file of headings alone changes nothing, and leaves nothing to save.
     if (plan.summary.added + plan.summary.updated > 0) forms_.state.DataChanged = true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/golfer_fields.h"
 #include "forms/f1_help.h"
 #include "forms/forms.h"
 #include "forms/golfrlst.h"
@@ -11,7 +12,7 @@
 namespace brambleton::forms {
 namespace {
 
-constexpr int NameLength = 30;
+const int NameLength = static_cast<int>(core::golferField(core::GolferFieldId::Name).range.high);
 
 // Entry rules of the number boxes: characters held, selection exemption,
 // width of the right-justified text.
@@ -22,10 +23,12 @@ constexpr NumericEntrySettings FlightEntry{.maxLength = 2, .selectionExempt = tr
 constexpr NumericEntrySettings FirstScoreEntry{.maxLength = 3, .selectionExempt = false, .justifyWidth = 3};
 constexpr NumericEntrySettings ScoreEntry{.maxLength = 2, .selectionExempt = false, .justifyWidth = 3};
 
-constexpr int HighestFlight = 10;
 constexpr int ScoreRow0 = 6;  // navigation table row of txtScore(0)
 
 std::int16_t toSlot(int value) { return static_cast<std::int16_t>(value); }
+
+// A number box's value as the card holds it.
+std::int16_t boxNumber(const tui::TextBox& box) { return toSlot(numericValue(box.text())); }
 
 }  // namespace
 
@@ -203,7 +206,7 @@ void FrmScoreSht::wireBoxes() {
 void FrmScoreSht::txtGlfName_Help() { forms_.app.messageBox(scoreSheetText::NameHelp, tui::MsgButtons::OK, ""); }
 
 Leave FrmScoreSht::txtFlight_LostFocus() {
-    if (numericValue(txtFlight.text()) <= HighestFlight) return Leave::Go;
+    if (numericValue(txtFlight.text()) <= core::golferField(core::GolferFieldId::Flight).range.high) return Leave::Go;
     forms_.app.beep();
     txtFlight.setText("");
     return Leave::Stay;
@@ -241,7 +244,7 @@ bool FrmScoreSht::done(bool backToList) {
     if (!leaveBoxFor(*this, cmdDone)) return false;
     const bool editing = editMode();
     if (editing) {
-        if (editSlot_ > 0) storeBoxes(editSlot_, false);
+        if (editSlot_ > 0) forms_.tournament.storeCard(static_cast<std::size_t>(editSlot_), editedCard());
     } else if (!txtGlfName.text().empty()) {
         if (!storeNewGolfer(true)) return false;
     }
@@ -293,7 +296,8 @@ bool FrmScoreSht::openForAdding() {
 void FrmScoreSht::openForEditing(int slot) {
     forms_.state.EntryMode = "EDIT";
     editSlot_ = slot;
-    openedCard_ = boxCard(false);
+    showCard(forms_.tournament.card(static_cast<std::size_t>(slot)));
+    openedCard_ = editedCard();
     txtGlfName.enabled = false;
     cmdNext.visible = false;
     cmdDone.caption = "&Done";
@@ -304,8 +308,8 @@ void FrmScoreSht::openForEditing(int slot) {
 
 bool FrmScoreSht::holdsUnstoredCard() const {
     if (!isVisible()) return false;
-    if (editMode()) return editSlot_ > 0 && boxCard(false) != openedCard_;
-    return boxCard(true) != Card{};
+    if (editMode()) return editSlot_ > 0 && editedCard() != openedCard_;
+    return boxCard() != blankSheet();
 }
 
 bool FrmScoreSht::settleCard() {
@@ -338,43 +342,46 @@ bool FrmScoreSht::storeNewGolfer(bool onDone) {
         return false;
     }
     ++T.GolferCount;
-    storeBoxes(T.GolferCount, true);
+    T.storeCard(static_cast<std::size_t>(T.GolferCount), boxCard());
     forms_.frmGolferLIst.NameList.addItemWithData(txtGlfName.text(), T.GolferCount);
     return true;
 }
 
-FrmScoreSht::Card FrmScoreSht::boxCard(bool withName) const {
-    Card card;
-    card.flight = numericValue(txtFlight.text());
-    if (withName) {
-        card.name = txtGlfName.text();
-    } else if (card.flight == 0) {
-        card.flight = 1;  // an edited golfer always belongs to a flight
-    }
-    card.hdcp = numericValue(txtGlfHdcp.text());
-    card.team = numericValue(txtTeamNo.text());
-    card.skins = OptSkin[0].value() ? 0 : 1;
-    for (std::size_t k = 0; k < txtScore.size(); ++k) card.scores[k] = numericValue(txtScore[k].text());
+core::GolferCard FrmScoreSht::blankSheet() {
+    core::GolferCard card;
+    card.flight = 0;
+    card.skinsPlayer = 1;
     return card;
 }
 
-void FrmScoreSht::storeBoxes(int n, bool withName) {
-    core::Tournament& T = forms_.tournament;
-    const auto slot = static_cast<std::size_t>(n);
-    const Card card = boxCard(withName);
-    if (withName) T.GolferName.at(slot) = card.name;
-    T.GolferHdcp.at(slot) = toSlot(card.hdcp);
-    T.GolferTeam.at(slot) = toSlot(card.team);
-    T.GolferFlight.at(slot) = toSlot(card.flight);
-    T.SkinsPlayer.at(slot) = static_cast<std::int16_t>(card.skins);
-    for (std::size_t k = 0; k < txtScore.size(); ++k) T.HoleScore.at(slot)[k] = toSlot(card.scores[k]);
+void FrmScoreSht::showCard(const core::GolferCard& card) {
+    txtGlfName.setText(card.name);
+    for (const auto& [box, field] : numberBoxes_) box->setText(numberBoxText(card.*core::golferField(field).number));
+    // 0 plays skins; any other value (a file may hold one) is shown as "No",
+    // which is also how the sheet gives it back.
+    OptSkin[card.skinsPlayer == 0 ? 0 : 1].setValue(true);
+    for (std::size_t k = 0; k < txtScore.size(); ++k) txtScore[k].setText(numberBoxText(card.scores[k]));
+    int total = 0;
+    for (const std::int16_t score : card.scores) total += score;
+    showTotal(total);
 }
 
-void FrmScoreSht::clearSheet() {
-    for (tui::TextBox* box : {&txtGlfName, &txtGlfHdcp, &txtTeamNo, &txtFlight}) box->setText("");
-    OptSkin[1].setValue(true);
-    for (tui::TextBox& box : txtScore) box.setText("");
-    lblTotal.caption.clear();
+core::GolferCard FrmScoreSht::boxCard() const {
+    core::GolferCard card;
+    card.name = txtGlfName.text();
+    for (const auto& [box, field] : numberBoxes_) card.*core::golferField(field).number = boxNumber(*box);
+    card.skinsPlayer = OptSkin[0].value() ? 0 : 1;
+    for (std::size_t k = 0; k < txtScore.size(); ++k) card.scores[k] = boxNumber(txtScore[k]);
+    return card;
 }
+
+core::GolferCard FrmScoreSht::editedCard() const {
+    core::GolferCard card = boxCard();
+    card.name = forms_.tournament.GolferName.at(static_cast<std::size_t>(editSlot_));
+    if (card.flight == 0) card.flight = 1;
+    return card;
+}
+
+void FrmScoreSht::clearSheet() { showCard(blankSheet()); }
 
 }  // namespace brambleton::forms

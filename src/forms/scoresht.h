@@ -1,10 +1,13 @@
 #pragma once
 // The score sheet: the one window in which golfers are entered and changed.
 //
+// The sheet shows a golfer card (core::GolferCard) and gives one back; only
+// the sheet itself writes into its boxes.
 // Add mode (EntryMode "INPUT"): every completed sheet becomes a new golfer in
 // slot GolferCount + 1, and the sheet stays open for the next one until Done.
-// Edit mode (EntryMode "EDIT"): the golfer list fills the boxes from one slot;
-// Done writes them back into that slot and shows the golfer list again.
+// Edit mode (EntryMode "EDIT"): the golfer list opens the sheet on one slot's
+// card; Done stores the card back into that slot and shows the golfer list
+// again.
 //
 // openForAdding and openForEditing set the mode, the captions, the name
 // box's enabled state and the focus; Done puts back the add-mode state of the
@@ -13,7 +16,10 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "core/golfer_fields.h"
+#include "core/tournament.h"
 #include "forms/numeric_entry.h"
 #include "tui/tui.h"
 
@@ -82,16 +88,30 @@ public:
 
     // lblTotal shows a total score: one blank and the digits, nothing for 0.
     void showTotal(int total);
-    // Empties the boxes and the total, with the skins option back on "No".
+    // Empties the boxes and the total, with the skins option back on "No":
+    // the sheet shows blankSheet().
     void clearSheet();
+
+    // The card of an empty sheet: no name, handicap, team or scores, the
+    // flight box blank (0) and skins "No". It differs on purpose from a
+    // cleared slot (core::Tournament::clearedSlot) and from import's new
+    // golfer (core::newImportedGolfer, flight 1): an added golfer whose flight
+    // box is left blank is stored with flight 0, as the sheet always has.
+    [[nodiscard]] static core::GolferCard blankSheet();
+    // The boxes show card: each number as a loaded number box shows it
+    // (" 12", empty for 0), skins "Yes" for 0 and "No" for any other value,
+    // and the total of the scores.
+    void showCard(const core::GolferCard& card);
+    // The card the boxes hold, as typed (a blank box is 0).
+    [[nodiscard]] core::GolferCard boxCard() const;
 
     // Every opener of add mode: EntryMode "INPUT", the add-mode captions,
     // the name box enabled and focused, Next Golfer shown. A golfer being
     // edited is settled first (settleCard); when that is cancelled the sheet
     // stays in edit mode and false is returned.
     bool openForAdding();
-    // The golfer list's Edit: the boxes have been filled from slot; Done
-    // writes them back into that very slot, whatever its name.
+    // The golfer list's Edit: the sheet shows slot's card; Done stores the
+    // card back into that very slot, whatever its name.
     void openForEditing(int slot);
     // A card that Done would store and that is not stored yet: in add mode
     // any typed name, number or skins choice; in edit mode any change from
@@ -158,22 +178,22 @@ private:
     // name; false (after telling the user) when no slot is free. onDone: the
     // message also says how to close the sheet without adding the golfer.
     bool storeNewGolfer(bool onDone);
-    // What storing the boxes into a slot writes (edit mode: all but the name).
-    struct Card {
-        std::string name;
-        int hdcp = 0, team = 0, flight = 0, skins = 1;
-        std::array<int, 18> scores{};
-        bool operator==(const Card&) const = default;
-    };
-    [[nodiscard]] Card boxCard(bool withName) const;
-    // Stores the boxes into slot n (edit mode: all but the name).
-    void storeBoxes(int n, bool withName);
+    // The card an edit stores: the boxes' card with the slot's own name (the
+    // name box cannot change it) and flight 1 for a blank flight box, since an
+    // edited golfer always belongs to a flight.
+    [[nodiscard]] core::GolferCard editedCard() const;
     [[nodiscard]] int boxTotal() const;
     [[nodiscard]] tui::OptionButton& selectedSkin();
 
     Forms& forms_;
-    int editSlot_ = 0;  // edit mode: the golfer's slot
-    Card openedCard_;   // edit mode: the card as it was opened
+    // The number boxes and the card's fields they show.
+    const std::array<std::pair<tui::TextBox*, core::GolferFieldId>, 3> numberBoxes_{{
+        {&txtGlfHdcp, core::GolferFieldId::Handicap},
+        {&txtTeamNo, core::GolferFieldId::Team},
+        {&txtFlight, core::GolferFieldId::Flight},
+    }};
+    int editSlot_ = 0;             // edit mode: the golfer's slot
+    core::GolferCard openedCard_;  // edit mode: editedCard() as the sheet was opened
     NumericEntryGroup scoreGroup, hdcpGroup, teamGroup, flightGroup;
 };
 

@@ -1,5 +1,8 @@
 #include "render/csv_report.h"
 
+#include <cstddef>
+#include <vector>
+
 #include "text/csv.h"
 
 namespace brambleton::render {
@@ -9,7 +12,15 @@ std::string tableCsv(const reports::Table& table) {
     out.reserve(64 + 6 * table.columns.size() * (table.rows.size() + 1));
     out += text::Utf8Bom;
     text::appendCp437CsvRow(out, table.columns);
-    for (const std::vector<std::string>& row : table.rows) text::appendCp437CsvRow(out, row);
+    std::vector<bool> typed;
+    for (const std::string& column : table.columns) typed.push_back(reports::holdsTypedText(column));
+    std::vector<std::string> guarded;
+    for (const std::vector<std::string>& row : table.rows) {
+        guarded.clear();
+        for (std::size_t c = 0; c < row.size(); ++c)
+            guarded.push_back(c < typed.size() && typed[c] ? text::formulaGuarded(row[c]) : row[c]);
+        text::appendCp437CsvRow(out, guarded);
+    }
     return out;
 }
 

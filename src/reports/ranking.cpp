@@ -104,6 +104,59 @@ int compareCountback(const CountbackKey& a, const CountbackKey& b) {
     return 0;
 }
 
+namespace {
+
+// Places the entries byScore[start, end), all of one score, among
+// themselves: the group's first place is start + 1.
+void placeGroup(std::vector<std::size_t>& byScore, std::size_t start, std::size_t end,
+                std::span<const CountbackKey> keys, bool countback, std::vector<Placing>& placings) {
+    const auto first = byScore.begin() + static_cast<std::ptrdiff_t>(start);
+    const auto last = byScore.begin() + static_cast<std::ptrdiff_t>(end);
+    const bool open =
+        countback && std::all_of(first, last, [&](std::size_t i) {
+            return std::all_of(keys[i].begin(), keys[i].end(), [](const auto& v) { return v.has_value(); });
+        });
+    if (open) {
+        // Every segment open to all: countback is a plain order, and the
+        // place is where the first entry with an equal key stands in it.
+        std::stable_sort(first, last,
+                         [&](std::size_t a, std::size_t b) { return compareCountback(keys[a], keys[b]) < 0; });
+        std::size_t equalFrom = start;
+        for (std::size_t k = start; k < end; ++k) {
+            if (k > start && compareCountback(keys[byScore[k - 1]], keys[byScore[k]]) != 0) equalFrom = k;
+            placings[byScore[k]].place = 1 + static_cast<int>(equalFrom);
+        }
+        return;
+    }
+    for (std::size_t k = start; k < end; ++k) {
+        const std::size_t i = byScore[k];
+        int better = static_cast<int>(start);
+        if (countback) {
+            for (std::size_t m = start; m < end; ++m) {
+                if (m != k && compareCountback(keys[byScore[m]], keys[i]) < 0) ++better;
+            }
+        }
+        placings[i].place = 1 + better;
+    }
+}
+
+// Placings in place order get their marks: a place held by more than one is
+// tied; a place that countback decided among equal scores is marked so.
+void markPlacings(std::vector<Placing>& placings, const std::vector<bool>& levelWithSome, bool countback) {
+    const std::size_t n = placings.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const bool sharesPlace = (k > 0 && placings[k - 1].place == placings[k].place) ||
+                                 (k + 1 < n && placings[k + 1].place == placings[k].place);
+        if (sharesPlace) {
+            placings[k].mark = PlaceMark::Tied;
+        } else if (countback && levelWithSome[placings[k].entry]) {
+            placings[k].mark = PlaceMark::Countback;
+        }
+    }
+}
+
+}  // namespace
+
 std::vector<Placing> rankEntries(std::span<const long long> scores, std::span<const CountbackKey> keys,
                                  core::TieBreak method) {
     const std::size_t n = scores.size();
@@ -122,48 +175,13 @@ std::vector<Placing> rankEntries(std::span<const long long> scores, std::span<co
     for (std::size_t start = 0; start < n;) {
         std::size_t end = start + 1;
         while (end < n && scores[byScore[end]] == scores[byScore[start]]) ++end;
-        const auto first = byScore.begin() + static_cast<std::ptrdiff_t>(start);
-        const auto last = byScore.begin() + static_cast<std::ptrdiff_t>(end);
-        const bool open =
-            countback && std::all_of(first, last, [&](std::size_t i) {
-                return std::all_of(keys[i].begin(), keys[i].end(), [](const auto& v) { return v.has_value(); });
-            });
-        if (open) {
-            // Every segment open to all: countback is a plain order, and the
-            // place is where the first entry with an equal key stands in it.
-            std::stable_sort(first, last,
-                             [&](std::size_t a, std::size_t b) { return compareCountback(keys[a], keys[b]) < 0; });
-            std::size_t equalFrom = start;
-            for (std::size_t k = start; k < end; ++k) {
-                if (k > start && compareCountback(keys[byScore[k - 1]], keys[byScore[k]]) != 0) equalFrom = k;
-                placings[byScore[k]].place = 1 + static_cast<int>(equalFrom);
-            }
-        } else {
-            for (std::size_t k = start; k < end; ++k) {
-                const std::size_t i = byScore[k];
-                int better = static_cast<int>(start);
-                if (countback) {
-                    for (std::size_t m = start; m < end; ++m) {
-                        if (m != k && compareCountback(keys[byScore[m]], keys[i]) < 0) ++better;
-                    }
-                }
-                placings[i].place = 1 + better;
-            }
-        }
+        placeGroup(byScore, start, end, keys, countback, placings);
         for (std::size_t k = start; k < end; ++k) levelWithSome[byScore[k]] = end - start > 1;
         start = end;
     }
     std::stable_sort(placings.begin(), placings.end(),
                      [](const Placing& a, const Placing& b) { return a.place < b.place; });
-    for (std::size_t k = 0; k < n; ++k) {
-        const bool sharesPlace = (k > 0 && placings[k - 1].place == placings[k].place) ||
-                                 (k + 1 < n && placings[k + 1].place == placings[k].place);
-        if (sharesPlace) {
-            placings[k].mark = PlaceMark::Tied;
-        } else if (countback && levelWithSome[placings[k].entry]) {
-            placings[k].mark = PlaceMark::Countback;
-        }
-    }
+    markPlacings(placings, levelWithSome, countback);
     return placings;
 }
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/tournament.h"
@@ -33,6 +34,17 @@ struct Table {
     std::vector<std::string> columns;
     std::vector<std::vector<std::string>> rows;
 };
+
+// The table columns whose cells are text a user typed (golfers' names), as
+// against values the report formats: a CSV keeps a spreadsheet from running
+// them as formulas. A new column of typed text (a tee set's name) joins here.
+inline constexpr std::array<std::string_view, 2> TypedTextColumns{"Golfer", "Winner"};
+[[nodiscard]] inline bool holdsTypedText(std::string_view column) noexcept {
+    for (const std::string_view typed : TypedTextColumns) {
+        if (typed == column) return true;
+    }
+    return false;
+}
 
 struct Report {
     std::string title;  // the report window's caption

@@ -6,6 +6,28 @@
 
 namespace brambleton::text {
 
+namespace {
+
+bool startsLikeAFormula(std::string_view text) {
+    return !text.empty() && FormulaStarts.find(text.front()) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string formulaGuarded(std::string_view text) {
+    if (!startsLikeAFormula(text)) return std::string(text);
+    std::string out;
+    out.reserve(text.size() + 1);
+    out += '\'';
+    out += text;
+    return out;
+}
+
+std::string_view withoutFormulaGuard(std::string_view cell) noexcept {
+    if (cell.size() >= 2 && cell.front() == '\'' && startsLikeAFormula(cell.substr(1))) cell.remove_prefix(1);
+    return cell;
+}
+
 std::string csvField(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size() + 2);

@@ -237,19 +237,8 @@ void App::dispatchKey(const KeyEvent& event) {
         menu_->key(keyCode, ascii, isChar);
         return;
     }
-    if (!isChar && keyCode == key::F10 && !event.alt) {
-        if (Window* w = menuWindowFor(*window)) {
-            const auto slots = w->menuBar->items();
-            for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
-                const MenuItem& item = *slots[static_cast<std::size_t>(i)];
-                if (item.visible && item.enabled) {
-                    menu_->open(*w, i, false);
-                    return;
-                }
-            }
-        }
-        // No menu: F10 is an ordinary key.
-    }
+    // Without a menu F10 is an ordinary key.
+    if (!isChar && keyCode == key::F10 && !event.alt && openFirstMenu(*window)) return;
     if (event.alt && isChar) {
         if (routeAccessKey(*window, draw::accessLetter(ascii))) return;
         ascii = 0;  // Alt + key makes no character
@@ -259,19 +248,33 @@ void App::dispatchKey(const KeyEvent& event) {
         return;
     }
     Control* focus = focusedControl();
-    if (ascii == key::Enter && dynamic_cast<CommandButton*>(focus) == nullptr) {
-        if (CommandButton* b = window->defaultButton; b != nullptr && b->isShown() && b->isEnabled()) {
-            b->click();
-            return;
-        }
-    }
-    if (ascii == key::Escape) {
-        if (CommandButton* b = window->cancelButton; b != nullptr && b->isShown() && b->isEnabled()) {
-            b->click();
-            return;
-        }
-    }
+    if (clickWindowButton(*window, ascii, focus)) return;
     if (focus != nullptr) deliverKey(focus, keyCode, mask, ascii);
+}
+
+bool App::openFirstMenu(Window& window) {
+    Window* w = menuWindowFor(window);
+    if (w == nullptr) return false;
+    const auto slots = w->menuBar->items();
+    for (int i = 0; i < static_cast<int>(slots.size()); ++i) {
+        const MenuItem& item = *slots[static_cast<std::size_t>(i)];
+        if (item.visible && item.enabled) {
+            menu_->open(*w, i, false);
+            return true;
+        }
+    }
+    return false;
+}
+
+// Enter is the window's default button, unless a button has the focus; Esc
+// is its cancel button.
+bool App::clickWindowButton(Window& window, int ascii, Control* focus) {
+    CommandButton* button = nullptr;
+    if (ascii == key::Enter && dynamic_cast<CommandButton*>(focus) == nullptr) button = window.defaultButton;
+    else if (ascii == key::Escape) button = window.cancelButton;
+    if (button == nullptr || !button->isShown() || !button->isEnabled()) return false;
+    button->click();
+    return true;
 }
 
 void App::deliverKey(Control* control, int keyCode, int shift, int keyAscii) {
@@ -289,18 +292,19 @@ void App::deliverKey(Control* control, int keyCode, int shift, int keyAscii) {
     if (Control* now = focusedControl(); now != nullptr && now->onKeyUp) now->onKeyUp(keyCode, shift);
 }
 
+Window* App::windowAt(int row, int col) const {
+    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
+        if ((*it)->rect.contains(row, col)) return *it;
+    }
+    return nullptr;
+}
+
 void App::dispatchMouse(const MouseEvent& event) {
     if (menu_->isOpen() && menu_->mouse(event)) return;
     const bool wheel = event.action == MouseEvent::Action::WheelUp || event.action == MouseEvent::Action::WheelDown;
     const bool press = event.action == MouseEvent::Action::Press || event.action == MouseEvent::Action::DoubleClick;
     if (!wheel && !press) return;
-    Window* target = nullptr;
-    for (auto it = stack_.rbegin(); it != stack_.rend(); ++it) {
-        if ((*it)->rect.contains(event.row, event.col)) {
-            target = *it;
-            break;
-        }
-    }
+    Window* target = windowAt(event.row, event.col);
     if (target == nullptr) return;
     if (belowModal(*target)) {
         if (press) beep();
@@ -324,16 +328,22 @@ void App::dispatchMouse(const MouseEvent& event) {
         else activate(*target);
     }
     if (c == nullptr || !c->isEnabled() || activeWindow() != target) return;
-    const Rect r = c->screenRect();
-    if (c->focusable()) {
-        c->setFocus();
-        if (!c->hasFocus()) return;
-        c->mouseAction(event, event.row - r.row, event.col - r.col);
-    } else if (dynamic_cast<Frame*>(c) == nullptr) {
+    clickControl(*c, event);
+}
+
+// A press on an enabled control of the active window: a focusable control
+// takes the focus and the press; any other control but a frame is clicked.
+void App::clickControl(Control& c, const MouseEvent& event) {
+    const Rect r = c.screenRect();
+    if (c.focusable()) {
+        c.setFocus();
+        if (!c.hasFocus()) return;
+        c.mouseAction(event, event.row - r.row, event.col - r.col);
+    } else if (dynamic_cast<Frame*>(&c) == nullptr) {
         if (event.action == MouseEvent::Action::DoubleClick) {
-            if (c->onDblClick) c->onDblClick();
-        } else if (c->onClick) {
-            c->onClick();
+            if (c.onDblClick) c.onDblClick();
+        } else if (c.onClick) {
+            c.onClick();
         }
     }
 }

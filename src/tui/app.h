@@ -105,6 +105,10 @@ private:
     void dispatchKey(const KeyEvent& event);
     void dispatchMouse(const MouseEvent& event);
     void deliverKey(Control* control, int keyCode, int shift, int keyAscii);
+    bool openFirstMenu(Window& window);  // F10: the first menu that can open
+    static bool clickWindowButton(Window& window, int ascii, Control* focus);
+    [[nodiscard]] Window* windowAt(int row, int col) const;  // the topmost window there
+    static void clickControl(Control& c, const MouseEvent& event);
     bool routeAccessKey(Window& window, char letter);
     [[nodiscard]] Window* menuWindowFor(Window& active) const;
     [[nodiscard]] Window* modalTop() const;

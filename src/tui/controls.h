@@ -76,6 +76,12 @@ private:
     void replaceSelection(std::string_view with);
     void moveCaret(int to, bool extend);
     void keepCaretVisible();
+    void moveToLine(int target, bool extend);
+    void movePage(int sign, bool extend);
+    [[nodiscard]] char charAt(int i) const;  // '\0' outside the text
+    [[nodiscard]] int stepBack() const;
+    [[nodiscard]] int stepForward() const;
+    void deleteForward();
     void changed();
     std::string text_;
     int anchor_ = 0;

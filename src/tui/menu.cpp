@@ -140,42 +140,59 @@ void MenuController::activate(int childIndex) {
 
 void MenuController::key(int keyCode, int keyAscii, bool isChar) {
     if (!isOpen()) return;
+    if (isChar) charKey(keyAscii);
+    else navigationKey(keyCode);
+}
+
+// Esc closes a level, Enter opens or chooses, a letter chooses the item (or
+// the bar's menu) it is the access letter of; any other beeps.
+void MenuController::charKey(int keyAscii) {
     const auto& items = window_->menuBar->items();
-    if (isChar) {
-        if (keyAscii == key::Escape) {
-            if (levels_.empty()) close();
-            else levels_.pop_back();
-            return;
-        }
-        if (keyAscii == key::Enter) {
-            if (levels_.empty()) {
-                enter(*items[static_cast<std::size_t>(top_)]);
-            } else if (levels_.back().highlight >= 0) {
-                activate(levels_.back().highlight);
-            }
-            return;
-        }
-        const char letter = draw::accessLetter(keyAscii);
-        if (levels_.empty()) {
-            const int index = barItemWithKey(*window_, letter);
-            if (index < 0) {
-                app_.beep();
-                return;
-            }
-            open(*window_, index, true);
-            return;
-        }
-        const auto& children = levels_.back().menu->children();
-        for (int i = 0; i < static_cast<int>(children.size()); ++i) {
-            const MenuItem& child = *children[static_cast<std::size_t>(i)];
-            if (selectable(child) && child.accessKey() == letter) {
-                activate(i);
-                return;
-            }
-        }
-        app_.beep();
+    if (keyAscii == key::Escape) {
+        if (levels_.empty()) close();
+        else levels_.pop_back();
         return;
     }
+    if (keyAscii == key::Enter) {
+        if (levels_.empty()) {
+            enter(*items[static_cast<std::size_t>(top_)]);
+        } else if (levels_.back().highlight >= 0) {
+            activate(levels_.back().highlight);
+        }
+        return;
+    }
+    const char letter = draw::accessLetter(keyAscii);
+    if (levels_.empty()) {
+        const int index = barItemWithKey(*window_, letter);
+        if (index < 0) {
+            app_.beep();
+            return;
+        }
+        open(*window_, index, true);
+        return;
+    }
+    const auto& children = levels_.back().menu->children();
+    for (int i = 0; i < static_cast<int>(children.size()); ++i) {
+        const MenuItem& child = *children[static_cast<std::size_t>(i)];
+        if (selectable(child) && child.accessKey() == letter) {
+            activate(i);
+            return;
+        }
+    }
+    app_.beep();
+}
+
+// A submenu under the highlighted item, if it has one.
+bool MenuController::openHighlightedSubmenu() {
+    if (levels_.empty() || levels_.back().highlight < 0) return false;
+    const MenuItem& item = *levels_.back().menu->children()[static_cast<std::size_t>(levels_.back().highlight)];
+    if (!item.hasChildren()) return false;
+    openLevel(item);
+    return true;
+}
+
+void MenuController::navigationKey(int keyCode) {
+    const auto& items = window_->menuBar->items();
     switch (keyCode) {
     case key::F10: close(); return;
     case key::Left:
@@ -183,14 +200,7 @@ void MenuController::key(int keyCode, int keyAscii, bool isChar) {
         else moveTop(-1);
         return;
     case key::Right:
-        if (!levels_.empty() && levels_.back().highlight >= 0) {
-            const MenuItem& item = *levels_.back().menu->children()[static_cast<std::size_t>(levels_.back().highlight)];
-            if (item.hasChildren()) {
-                openLevel(item);
-                return;
-            }
-        }
-        moveTop(1);
+        if (!openHighlightedSubmenu()) moveTop(1);
         return;
     case key::Up:
     case key::Down:

@@ -44,6 +44,9 @@ private:
     };
     [[nodiscard]] Box layout(std::size_t level) const;
     void moveTop(int direction);
+    void charKey(int keyAscii);
+    void navigationKey(int keyCode);
+    bool openHighlightedSubmenu();
     void openLevel(const MenuItem& menu);
     void moveHighlight(int direction);
     void enter(MenuItem& item);  // open its submenu, or choose a leaf

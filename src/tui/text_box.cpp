@@ -106,62 +106,81 @@ void TextBox::moveCaret(int to, bool extend) {
     keepCaretVisible();
 }
 
+// The caret to line target (clamped), in the column it has on its line now.
+void TextBox::moveToLine(int target, bool extend) {
+    const auto lines = layout();
+    const auto& current = lines[static_cast<std::size_t>(lineOf(lines, caret_))];
+    target = clampTo(target, 0, static_cast<int>(lines.size()) - 1);
+    const auto& l = lines[static_cast<std::size_t>(target)];
+    int pos = std::min(l.begin + (caret_ - current.begin), l.end);
+    // A wrapped line's end is the start of the next: stay on this line.
+    if (pos == l.end && target + 1 < static_cast<int>(lines.size()) &&
+        lines[static_cast<std::size_t>(target) + 1].begin == pos && pos > l.begin) {
+        --pos;
+    }
+    moveCaret(pos, extend);
+}
+
+// One box height up (sign -1) or down (+1): the caret and the top line move
+// together.
+void TextBox::movePage(int sign, bool extend) {
+    const auto lines = layout();
+    const int line = lineOf(lines, caret_);
+    const int page = std::max(textArea().height, 1);
+    const int maxTop = std::max(0, static_cast<int>(lines.size()) - textArea().height);
+    const int newTop = clampTo(top_ + sign * page, 0, maxTop);
+    moveToLine(line + sign * page, extend);
+    top_ = newTop;
+    keepCaretVisible();
+}
+
+char TextBox::charAt(int i) const {
+    return i >= 0 && i < static_cast<int>(text_.size()) ? text_[static_cast<std::size_t>(i)] : '\0';
+}
+
+// The character before the caret is one step back, a CR LF pair one too.
+int TextBox::stepBack() const { return charAt(caret_ - 1) == '\n' && charAt(caret_ - 2) == '\r' ? 2 : 1; }
+
+int TextBox::stepForward() const { return charAt(caret_) == '\r' && charAt(caret_ + 1) == '\n' ? 2 : 1; }
+
+void TextBox::deleteForward() {
+    if (locked) {
+        beep();
+    } else if (selLength() > 0) {
+        replaceSelection({});
+    } else if (caret_ < static_cast<int>(text_.size())) {
+        anchor_ = caret_ + stepForward();
+        replaceSelection({});
+    }
+}
+
 bool TextBox::keyAction(int keyCode, int shift) {
     const bool extend = (shift & shiftMask::Shift) != 0;
     const bool ctrl = (shift & shiftMask::Ctrl) != 0;
     const int n = static_cast<int>(text_.size());
-    auto at = [&](int i) { return i >= 0 && i < n ? text_[static_cast<std::size_t>(i)] : '\0'; };
     const auto lines = layout();
     const int line = lineOf(lines, caret_);
     const auto& current = lines[static_cast<std::size_t>(line)];
-    auto toLine = [&](int target) {
-        target = clampTo(target, 0, static_cast<int>(lines.size()) - 1);
-        const auto& l = lines[static_cast<std::size_t>(target)];
-        int pos = std::min(l.begin + (caret_ - current.begin), l.end);
-        // A wrapped line's end is the start of the next: stay on this line.
-        if (pos == l.end && target + 1 < static_cast<int>(lines.size()) &&
-            lines[static_cast<std::size_t>(target) + 1].begin == pos && pos > l.begin) {
-            --pos;
-        }
-        moveCaret(pos, extend);
-    };
     switch (keyCode) {
     case key::Left:
         if (selLength() > 0 && !extend) moveCaret(selStart(), false);
-        else moveCaret(caret_ - (at(caret_ - 1) == '\n' && at(caret_ - 2) == '\r' ? 2 : 1), extend);
+        else moveCaret(caret_ - stepBack(), extend);
         return true;
     case key::Right:
         if (selLength() > 0 && !extend) moveCaret(selStart() + selLength(), false);
-        else moveCaret(caret_ + (at(caret_) == '\r' && at(caret_ + 1) == '\n' ? 2 : 1), extend);
+        else moveCaret(caret_ + stepForward(), extend);
         return true;
     case key::Home: moveCaret(ctrl || !multiLine ? 0 : current.begin, extend); return true;
     case key::End: moveCaret(ctrl || !multiLine ? n : current.end, extend); return true;
     case key::Up:
     case key::Down:
-        if (multiLine) toLine(line + (keyCode == key::Up ? -1 : 1));
+        if (multiLine) moveToLine(line + (keyCode == key::Up ? -1 : 1), extend);
         return true;
     case key::PageUp:
-    case key::PageDown: {
-        if (!multiLine) return true;
-        const int page = std::max(textArea().height, 1);
-        const int sign = keyCode == key::PageUp ? -1 : 1;
-        const int maxTop = std::max(0, static_cast<int>(lines.size()) - textArea().height);
-        const int newTop = clampTo(top_ + sign * page, 0, maxTop);
-        toLine(line + sign * page);
-        top_ = newTop;
-        keepCaretVisible();
+    case key::PageDown:
+        if (multiLine) movePage(keyCode == key::PageUp ? -1 : 1, extend);
         return true;
-    }
-    case key::Delete:
-        if (locked) {
-            beep();
-        } else if (selLength() > 0) {
-            replaceSelection({});
-        } else if (caret_ < n) {
-            anchor_ = caret_ + (at(caret_) == '\r' && at(caret_ + 1) == '\n' ? 2 : 1);
-            replaceSelection({});
-        }
-        return true;
+    case key::Delete: deleteForward(); return true;
     default: return false;
     }
 }

@@ -56,7 +56,7 @@ TEST_F(RosterCommandTest, ImportSavesTheTournamentAndPrintsTheSummary) {
     writeCsv("Name,Handicap,Email\r\nBob Bunker,7,b@x\r\nCara Cole,3,c@x\r\n");
     const CommandRun r = run(runImportCommand, {glf.string(), csv.string()});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "1 golfers added, 1 updated\nColumns ignored: Email.\n");
+    EXPECT_EQ(r.out, "1 golfer added, 1 updated\nColumns ignored: Email.\n");
     EXPECT_EQ(r.err, "");
     const core::Tournament t = read();
     EXPECT_EQ(t.GolferCount, 3);
@@ -70,7 +70,7 @@ TEST_F(RosterCommandTest, ADryRunWritesNothing) {
     writeCsv("Name\nCara Cole\n");
     const CommandRun r = run(runImportCommand, {"--dry-run", glf.string(), csv.string()});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "Would import: 1 golfers added, 0 updated\n");
+    EXPECT_EQ(r.out, "Would import: 1 golfer added, 0 updated\n");
     EXPECT_EQ(readBytes(glf), original);
 }
 

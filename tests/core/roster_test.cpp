@@ -71,19 +71,19 @@ TEST(RosterImport, SmallFiles) {
          {AmyAsBefore, "Smith, John|12|0|1|1|", "Al 'Ace' Jones|3|0|1|1|"}},
         {"a semicolon file with a decimal comma",
          "Name;Hdcp;Team\r\nCarl Cole;12,4;5\r\n",
-         {"1 golfers added, 0 updated", "1 handicap was rounded to a whole number."},
+         {"1 golfer added, 0 updated", "1 handicap was rounded to a whole number."},
          {AmyAsBefore, "Carl Cole|12|5|1|1|"}},
         {"a tab file",
          "Name\tHCP\tFlight\tPlays Skins\nDee Dunn\t7\t3\tYES\n",
-         {"1 golfers added, 0 updated"},
+         {"1 golfer added, 0 updated"},
          {AmyAsBefore, "Dee Dunn|7|0|3|0|"}},
         {"a byte-order mark",
          "\xEF\xBB\xBFGolfer,Team\r\nM\xC3\xBCller,4\r\n",
-         {"1 golfers added, 0 updated"},
+         {"1 golfer added, 0 updated"},
          {AmyAsBefore, "M\x81ller|0|4|1|1|"}},
         {"Windows-1252",
          "Name,Team\r\nM\xFCller,4\r\n",
-         {"1 golfers added, 0 updated"},
+         {"1 golfer added, 0 updated"},
          {AmyAsBefore, "M\x81ller|0|4|1|1|"}},
         {"First Name + Last Name",
          "First Name,Last Name,Handicap\r\n Eve , Evans ,3\r\nCher,,4\r\n",
@@ -93,13 +93,21 @@ TEST(RosterImport, SmallFiles) {
          "Name,Handicap\nA1,12.4\nA2,12.5\nA3,0.0\nA4,998.4\n",
          {"4 golfers added, 0 updated", "3 handicaps were rounded to a whole number."},
          {AmyAsBefore, "A1|12|0|1|1|", "A2|13|0|1|1|", "A3|0|0|1|1|", "A4|998|0|1|1|"}},
+        {"a plus handicap, written with either sign",
+         "Name,Handicap\nP1,-2\nP2,+2\nP3,-10\nP4,+10\n",
+         {"4 golfers added, 0 updated"},
+         {AmyAsBefore, "P1|-2|0|1|1|", "P2|-2|0|1|1|", "P3|-10|0|1|1|", "P4|-10|0|1|1|"}},
+        {"the apostrophe a spreadsheet keeps a formula-like text with",
+         "Name,Handicap\n'=1+1,'-2\n'Tis,1\n''Twas,2\n",
+         {"3 golfers added, 0 updated"},
+         {AmyAsBefore, "=1+1|-2|0|1|1|", "'Tis|1|0|1|1|", "'Twas|2|0|1|1|"}},
         {"999 asks for a Callaway handicap",
          "Name,Handicap\nCal,999\n",
-         {"1 golfers added, 0 updated"},
+         {"1 golfer added, 0 updated"},
          {AmyAsBefore, "Cal|999|0|1|1|"}},
         {"blank cells, and a blank row skipped",
          "Name,Handicap,Team,Flight,Skins,Hole 1,Hole 2,Total\n  Bo Blank  ,,,,,,,\n,,,,,,,\n  ,\n",
-         {"1 golfers added, 0 updated"},
+         {"1 golfer added, 0 updated"},
          {AmyAsBefore, "Bo Blank|0|0|1|1|"}},
         {"an update changes only the columns the file has",
          "name,HANDICAP\n amy adams ,15\n",
@@ -115,7 +123,7 @@ TEST(RosterImport, SmallFiles) {
          {"Amy Adams|10|1|0|0|85"}},
         {"a deleted golfer's name is not matched",
          "Name\nDeleted\n",
-         {"1 golfers added, 0 updated"},
+         {"1 golfer added, 0 updated"},
          {AmyAsBefore, "Deleted|0|0|1|1|"}},
         {"repeated names are added and named",
          "Name,Handicap\nZed,1\nzed,2\nBob Baker,3\nAmy Adams,4\nAMY ADAMS,5\n",
@@ -139,8 +147,10 @@ TEST(RosterImport, SmallFiles) {
          "\"\",3\n"
          "deleted Dan\n"
          "Thirty-one characters long name\n"
-         "Ted,199,-1\n"
+         "Ted,199,-11\n"
          "Tab\tbed\n"
+         "Pat,,+11\n"
+         "Pip,,-0\n"
          "\"unclosed",
          {},
          {"line 2: Handicap \"998.5\" rounds to 999 or more; 999, which asks for a Callaway handicap, is given as a "
@@ -151,9 +161,12 @@ TEST(RosterImport, SmallFiles) {
           "line 2: Hole 2 \"100\" is not a whole number from 0 to 99", "line 4: the golfer has no name",
           "line 5: the name \"deleted Dan\" starts with \"deleted\", which marks a deleted golfer",
           "line 6: the name \"Thirty-one characters lo...\" is longer than 30 characters",
-          "line 7: Handicap \"-1\" is not a number from 0 to 999", "line 7: Team 199 marks deleted golfers",
+          "line 7: Handicap \"-11\" is not a number from 0 to 999, or a plus handicap from +1 to +10",
+          "line 7: Team 199 marks deleted golfers",
           "line 8: the name \"Tab?bed\" holds a line end, tab or other control character",
-          "line 9: a quoted cell is not closed before the end of the file"}},
+          "line 9: Handicap \"+11\" is not a number from 0 to 999, or a plus handicap from +1 to +10",
+          "line 10: Handicap \"-0\" is not a number from 0 to 999, or a plus handicap from +1 to +10",
+          "line 11: a quoted cell is not closed before the end of the file"}},
         {"a column given twice",
          "Name,Hdcp,Handicap\nAmy,1,2\n",
          {},
@@ -236,6 +249,30 @@ TEST(RosterExport, WritesEveryGolferThatIsNotDeleted) {
                                    "Amy Adams,10,1,2,Yes,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,72\r\n"
                                    "Bob \xC3\xBC Baker,20,2,1,No,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n"
                                    "Bob Baker,8,3,1,No,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n");
+}
+
+// Names a spreadsheet would run as formulas are written as text, behind an
+// apostrophe; numbers the program writes (a plus handicap's -2) stay numbers.
+// Imported back, both give the same golfers.
+TEST(RosterExport, TypedTextThatASpreadsheetWouldRunComesBackUnchanged) {
+    Tournament t = baseTournament();
+    t.GolferName[1] = "=HYPERLINK('http://x/','y')";
+    t.GolferHdcp[1] = -2;
+    t.GolferName[3] = "@SUM(1+1)";
+    t.GolferName[4] = "'Tis";
+    const std::string csv = exportRoster(t);
+    EXPECT_NE(csv.find("\r\n\"'=HYPERLINK('http://x/','y')\",-2,1,2,Yes,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\n'@SUM(1+1),20,"), std::string::npos) << csv;
+    EXPECT_NE(csv.find("\r\n''Tis,8,"), std::string::npos) << csv;
+
+    Tournament back;
+    const RosterImport plan = planRosterImport(back, csv);
+    ASSERT_FALSE(plan.refused()) << plan.problems.front();
+    applyRosterImport(plan, back);
+    ASSERT_EQ(back.GolferCount, 3);
+    EXPECT_EQ(record(back, 1), "=HYPERLINK('http://x/','y')|-2|1|2|0|4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4,4");
+    EXPECT_EQ(record(back, 2), "@SUM(1+1)|20|2|1|1|");
+    EXPECT_EQ(record(back, 3), "'Tis|8|3|1|1|");
 }
 
 // The spreadsheet round trip of one tournament: its export, edited and

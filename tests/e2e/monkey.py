@@ -15,6 +15,7 @@ answer with a redraw within a bounded time. Afterwards:
 Usage: monkey.py PROGRAM FIXTURES WORKDIR SEED SECONDS
 """
 
+import atexit
 import errno
 import fcntl
 import glob
@@ -28,6 +29,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import termios
 import time
 
@@ -177,16 +179,31 @@ def main():
         "UBSAN_OPTIONS": os.environ.get("UBSAN_OPTIONS", "print_stacktrace=1:halt_on_error=1"),
     }
     # As root the program runs as nobody, so that wherever the dialogs wander
-    # it can write only where anybody may.
+    # it can write only where anybody may. Nobody may not reach the build
+    # (a clone in a private directory) nor the test's own directory, so the
+    # program and the files it works on are copied to a directory of their
+    # own that anybody may read, and the files are read back from there.
     demote = None
     if os.geteuid() == 0:
         try:
             nobody = pwd.getpwnam("nobody")
             demote = (nobody.pw_uid, nobody.pw_gid)
-            for path in [work] + glob.glob(os.path.join(work, "*")):
-                os.chmod(path, 0o777)
         except KeyError:
             pass
+    if demote is not None:
+        shared = tempfile.mkdtemp(prefix="brambleton-monkey-", dir="/tmp")
+        atexit.register(shutil.rmtree, shared, True)
+        os.chmod(shared, 0o755)
+        copied = os.path.join(shared, "brambleton")
+        shutil.copy(program, copied)
+        os.chmod(copied, 0o755)
+        program = copied
+        shutil.copytree(work, os.path.join(shared, "work"))
+        work = os.path.join(shared, "work")
+        state = os.path.join(work, "state")
+        env["HOME"], env["XDG_STATE_HOME"] = work, state
+        for path in [work] + glob.glob(os.path.join(work, "*")):
+            os.chmod(path, 0o777)
     sgr = b"kmous=\\E[<" in subprocess.run(["infocmp", "-1", env["TERM"]], capture_output=True).stdout
     argv = [program, "--printer", os.path.join(work, "printer.out"), "SPRING.GLF"]
 

@@ -15,7 +15,7 @@ printf '\xEF\xBB\xBFName;Handicap;Flight;Hole 1\r\nalice fairway;10,4;;70\r\nCar
 EXPECTED_GLF="$E2E_DIR/expected.GLF"
 cp "$GLF" "$EXPECTED_GLF"
 "$BIN" import "$EXPECTED_GLF" "$CSV" > "$E2E_DIR/summary.txt" || fail "brambleton import failed"
-expect_eq "import summary" "1 golfers added, 1 updated" "$(head -n 1 "$E2E_DIR/summary.txt")"
+expect_eq "import summary" "1 golfer added, 1 updated" "$(head -n 1 "$E2E_DIR/summary.txt")"
 "$BIN" report low-net "$EXPECTED_GLF" > "$E2E_DIR/low-net.txt" || fail "brambleton report low-net failed"
 
 open_tournament "$GLF"
@@ -25,10 +25,10 @@ send_key i
 wait_for "*.csv"
 send_text "$CSV"
 send_key Enter
-wait_for "1 golfers added, 1 updated"
+wait_for "1 golfer added, 1 updated"
 expect_screen "1 handicap was rounded to a whole number."
 send_key Enter
-wait_gone "golfers added"
+wait_gone "golfer added"
 cmp -s "$GLF" "$ORIGINAL" || fail "the import saved the tournament by itself"
 
 send_key M-r

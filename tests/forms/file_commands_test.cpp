@@ -594,6 +594,7 @@ TEST_F(FileCommandsTest, SavingOntoAFullDiskKeepsTheChangesAndTheOldFile) {
         T.GolferCount = 0;
         S.DataChanged = true;
         typeInDialog((dir / "T").string());
+        term.alt('y');  // T.GLF already exists: replace it
         capture();
         term.press(tui::key::Enter);
         files.save();
@@ -1078,6 +1079,65 @@ TEST_F(FileCommandsTest, AFileChangedOnDiskIsReplacedOnlyWhenAsked) {
             expectAllKeysUsed();
         }
     }
+}
+
+// Save onto an existing file that is not the tournament's own (last week's
+// tournament, or one open in another Brambleton) asks first, with No the
+// default; No writes nothing and keeps the tournament's name, Yes replaces it.
+TEST_F(FileCommandsTest, SaveOntoAnotherExistingFileAsksFirst) {
+    struct Case {
+        const char* name;
+        bool heldElsewhere;
+        bool yes;
+    };
+    for (const Case c : {Case{"exists, No", false, false}, Case{"exists, Yes", false, true},
+                         Case{"held, No", true, false}, Case{"held, Yes", true, true}}) {
+        SCOPED_TRACE(c.name);
+        TempDir here;
+        const fs::path own = here / "O.GLF";
+        const fs::path other = here / "F.GLF";
+        fs::copy_file(fixture("two_golfers.GLF"), own);
+        fs::copy_file(fixture("reports_golden.GLF"), other);
+        const std::string before = readBytes(other);
+        os::FileLock elsewhere;
+        if (c.heldElsewhere) elsewhere = os::FileLock::take(other.string());
+        S.DataChanged = false;
+        files.openFromCommandLine(own.string());
+        forms.frmGolferLIst.hide();
+        S.DataChanged = true;
+        screens.clear();
+        typeInDialog("F");
+        capture();
+        if (c.yes) term.alt('y');
+        else term.press(tui::key::Enter);  // No is the default
+        files.save();
+        expectAllKeysUsed();
+        ASSERT_EQ(screens.size(), 1U);
+        const std::string question = c.heldElsewhere ? "F.GLF is open in another Brambleton (process " +
+                                                           std::to_string(::getpid()) + "). Replace it?"
+                                                     : "F.GLF already exists. Replace it?";
+        EXPECT_TRUE(has(screens[0], question)) << screens[0];
+        EXPECT_EQ(readBytes(other) == before, !c.yes);
+        EXPECT_EQ(S.DataChanged, !c.yes);
+        EXPECT_EQ(S.FileName, c.yes ? "F.GLF" : "O.GLF");
+        EXPECT_EQ(readBytes(own), readBytes(fixture("two_golfers.GLF")));
+    }
+}
+
+// The tournament's own file, and a name no file has yet, are saved without a
+// new question; a link to the own file counts as the own file.
+TEST_F(FileCommandsTest, SaveOntoTheOwnFileOrANewNameAsksNothing) {
+    const fs::path file = openCopy("two_golfers.GLF");
+    fs::create_symlink(file, dir / "LINK.GLF");
+    for (const char* typed : {"two_golfers", "LINK", "NEW"}) {
+        SCOPED_TRACE(typed);
+        S.DataChanged = true;
+        typeInDialog(typed);
+        files.save();
+        expectAllKeysUsed();
+        EXPECT_FALSE(S.DataChanged);
+    }
+    EXPECT_TRUE(fs::exists(dir / "NEW.GLF"));
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ protected:
 TEST_F(RosterCommandsTest, ImportAddsAndUpdatesGolfersAndTheWindowsFollow) {
     importByMenu(writeCsv("Name,Handicap,Flight\r\nalice fairway,9,\r\nAaron Able,4.5,2\r\n"));
     EXPECT_TRUE(has(screens[0], "*.csv")) << screens[0];
-    EXPECT_TRUE(has(screens[1], "1 golfers added, 1 updated")) << screens[1];
+    EXPECT_TRUE(has(screens[1], "1 golfer added, 1 updated")) << screens[1];
     EXPECT_TRUE(has(screens[1], "1 handicap was rounded to a whole number.")) << screens[1];
 
     EXPECT_EQ(T.GolferCount, 3);

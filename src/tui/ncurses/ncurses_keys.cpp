@@ -1,5 +1,7 @@
 #include "tui/ncurses/ncurses_keys.h"
 
+#include "text/cp437.h"
+
 #include <array>
 #include <charconv>
 #include <utility>
@@ -190,30 +192,17 @@ std::size_t utf8Length(char32_t ch) {
 
 std::string safeTitle(std::string_view utf8) {
     std::string out;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const auto b = static_cast<unsigned char>(utf8[i]);
-        std::size_t length = b < 0x80             ? 1
-                             : (b & 0xE0) == 0xC0 ? 2
-                             : (b & 0xF0) == 0xE0 ? 3
-                             : (b & 0xF8) == 0xF0 ? 4
-                                                  : 0;
-        char32_t cp = length == 1 ? b : length == 2 ? (b & 0x1Fu) : length == 3 ? (b & 0x0Fu) : (b & 0x07u);
-        bool valid = length > 0 && i + length <= utf8.size();
-        for (std::size_t k = 1; valid && k < length; ++k) {
-            const auto c = static_cast<unsigned char>(utf8[i + k]);
-            valid = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3Fu);
-        }
-        // Overlong forms, surrogates and code points past Unicode are invalid too.
-        valid = valid && utf8Length(cp) == length && !(cp >= 0xD800 && cp <= 0xDFFF);
-        const bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0);
-        if (!valid || control) {
-            out += '?';
-            i += valid ? length : 1;
+    while (!utf8.empty()) {
+        const std::string_view before = utf8;
+        const std::optional<char32_t> cp = text::takeUtf8(utf8);
+        if (!cp) {
+            out += '?';  // a malformed byte, skipped alone
+            utf8.remove_prefix(1);
             continue;
         }
-        out.append(utf8.substr(i, length));
-        i += length;
+        const bool control = *cp < 0x20 || (*cp >= 0x7F && *cp < 0xA0);
+        if (control) out += '?';
+        else out.append(before.substr(0, before.size() - utf8.size()));
     }
     return out;
 }
