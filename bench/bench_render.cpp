@@ -2,10 +2,13 @@
 // the web page from each table, and the PDF of the longest printed copy.
 #include <benchmark/benchmark.h>
 
+#include <string>
+#include <utility>
+
 #include "render/csv_report.h"
 #include "render/html.h"
 #include "render/pdf.h"
-#include "reports/reports.h"
+#include "reports/kinds.h"
 #include "support/big_tournament.h"
 
 namespace {
@@ -13,10 +16,14 @@ namespace {
 using namespace brambleton;
 
 reports::Report bigReport(reports::Kind kind) {
-    const core::Tournament t = kind == reports::Kind::BestBall
-                                   ? fixtures::withoutCallaway(fixtures::makeBigTournament())
-                                   : fixtures::makeBigTournament();
+    // With par; the kinds that refuse its Callaway golfers get it without them.
+    core::Tournament t = fixtures::makeBigTournament();
+    t.Par = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
     reports::Outcome outcome = reports::build(kind, t, reports::boxValuesOf(t), reports::AllGolfers);
+    if (outcome.refused()) {
+        t = fixtures::withoutCallaway(std::move(t));
+        outcome = reports::build(kind, t, reports::boxValuesOf(t), reports::AllGolfers);
+    }
     return outcome.refused() ? reports::Report{} : *outcome.report;
 }
 
@@ -57,14 +64,14 @@ void BM_PdfLongest(benchmark::State& state) {
         static_cast<double>(render::printedCopyPages("Brambleton Spring Open", report, 61).size());
 }
 
-BENCHMARK_CAPTURE(BM_Csv, LowGross, reports::Kind::LowGross);
-BENCHMARK_CAPTURE(BM_Csv, LowNet, reports::Kind::LowNet);
-BENCHMARK_CAPTURE(BM_Csv, TeamLowNet, reports::Kind::TeamLowNet);
-BENCHMARK_CAPTURE(BM_Csv, BestBall, reports::Kind::BestBall);
-BENCHMARK_CAPTURE(BM_Html, LowGross, reports::Kind::LowGross);
-BENCHMARK_CAPTURE(BM_Html, LowNet, reports::Kind::LowNet);
-BENCHMARK_CAPTURE(BM_Html, TeamLowNet, reports::Kind::TeamLowNet);
-BENCHMARK_CAPTURE(BM_Html, BestBall, reports::Kind::BestBall);
+// The CSV and the web page of every kind, named by its row.
+[[maybe_unused]] const bool EveryKind = [] {
+    for (const reports::KindRow& row : reports::Kinds) {
+        benchmark::RegisterBenchmark(("BM_Csv/" + std::string(row.name)).c_str(), BM_Csv, row.kind);
+        benchmark::RegisterBenchmark(("BM_Html/" + std::string(row.name)).c_str(), BM_Html, row.kind);
+    }
+    return true;
+}();
 BENCHMARK(BM_PdfLongest)->Unit(benchmark::kMillisecond);
 
 }  // namespace

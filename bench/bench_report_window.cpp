@@ -13,7 +13,7 @@
 #include "core/tournament.h"
 #include "forms/forms.h"
 #include "os/printer.h"
-#include "reports/reports.h"
+#include "reports/kinds.h"
 #include "tui/memory_terminal.h"
 #include "tui/tui.h"
 

@@ -2,25 +2,30 @@
 // (the largest report of each kind).
 #include <benchmark/benchmark.h>
 
-#include "reports/reports.h"
+#include <string>
+#include <utility>
+
+#include "reports/kinds.h"
 #include "support/big_tournament.h"
 
 namespace {
 
 using namespace brambleton;
 
-// Best Ball, Stableford and the net skins take strokes from the hole handicaps
-// and refuse Callaway handicaps; Stableford needs par.
-bool needsStrokeTable(reports::Kind kind) {
-    return kind == reports::Kind::BestBall || kind == reports::Kind::Stableford ||
-           kind == reports::Kind::NetSkinsFixedPot || kind == reports::Kind::NetSkinsCarryover;
+// The big tournament with par; kinds that take strokes from the hole
+// handicaps refuse its Callaway golfers, and get it without them.
+core::Tournament tournamentFor(reports::Kind kind, core::TieBreak method) {
+    core::Tournament t = fixtures::makeBigTournament();
+    t.Par = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
+    t.TieBreakMethod = method;
+    if (reports::build(kind, t, reports::boxValuesOf(t), reports::AllGolfers).refused()) {
+        t = fixtures::withoutCallaway(std::move(t));
+    }
+    return t;
 }
 
 void BM_Report(benchmark::State& state, reports::Kind kind, core::TieBreak method) {
-    core::Tournament t = needsStrokeTable(kind) ? fixtures::withoutCallaway(fixtures::makeBigTournament())
-                                                : fixtures::makeBigTournament();
-    t.Par = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
-    t.TieBreakMethod = method;
+    const core::Tournament t = tournamentFor(kind, method);
     const reports::BoxValues boxes = reports::boxValuesOf(t);
     std::size_t bytes = 0;
     for (auto _ : state) {
@@ -35,16 +40,14 @@ void BM_Report(benchmark::State& state, reports::Kind kind, core::TieBreak metho
     state.counters["text_bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK_CAPTURE(BM_Report, LowGross, reports::Kind::LowGross, core::TieBreak::Card);
-BENCHMARK_CAPTURE(BM_Report, LowNet, reports::Kind::LowNet, core::TieBreak::Card);
-BENCHMARK_CAPTURE(BM_Report, TeamLowGross, reports::Kind::TeamLowGross, core::TieBreak::Card);
-BENCHMARK_CAPTURE(BM_Report, TeamLowNet, reports::Kind::TeamLowNet, core::TieBreak::Card);
-BENCHMARK_CAPTURE(BM_Report, BestBall, reports::Kind::BestBall, core::TieBreak::Card);
-BENCHMARK_CAPTURE(BM_Report, SkinsFixedPot, reports::Kind::SkinsFixedPot, core::TieBreak::Card);
-BENCHMARK_CAPTURE(BM_Report, SkinsCarryover, reports::Kind::SkinsCarryover, core::TieBreak::Card);
-BENCHMARK_CAPTURE(BM_Report, Stableford, reports::Kind::Stableford, core::TieBreak::Card);
-BENCHMARK_CAPTURE(BM_Report, NetSkinsFixedPot, reports::Kind::NetSkinsFixedPot, core::TieBreak::Card);
-BENCHMARK_CAPTURE(BM_Report, NetSkinsCarryover, reports::Kind::NetSkinsCarryover, core::TieBreak::Card);
+// Every kind, named by its row.
+[[maybe_unused]] const bool EveryKind = [] {
+    for (const reports::KindRow& row : reports::Kinds) {
+        benchmark::RegisterBenchmark(("BM_Report/" + std::string(row.name)).c_str(), BM_Report, row.kind,
+                                     core::TieBreak::Card);
+    }
+    return true;
+}();
 // The ranked reports under countback, the costliest tie-break.
 BENCHMARK_CAPTURE(BM_Report, StablefordCountback, reports::Kind::Stableford, core::TieBreak::Countback);
 BENCHMARK_CAPTURE(BM_Report, LowGrossCountback, reports::Kind::LowGross, core::TieBreak::Countback);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/report_args.h"
 #include "serve/server.h"
 
 namespace brambleton::app {
@@ -80,6 +81,11 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         }
     }
     return line;
+}
+
+std::string helpText() {
+    return std::string(HelpTextHead) + kindListLines("                   (KIND: ", 19, false, ")") +
+           std::string(HelpTextRest);
 }
 
 }  // namespace brambleton::app

@@ -30,7 +30,10 @@ inline constexpr std::string_view Usage =
     "       brambleton serve FILE [--listen ADDR:PORT]\n"
     "       brambleton --help | --version\n";
 
-inline constexpr std::string_view HelpText =
+// The text of --help: HelpTextHead, the report kinds' names, HelpTextRest.
+[[nodiscard]] std::string helpText();
+
+inline constexpr std::string_view HelpTextHead =
     "Keeps the scores of one golf tournament and prints its standings.\n"
     "\n"
     "  FILE             a tournament file (.GLF) to open at start-up\n"
@@ -39,10 +42,8 @@ inline constexpr std::string_view HelpText =
     "  --serve [ADDR:]PORT\n"
     "                   serve the live leaderboard of the tournament in the windows\n"
     "                   (ADDR defaults to 127.0.0.1, this machine only)\n"
-    "  report KIND FILE write one report to standard output\n"
-    "                   (KIND: low-gross, low-net, team-low-gross, team-low-net,\n"
-    "                   best-ball, skins-fixed, skins-carryover, stableford,\n"
-    "                   net-skins-fixed, net-skins-carryover)\n"
+    "  report KIND FILE write one report to standard output\n";
+inline constexpr std::string_view HelpTextRest =
     "    --flight N     only flight N (1..10)\n"
     "    --format F     text (the default, as the report window shows it),\n"
     "                   pdf (the printed copy), html (a web page) or csv\n"

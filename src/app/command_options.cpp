@@ -1,6 +1,7 @@
 #include "app/command_options.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "app/command_line.h"
 
@@ -56,6 +57,16 @@ ParsedOptions parseOptions(std::span<const std::string_view> args, std::span<con
 
 int usageError(std::ostream& err, std::string_view command, std::string_view problem, std::string_view usage) {
     err << "brambleton " << command << ": " << problem << '\n' << usage;
+    return UsageStatus;
+}
+
+bool isTheFileRead(const std::string& written, const std::string& read) {
+    std::error_code ignored;
+    return std::filesystem::equivalent(written, read, ignored);
+}
+
+int outputIsTheTournament(std::ostream& err, std::string_view command) {
+    err << "brambleton " << command << ": --output is the tournament file itself\n";
     return UsageStatus;
 }
 

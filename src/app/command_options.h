@@ -44,4 +44,13 @@ struct ParsedOptions {
 // returns the usage error's exit status.
 int usageError(std::ostream& err, std::string_view command, std::string_view problem, std::string_view usage);
 
+// True when written names the file read, the tournament: the same device and
+// inode once links are followed, so that no command writes its output over
+// its own input. False when either cannot be looked at (a new file).
+[[nodiscard]] bool isTheFileRead(const std::string& written, const std::string& read);
+
+// Writes "brambleton COMMAND: --output is the tournament file itself"; returns
+// the exit status of a command that refused to write over its tournament.
+int outputIsTheTournament(std::ostream& err, std::string_view command);
+
 }  // namespace brambleton::app

@@ -22,7 +22,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const app::CommandLine line = app::parseCommandLine(args);
     switch (line.action) {
-    case app::CommandLine::Action::Help: std::cout << app::Usage << '\n' << app::HelpText; return 0;
+    case app::CommandLine::Action::Help: std::cout << app::Usage << '\n' << app::helpText(); return 0;
     case app::CommandLine::Action::Version: std::cout << app::VersionText; return 0;
     case app::CommandLine::Action::UsageError:
         std::cerr << "brambleton: " << line.error << '\n' << app::Usage;

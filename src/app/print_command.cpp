@@ -16,11 +16,11 @@
 #include "app/command_options.h"
 #include "app/report_args.h"
 #include "core/tournament.h"
-#include "forms/print_job.h"
 #include "os/cups_printer.h"
 #include "os/printer.h"
+#include "print/print_service.h"
 #include "render/formats.h"
-#include "reports/reports.h"
+#include "reports/kinds.h"
 
 namespace brambleton::app {
 
@@ -28,21 +28,24 @@ namespace {
 
 constexpr int MaxCopies = 99;
 
-constexpr std::string_view PrintUsage =
-    "Usage: brambleton print KIND FILE [--flight N] [--printer NAME] [--copies N] [--raw]\n"
-    "  KIND   low-gross, low-net, team-low-gross, team-low-net, best-ball,\n"
-    "         skins-fixed, skins-carryover, stableford, net-skins-fixed\n"
-    "         or net-skins-carryover\n"
+// The usage text: the lines before the list of kinds, the kinds, the rest.
+constexpr std::string_view PrintUsageHead =
+    "Usage: brambleton print KIND FILE [--flight N] [--printer NAME] [--copies N] [--raw]\n";
+constexpr std::string_view PrintUsageRest =
     "  N      flight 1..10; without --flight the report covers all golfers\n"
     "  NAME   a CUPS queue; without it a BRAMBLETON_PRINTER file or device,\n"
     "         else the default queue\n"
     "  --copies N  1..99 copies (1 without it)\n"
     "  --raw  send the line printer's bytes instead of a PDF\n";
 
+std::string printUsage() {
+    return std::string(PrintUsageHead) + kindListLines("  KIND   ", 9, true, "") + std::string(PrintUsageRest);
+}
+
 struct Request {
     reports::Kind kind{};
     std::string file;
-    int index = reports::AllGolfers;
+    reports::Selection selection = reports::AllGolfers;
     std::optional<std::string> printer;
     int copies = 1;
     bool raw = false;
@@ -81,55 +84,46 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     };
     const ParsedWords words = parseReportWords(args, Options, onOption);
     if (!words.request) {
-        usageError(err, "print", words.problem, PrintUsage);
+        usageError(err, "print", words.problem, printUsage());
         return std::nullopt;
     }
     request.kind = words.request->kind;
     request.file = words.request->file;
-    request.index = words.request->index;
+    request.selection = words.request->selection;
     return request;
 }
 
 int printFailure(std::ostream& err, std::string_view reason) {
-    err << reason << "\nCan't print standings.\n";
+    err << reason << '\n' << print::NotPrinted << '\n';
     return PrintFailureStatus;
 }
 
-// A failure before anything was sent: a library printing needs is missing,
-// or there is no queue to send to, or the document cannot be made.
-int notSent(std::ostream& err, const os::Failure& failure) {
-    if (!failure.libraryNotLoaded) return printFailure(err, failure.message);
-    err << "brambleton print: " << failure.message << '\n';
-    return LibraryStatus;
-}
+// The command line chooses: the queue named, else the default one; the line
+// printer's bytes with --raw, else the queue's own document.
+class OptionsChooser final : public print::Chooser {
+public:
+    explicit OptionsChooser(const Request& request) : request_(request) {}
 
-// The queue the job goes to: the one named, else the default.
-os::Result<os::PrintQueue> chosenQueue(os::Spooler& spooler, const Request& request) {
-    os::QueueList list = spooler.queues();
-    if (!list.error.empty()) return os::Failure{std::move(list.error), list.libraryNotLoaded};
-    if (list.queues.empty()) return os::Failure{"No printers are set up."};
-    for (os::PrintQueue& q : list.queues) {
-        if (request.printer ? q.name == *request.printer : q.isDefault) return std::move(q);
+    print::Answer choose(const print::Offer& offer) override {
+        print::Choice choice;
+        choice.copies = request_.copies;
+        if (offer.queues.empty()) return {choice, {}};
+        const auto found = std::find_if(offer.queues.begin(), offer.queues.end(), [&](const os::PrintQueue& q) {
+            return request_.printer ? q.name == *request_.printer : q.isDefault;
+        });
+        if (found == offer.queues.end()) {
+            return {std::nullopt, request_.printer
+                                      ? "The printer \"" + *request_.printer + "\" does not exist."
+                                      : std::string("No default printer is set up; name one with --printer.")};
+        }
+        choice.queue = static_cast<std::size_t>(found - offer.queues.begin());
+        choice.document = request_.raw ? print::Document::LineBytes : offer.documents.at(choice.queue);
+        return {choice, {}};
     }
-    return os::Failure{request.printer ? "The printer \"" + *request.printer + "\" does not exist."
-                                       : std::string("No default printer is set up; name one with --printer.")};
-}
 
-int printOnSpooler(os::Spooler& spooler, const Request& request, const core::Tournament& t,
-                   const reports::Report& report, std::ostream& err) {
-    const os::Result<os::PrintQueue> queue = chosenQueue(spooler, request);
-    if (!queue) return notSent(err, queue.failure());
-    const os::Result<os::SpoolerJob> job =
-        forms::spoolerJob(t.TournamentName, report.title, report.text, request.copies, *queue, request.raw);
-    if (!job) return notSent(err, job.failure());
-    const os::JobOutcome outcome = spooler.print(*job);
-    switch (outcome.status) {
-    case os::JobOutcome::Status::Printed: return 0;
-    case os::JobOutcome::Status::Sent: err << forms::sentMessage(queue->name) << '\n'; return 0;
-    case os::JobOutcome::Status::Failed: break;
-    }
-    return printFailure(err, outcome.message);
-}
+private:
+    const Request& request_;
+};
 
 }  // namespace
 
@@ -137,7 +131,7 @@ int runPrintCommand(std::span<const std::string_view> args, std::ostream& err, c
     const std::optional<Request> request = parseRequest(args, err);
     if (!request) return UsageStatus;
 
-    const BuiltReport built = buildReport({request->kind, request->file, request->index}, err);
+    const BuiltReport built = buildReport({request->kind, request->file, request->selection}, err);
     if (!built.report) return built.status;
     const core::Tournament& t = built.tournament;
     const reports::Report& report = *built.report;
@@ -146,10 +140,21 @@ int runPrintCommand(std::span<const std::string_view> args, std::ostream& err, c
     // run: a file or device from BRAMBLETON_PRINTER, else CUPS.
     const std::unique_ptr<os::Printer> printer =
         request->printer ? std::make_unique<os::CupsPrinter>() : os::choosePrinter(std::nullopt, envDest);
-    if (os::Spooler* spooler = printer->spooler()) return printOnSpooler(*spooler, *request, t, report, err);
-    const std::string job = forms::buildPrintJob(t.TournamentName, report.title, report.text, request->copies);
-    if (const auto failure = printer->send(job)) return printFailure(err, *failure);
-    return 0;
+    OptionsChooser chooser(*request);
+    print::Choices choices;
+    const print::Result result = print::printReport(*printer, t.TournamentName, report, chooser, choices);
+    switch (result.status) {
+    case print::Result::Status::Printed:
+    case print::Result::Status::Cancelled: return 0;
+    case print::Result::Status::Sent: err << result.message << '\n'; return 0;
+    case print::Result::Status::Failed: break;
+    }
+    if (result.libraryNotLoaded) {
+        // Nothing was sent: the message names the library and its package.
+        err << "brambleton print: " << result.message << '\n';
+        return LibraryStatus;
+    }
+    return printFailure(err, result.message);
 }
 
 }  // namespace brambleton::app

@@ -7,7 +7,6 @@
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
 #include "render/formats.h"
-#include "reports/kind_names.h"
 
 namespace brambleton::app {
 
@@ -17,25 +16,49 @@ ParsedWords problem(std::string text) { return {std::nullopt, std::move(text)}; 
 
 }  // namespace
 
-std::optional<int> flightIndex(std::string_view text) {
+std::optional<reports::Selection> flightNamed(std::string_view text) {
     if (text.empty() || text.size() > 2 ||
         !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; })) {
         return std::nullopt;
     }
     const int flight = text.size() == 1 ? text[0] - '0' : (text[0] - '0') * 10 + (text[1] - '0');
     if (flight < 1 || flight > core::FlightCount) return std::nullopt;
-    return flight - 1;
+    return reports::Selection::flight(flight - 1);
+}
+
+std::string kindListLines(std::string_view firstLead, std::size_t indent, bool withOr, std::string_view end) {
+    constexpr std::size_t Width = 80;
+    std::string out(firstLead);
+    std::size_t lineStart = 0;
+    for (std::size_t k = 0; k < reports::KindCount; ++k) {
+        const bool last = k + 1 == reports::KindCount;
+        std::string word = last && withOr ? "or " : "";
+        word += reports::Kinds.at(k).name;
+        if (!last && !(withOr && k + 2 == reports::KindCount)) word += ',';
+        if (last) word += end;
+        const bool lineEmpty = out.size() == lineStart + (lineStart == 0 ? firstLead.size() : indent);
+        if (!lineEmpty && out.size() - lineStart + 1 + word.size() > Width) {
+            out += '\n';
+            lineStart = out.size();
+            out.append(indent, ' ');
+        } else if (!lineEmpty) {
+            out += ' ';
+        }
+        out += word;
+    }
+    out += '\n';
+    return out;
 }
 
 ParsedWords parseReportWords(std::span<const std::string_view> args, std::span<const OptionSpec> options,
                              const OptionHandler& onOption) {
-    int index = reports::AllGolfers;
+    reports::Selection selection = reports::AllGolfers;
     const ParsedOptions parsed =
         parseOptions(args, options, [&](std::string_view name, std::string_view value) -> std::optional<std::string> {
             if (name != "--flight") return onOption(name, value);
-            const std::optional<int> flight = flightIndex(value);
+            const std::optional<reports::Selection> flight = flightNamed(value);
             if (!flight) return "the flight must be a number from 1 to 10, not \"" + std::string(value) + "\"";
-            index = *flight;
+            selection = *flight;
             return std::nullopt;
         });
     if (!parsed.problem.empty()) return problem(parsed.problem);
@@ -45,7 +68,7 @@ ParsedWords parseReportWords(std::span<const std::string_view> args, std::span<c
     if (!kind) return problem("unknown report kind \"" + std::string(positional[0]) + "\"");
     if (positional.size() < 2) return problem("no tournament file given");
     if (positional.size() > 2) return problem("unexpected argument \"" + std::string(positional[2]) + "\"");
-    return {KindAndFile{*kind, std::string(positional[1]), index}, {}};
+    return {KindAndFile{*kind, std::string(positional[1]), selection}, {}};
 }
 
 BuiltReport buildReport(const KindAndFile& request, std::ostream& err) {
@@ -60,7 +83,7 @@ BuiltReport buildReport(const KindAndFile& request, std::ostream& err) {
     if (request.tieBreak) built.tournament.TieBreakMethod = *request.tieBreak;
     if (request.fractions) built.tournament.Fractions = *request.fractions;
     reports::Outcome outcome =
-        reports::build(request.kind, built.tournament, reports::boxValuesOf(built.tournament), request.index);
+        reports::build(request.kind, built.tournament, reports::boxValuesOf(built.tournament), request.selection);
     for (const std::string& caution : outcome.cautions) err << render::terminalText(caution) << '\n';
     if (outcome.refused()) {
         err << render::terminalText(outcome.refusal) << '\n';

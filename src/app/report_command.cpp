@@ -21,7 +21,7 @@
 #include "core/safe_file.h"
 #include "core/tournament.h"
 #include "render/formats.h"
-#include "reports/kind_names.h"
+#include "reports/kinds.h"
 #include "reports/reports.h"
 #include "text/cp437.h"
 
@@ -31,26 +31,30 @@ namespace {
 
 constexpr int WriteFailureStatus = 2;
 
-constexpr std::string_view ReportUsage =
+// The usage text: the lines before the list of kinds, the kinds, the rest.
+constexpr std::string_view ReportUsageHead =
     "Usage: brambleton report KIND FILE [--flight N]\n"
     "                         [--format text|pdf|html|csv] [--output PATH]\n"
-    "                         [--tie-break card|countback|shared] [--fractions exact|rounded]\n"
-    "  KIND  low-gross, low-net, team-low-gross, team-low-net, best-ball,\n"
-    "        skins-fixed, skins-carryover, stableford, net-skins-fixed\n"
-    "        or net-skins-carryover\n"
+    "                         [--tie-break card|countback|shared] [--fractions exact|rounded]\n";
+constexpr std::string_view ReportUsageRest =
     "  N     flight 1..10; without --flight the report covers all golfers\n"
-    "  --format  text (the default) as the report window shows it, pdf the printed\n"
-    "            copy, html a web page, csv the standings for spreadsheets\n"
+    "  --format  text as the report window shows it, pdf the printed copy, html a\n"
+    "            web page, csv the standings for spreadsheets; without it the\n"
+    "            extension of PATH (.pdf, .html, .htm, .csv) chooses, else text\n"
     "  PATH  write the report to this file instead of standard output\n"
     "  --tie-break  card, countback or shared: how equal scores are placed, for\n"
     "            this run instead of the file's Competition Options\n"
     "  --fractions  exact or rounded handicap fractions in a net countback\n";
 
+std::string reportUsage() {
+    return std::string(ReportUsageHead) + kindListLines("  KIND  ", 8, true, "") + std::string(ReportUsageRest);
+}
+
 struct Request {
     reports::Kind kind{};
     std::string file;
-    int index = reports::AllGolfers;
-    render::Format format = render::Format::Text;
+    reports::Selection selection = reports::AllGolfers;
+    std::optional<render::Format> format;  // --format; else the extension of --output, else text
     std::optional<std::string> output;
     std::optional<core::TieBreak> tieBreak;  // overrides the file's for this run
     std::optional<core::HandicapFractions> fractions;
@@ -87,12 +91,16 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
     };
     const ParsedWords words = parseReportWords(args, Options, onOption);
     if (!words.request) {
-        usageError(err, "report", words.problem, ReportUsage);
+        usageError(err, "report", words.problem, reportUsage());
         return std::nullopt;
     }
     request.kind = words.request->kind;
     request.file = words.request->file;
-    request.index = words.request->index;
+    request.selection = words.request->selection;
+    if (!request.format) {
+        request.format = request.output ? render::formatOfName(*request.output).value_or(render::Format::Text)
+                                        : render::Format::Text;
+    }
     return request;
 }
 
@@ -111,14 +119,16 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
     if (request->format == render::Format::Pdf && !request->output && outIsTerminal) {
         return usageError(err, "report",
                           "a PDF is not written to a terminal; use --output PATH or redirect standard output",
-                          ReportUsage);
+                          reportUsage());
     }
 
+    if (request->output && isTheFileRead(*request->output, request->file)) return outputIsTheTournament(err, "report");
+
     const BuiltReport built =
-        buildReport({request->kind, request->file, request->index, request->tieBreak, request->fractions}, err);
+        buildReport({request->kind, request->file, request->selection, request->tieBreak, request->fractions}, err);
     if (!built.report) return built.status;
     const os::Result<std::string> bytes =
-        render::renderReport(request->format, built.tournament.TournamentName, *built.report);
+        render::renderReport(*request->format, built.tournament.TournamentName, *built.report);
     if (!bytes && bytes.failure().libraryNotLoaded) {
         err << "brambleton report: " << bytes.error() << '\n';
         return LibraryStatus;

@@ -66,6 +66,10 @@ int runImportCommand(std::span<const std::string_view> args, std::ostream& out, 
         return usageError(err, "import", "unexpected argument \"" + std::string(words.operands[2]) + "\"", ImportUsage);
     const std::string glf(words.operands[0]);
     const std::string csv(words.operands[1]);
+    if (isTheFileRead(csv, glf)) {
+        err << "brambleton import: the roster is the tournament file itself; name a CSV file\n";
+        return FileFailureStatus;
+    }
 
     core::Tournament t;
     core::FileBoxes boxes;
@@ -111,6 +115,7 @@ int runExportCommand(std::span<const std::string_view> args, std::ostream& out, 
 
     core::Tournament t;
     core::FileBoxes boxes;
+    if (output && isTheFileRead(*output, std::string(words.operands[0]))) return outputIsTheTournament(err, "export");
     if (!readTournament(std::string(words.operands[0]), t, boxes, err)) return FileFailureStatus;
     const std::string csv = core::exportRoster(t);
     if (output) {

@@ -1,10 +1,11 @@
 #include "app/serve_command.h"
 
 #include <signal.h>
+#include <sys/signalfd.h>
+#include <unistd.h>
 
 #include <array>
-#include <chrono>
-#include <ctime>
+#include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -12,7 +13,9 @@
 
 #include "app/command_line.h"
 #include "app/command_options.h"
+#include "os/unique_fd.h"
 #include "serve/file_follower.h"
+#include "serve/file_watch.h"
 #include "serve/server.h"
 #include "text/cp437.h"
 
@@ -28,9 +31,6 @@ constexpr std::string_view ServeUsage =
     "unsaved changes included.\n"
     "  ADDR:PORT  where it listens; the default 127.0.0.1:8080 is this computer\n"
     "             only; --listen 0.0.0.0:8080 shares it with the club's network\n";
-
-// How often the file is looked at: a save shows well within a second.
-constexpr auto LookEvery = std::chrono::milliseconds(200);
 
 struct Request {
     bool help = false;
@@ -91,6 +91,10 @@ int runServeCommand(std::span<const std::string_view> args, std::ostream& out, s
     if (!request) return UsageStatus;
     if (request->help) return 0;
 
+    // A save is seen as the rename happens (inotify), or where that is
+    // missing within a fifth of a second. The watch starts before the first
+    // read, so that no save falls between them.
+    serve::FileWatch watch(request->file);
     serve::FileFollower follower(request->file);
     std::shared_ptr<const serve::Snapshot> first = follower.look();
     if (!follower.readOnce()) {
@@ -114,12 +118,16 @@ int runServeCommand(std::span<const std::string_view> args, std::ostream& out, s
     pthread_sigmask(SIG_BLOCK, &stop, &previous);
     int status = 0;
     try {
-        serve::Server server(std::move(listener), std::move(first));
+        const os::UniqueFd stopped(signalfd(-1, &stop, SFD_CLOEXEC));
+        if (!stopped.valid()) throw std::runtime_error(std::string("cannot wait for signals: ") + std::strerror(errno));
+        serve::Server server(std::move(listener), serve::leaderboardRoutes(), std::move(first));
         out << "Leaderboard: " << server.url() << '\n' << std::flush;
-        const timespec wait{0, std::chrono::nanoseconds(LookEvery).count()};
-        while (sigtimedwait(&stop, nullptr, &wait) < 0) {
+        while (watch.wait(stopped.get())) {
             if (std::shared_ptr<const serve::Snapshot> changed = follower.look()) server.publish(std::move(changed));
         }
+        // The signal is taken, so that it does not end the program once unblocked.
+        signalfd_siginfo taken{};
+        static_cast<void>(::read(stopped.get(), &taken, sizeof taken));
     } catch (const std::runtime_error& e) {
         err << listenFailure(request->listen, e.what()) << '\n';
         status = UsageStatus;

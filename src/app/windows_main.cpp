@@ -63,8 +63,8 @@ Leaderboard startLeaderboard(const std::string& address, const core::Tournament&
         return leaderboard;
     }
     try {
-        leaderboard.server =
-            std::make_unique<serve::Server>(std::move(listener), serve::makeSnapshot(T, reports::boxValuesOf(T), 0));
+        leaderboard.server = std::make_unique<serve::Server>(std::move(listener), serve::leaderboardRoutes(),
+                                                             serve::makeSnapshot(T, reports::boxValuesOf(T), 0));
     } catch (const std::runtime_error& e) {
         leaderboard.error = listenFailure(address, e.what());
     }

@@ -1,6 +1,9 @@
 #include "forms/frmgolf.h"
 
+#include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "forms/forms.h"
 
@@ -89,38 +92,8 @@ void FrmGolf::buildMenus() {
             &FrmGolf::mnuEditCompetition_Click);
 
     addItem(menuBar_, mnuReports, "mnuReports", "&Reports");
-    addItem(mnuReports, mnuReportsLowNet, "mnuReportsLowNet", "Low &Net...");
-    addItem(mnuReports, mnuReportsLowGross, "mnuReportsLowGross", "Low &Gross...");
-    addItem(mnuReports, mnuReportsSkins, "mnuReportsSkins", "&Skins...");
-    addItem(mnuReportsSkins, mnuReportsSkinsFixedPot, "mnuReportsSkinsFixedPot", "&Fixed Pot...");
-    addItem(mnuReportsSkins, mnuReportsSkinsCarryover, "mnuReportsSkinsCarryover", "&Carryover...");
-    addItem(mnuReports, mnuReportsTeams, "mnuReportsTeams", "&Teams...");
-    addItem(mnuReportsTeams, mnuReportsTeamsLowGross, "mnuReportsTeamsLowGross", "Low &Gross");
-    addItem(mnuReportsTeams, mnuReportsTeamsLowNet, "mnuReportsTeamsLowNet", "Low &Net");
-    addItem(mnuReportsTeams, mnuReportsTeamsBestBall, "mnuReportsTeamsBestBall", "&Best Ball");
+    buildReportMenus();
     mnuReports.visible = false;
-    buildFlightItems(mnuReportsLowNet, mnuReportsLowNetFlight, "mnuReportsLowNetFlight", reports::Kind::LowNet);
-    buildFlightItems(mnuReportsLowGross, mnuReportsLowGrossFlight, "mnuReportsLowGrossFlight", reports::Kind::LowGross);
-    buildFlightItems(mnuReportsSkinsFixedPot, mnuReportsSkinsFixedPotFlight, "mnuReportsSkinsFixedPotFlight",
-                     reports::Kind::SkinsFixedPot);
-    buildFlightItems(mnuReportsSkinsCarryover, mnuReportsSkinsCarryoverFlight, "mnuReportsSkinsCarryoverFlight",
-                     reports::Kind::SkinsCarryover);
-    buildFlightItems(mnuReportsTeamsLowGross, mnuReportsTeamLowGrossFlight, "mnuReportsTeamLowGrossFlight",
-                     reports::Kind::TeamLowGross);
-    buildFlightItems(mnuReportsTeamsLowNet, mnuReportsTeamLowNetFlight, "mnuReportsTeamLowNetFlight",
-                     reports::Kind::TeamLowNet);
-    buildFlightItems(mnuReportsTeamsBestBall, mnuReportsTeamBestBallFlight, "mnuReportsTeamBestBallFlight",
-                     reports::Kind::BestBall);
-
-    addItem(mnuReports, mnuReportsStableford, "mnuReportsStableford", "Sta&bleford...");
-    addItem(mnuReportsSkins, mnuReportsSkinsNetFixedPot, "mnuReportsSkinsNetFixedPot", "&Net - Fixed Pot");
-    addItem(mnuReportsSkins, mnuReportsSkinsNetCarryover, "mnuReportsSkinsNetCarryover", "Net - Carry&over");
-    buildFlightItems(mnuReportsStableford, mnuReportsStablefordFlight, "mnuReportsStablefordFlight",
-                     reports::Kind::Stableford);
-    buildFlightItems(mnuReportsSkinsNetFixedPot, mnuReportsSkinsNetFixedPotFlight, "mnuReportsSkinsNetFixedPotFlight",
-                     reports::Kind::NetSkinsFixedPot);
-    buildFlightItems(mnuReportsSkinsNetCarryover, mnuReportsSkinsNetCarryoverFlight,
-                     "mnuReportsSkinsNetCarryoverFlight", reports::Kind::NetSkinsCarryover);
 
     addItem(menuBar_, mnuHelp, "mnuHelp", "&Help");
     addItem(mnuHelp, mnuHelpFile, "mnuHelpFile", "&File", &FrmGolf::mnuHelpFile_Click);
@@ -129,29 +102,69 @@ void FrmGolf::buildMenus() {
     addItem(mnuHelp, mnuHelpAbout, "mnuHelpAbout", "&About", &FrmGolf::mnuHelpAbout_Click);
 }
 
+tui::MenuItem& FrmGolf::reportMenu(reports::ReportMenu menu) {
+    switch (menu) {
+    case reports::ReportMenu::Skins: return mnuReportsSkins;
+    case reports::ReportMenu::Teams: return mnuReportsTeams;
+    case reports::ReportMenu::Reports: break;
+    }
+    return mnuReports;
+}
+
+// The items of the Reports menu and its submenus from the kinds' rows: each
+// menu's items (kinds and submenus) in the order of their positions, then
+// each kind's flight items.
+void FrmGolf::buildReportMenus() {
+    struct Entry {
+        const reports::MenuPlace* place;
+        tui::MenuItem* item;
+    };
+    std::vector<Entry> entries;
+    entries.reserve(reports::ReportSubmenus.size() + reports::KindCount);
+    for (const reports::ReportSubmenu& submenu : reports::ReportSubmenus) {
+        entries.push_back({&submenu.place, &reportMenu(submenu.menu)});
+    }
+    for (std::size_t k = 0; k < reports::KindCount; ++k)
+        entries.push_back({&reports::Kinds[k].menu, &mnuReportsKind[k]});
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return std::pair(a.place->parent, a.place->position) < std::pair(b.place->parent, b.place->position);
+    });
+    for (const Entry& entry : entries) {
+        addItem(reportMenu(entry.place->parent), *entry.item, entry.place->itemName, entry.place->caption);
+    }
+    for (std::size_t k = 0; k < reports::KindCount; ++k) {
+        const reports::KindRow& row = reports::Kinds[k];
+        buildFlightItems(mnuReportsKind[k], mnuReportsKindFlight[k], std::string(row.menu.itemName) + "Flight",
+                         row.kind);
+    }
+}
+
 // Elements 0..9 start as "Flight 1".."Flight 10", hidden while no flight is
 // described; element 10 runs the report for every golfer and is always shown.
-void FrmGolf::buildFlightItems(tui::MenuItem& parent, std::array<tui::MenuItem, FlightItemCount>& items,
-                               std::string_view name, reports::Kind kind) {
-    for (int i = 0; i < FlightItemCount; ++i) {
-        tui::MenuItem& item = items[static_cast<std::size_t>(i)];
+void FrmGolf::buildFlightItems(tui::MenuItem& parent, FlightItems& items, std::string_view name, reports::Kind kind) {
+    for (std::size_t i = 0; i < FlightItemCount; ++i) {
+        tui::MenuItem& item = items[i];
+        const reports::Selection selection = reports::Selection::ofItem(i);
         item.name = std::string(name) + "(" + std::to_string(i) + ")";
-        if (i == AllGolfersItem) {
+        if (selection.isAllGolfers()) {
             item.caption = " >> All Golfers";
         } else {
-            item.caption = "Flight " + std::to_string(i + 1);
+            item.caption = "Flight " + std::to_string(selection.flightNumber());
             item.visible = false;
         }
-        item.onClick = [this, kind, i] { flightItem_Click(kind, i); };
+        item.onClick = [this, kind, selection] { flightItem_Click(kind, selection); };
     }
     parent.add(items);
 }
 
-std::array<std::array<tui::MenuItem, FlightItemCount>*, 10> FrmGolf::flightArrays() {
-    return {&mnuReportsLowNetFlight,           &mnuReportsLowGrossFlight,     &mnuReportsSkinsFixedPotFlight,
-            &mnuReportsSkinsCarryoverFlight,   &mnuReportsTeamLowGrossFlight, &mnuReportsTeamLowNetFlight,
-            &mnuReportsTeamBestBallFlight,     &mnuReportsStablefordFlight,   &mnuReportsSkinsNetFixedPotFlight,
-            &mnuReportsSkinsNetCarryoverFlight};
+std::array<FlightItems*, reports::KindCount> FrmGolf::flightArrays() {
+    std::array<FlightItems*, reports::KindCount> arrays{};
+    for (std::size_t k = 0; k < reports::KindCount; ++k) arrays[k] = &mnuReportsKindFlight[k];
+    return arrays;
+}
+
+FlightItems& FrmGolf::flightItems(reports::Kind kind) {
+    return mnuReportsKindFlight.at(static_cast<std::size_t>(kind));
 }
 
 void FrmGolf::Form_Load() {
@@ -224,7 +237,9 @@ void FrmGolf::mnuEditGolfersEdit_Click() {
 
 // ---- Reports ----
 
-void FrmGolf::flightItem_Click(reports::Kind kind, int index) { forms_.reportCommands.run(kind, index); }
+void FrmGolf::flightItem_Click(reports::Kind kind, reports::Selection selection) {
+    forms_.reportCommands.run(kind, selection);
+}
 
 // ---- Help ----
 

@@ -6,15 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "reports/reports.h"
+#include "reports/kinds.h"
 #include "tui/tui.h"
 
 namespace brambleton::forms {
 
 class Forms;
 
-inline constexpr int FlightItemCount = 11;  // flights 1..10, then " >> All Golfers"
-inline constexpr int AllGolfersItem = 10;
+// A report's flight items: flights 1..10, then " >> All Golfers", one per
+// selection (reports::Selection::itemIndex).
+inline constexpr std::size_t FlightItemCount = reports::SelectionCount;
+using FlightItems = std::array<tui::MenuItem, FlightItemCount>;
 
 // The status line's texts.
 inline constexpr std::string_view StatusReady = "  Press Alt to choose commands";
@@ -38,9 +40,10 @@ public:
     void showEditAndReports();
     void hideBanner();
 
-    // Every report's flight array: the seven first reports in the order of
-    // the Reports menu, then Stableford and the two net skins games.
-    [[nodiscard]] std::array<std::array<tui::MenuItem, FlightItemCount>*, 10> flightArrays();
+    // Every report's flight array, in the order of the kinds' rows.
+    [[nodiscard]] std::array<FlightItems*, reports::KindCount> flightArrays();
+    // The flight items of one kind.
+    [[nodiscard]] FlightItems& flightItems(reports::Kind kind);
 
     tui::Label Label1;  // banner
     tui::Label Label2;  // status line
@@ -48,15 +51,11 @@ public:
     tui::MenuItem mnuFileImport, mnuFileExport;
     tui::MenuItem mnuEdit, mnuEditTournament, mnuEditCallaway, mnuEditCourse, mnuEditGolfersAdd, mnuEditGolfersEdit;
     tui::MenuItem mnuEditCoursePar, mnuEditCompetition;
-    tui::MenuItem mnuReports, mnuReportsLowNet, mnuReportsLowGross, mnuReportsSkins, mnuReportsSkinsFixedPot,
-        mnuReportsSkinsCarryover, mnuReportsTeams, mnuReportsTeamsLowGross, mnuReportsTeamsLowNet,
-        mnuReportsTeamsBestBall;
-    std::array<tui::MenuItem, FlightItemCount> mnuReportsLowNetFlight, mnuReportsLowGrossFlight,
-        mnuReportsSkinsFixedPotFlight, mnuReportsSkinsCarryoverFlight, mnuReportsTeamLowGrossFlight,
-        mnuReportsTeamLowNetFlight, mnuReportsTeamBestBallFlight;
-    tui::MenuItem mnuReportsStableford, mnuReportsSkinsNetFixedPot, mnuReportsSkinsNetCarryover;
-    std::array<tui::MenuItem, FlightItemCount> mnuReportsStablefordFlight, mnuReportsSkinsNetFixedPotFlight,
-        mnuReportsSkinsNetCarryoverFlight;
+    // The Reports menu and its submenus; each kind's item (named and placed by
+    // its row of reports::Kinds) and its flight items, in the rows' order.
+    tui::MenuItem mnuReports, mnuReportsSkins, mnuReportsTeams;
+    std::array<tui::MenuItem, reports::KindCount> mnuReportsKind;
+    std::array<FlightItems, reports::KindCount> mnuReportsKindFlight;
     tui::MenuItem mnuHelp, mnuHelpFile, mnuHelpEdit, mnuHelpReports, mnuHelpAbout;
 
 private:
@@ -64,11 +63,12 @@ private:
 
     using Click = void (FrmGolf::*)();
     void buildMenus();
+    void buildReportMenus();
+    [[nodiscard]] tui::MenuItem& reportMenu(reports::ReportMenu menu);
     template <typename Parent>
     void addItem(Parent& parent, tui::MenuItem& item, std::string_view itemName, std::string_view itemCaption,
                  Click click = nullptr);
-    void buildFlightItems(tui::MenuItem& parent, std::array<tui::MenuItem, FlightItemCount>& items,
-                          std::string_view name, reports::Kind kind);
+    void buildFlightItems(tui::MenuItem& parent, FlightItems& items, std::string_view name, reports::Kind kind);
 
     void mnuFileCreateNew_Click();
     void mnuFileOpen_Click();
@@ -83,7 +83,7 @@ private:
     void mnuEditGolfersEdit_Click();
     void mnuEditCoursePar_Click();
     void mnuEditCompetition_Click();
-    void flightItem_Click(reports::Kind kind, int index);
+    void flightItem_Click(reports::Kind kind, reports::Selection selection);
     void mnuHelpFile_Click();
     void mnuHelpEdit_Click();
     void mnuHelpReports_Click();

@@ -1,7 +1,7 @@
 #pragma once
 // The Reports menu items: build one report and hand it to the report window.
 
-#include "reports/reports.h"
+#include "reports/kinds.h"
 
 namespace brambleton::forms {
 
@@ -11,11 +11,10 @@ class ReportCommands {
 public:
     explicit ReportCommands(Forms& forms) : forms_(forms) {}
 
-    // index 0..9: flight index + 1; 10: all golfers.
-    void run(reports::Kind kind, int index);
+    void run(reports::Kind kind, reports::Selection selection);
     // The report as the tournament and the windows' boxes stand now, without
     // the status line or any message.
-    [[nodiscard]] reports::Outcome build(reports::Kind kind, int index) const;
+    [[nodiscard]] reports::Outcome build(reports::Kind kind, reports::Selection selection) const;
 
 private:
     Forms& forms_;

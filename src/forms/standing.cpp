@@ -1,16 +1,15 @@
 #include "forms/standing.h"
 
-#include <exception>
-#include <stdexcept>
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "core/glf_file.h"
 #include "core/safe_file.h"
 #include "forms/forms.h"
-#include "forms/print_job.h"
 #include "forms/report_commands.h"
 #include "os/cups_printer.h"
-#include "os/printer.h"
 #include "render/formats.h"
 #include "render/pdf.h"
 #include "text/cp437.h"
@@ -21,6 +20,54 @@ namespace {
 
 // The formats Save As writes, by the extensions that choose them.
 constexpr std::string_view SaveFilter = "*.pdf;*.html;*.htm;*.csv;*.txt";
+
+constexpr std::size_t NameColumn = 24;  // a queue name longer than this pushes its location right
+
+// The Print dialog's list entries, one per queue in the same order: the name
+// and, in a column beside it, the location (code page 437).
+std::vector<std::string> queueEntries(const std::vector<os::PrintQueue>& queues) {
+    std::vector<std::string> entries;
+    entries.reserve(queues.size());
+    for (const os::PrintQueue& q : queues) {
+        std::string entry = text::utf8ToCp437Replacing(q.name);
+        if (!q.location.empty()) {
+            entry.resize(std::max(entry.size() + 1, NameColumn + 1), ' ');
+            entry += text::utf8ToCp437Replacing(q.location);
+        }
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// The Print dialog chooses for the printing: its ways are the documents, in
+// the order of print::DocumentCaptions.
+class PrintDialogChooser final : public print::Chooser {
+public:
+    explicit PrintDialogChooser(tui::App& app) : app_(app) {}
+
+    print::Answer choose(const print::Offer& offer) override {
+        tui::PrintDialogOptions options;
+        if (!offer.queues.empty()) {
+            options.destinations = queueEntries(offer.queues);
+            options.destination = static_cast<int>(offer.selected);
+            options.ways.assign(print::DocumentCaptions.begin(), print::DocumentCaptions.end());
+            for (const print::Document d : offer.documents) options.wayFor.push_back(static_cast<int>(d));
+        }
+        const tui::PrintDialogResult chosen = app_.printDialog(options);
+        if (chosen.cancelled) return {};
+        print::Choice choice;
+        choice.copies = chosen.copies;
+        if (!offer.queues.empty()) {
+            choice.queue = static_cast<std::size_t>(chosen.destination);
+            choice.document = static_cast<print::Document>(chosen.way);
+        }
+        return {choice, {}};
+    }
+    void working(bool busy) override { app_.setBusy(busy); }
+
+private:
+    tui::App& app_;
+};
 
 }  // namespace
 
@@ -75,32 +122,25 @@ FrmStanding::FrmStanding(Forms& forms) : tui::Window(forms.app), forms_(forms) {
 }
 
 void FrmStanding::showReport(const reports::Report& report) {
-    showReport(report.title, report.text);
-    table_ = report.table;
-}
-
-void FrmStanding::showReport(std::string_view title, std::string_view text) {
-    table_ = {};
-    caption = std::string(title);
-    txtGrossScore.setText(text);
+    shown_ = {report, {}, {}};
+    caption = report.title;
+    txtGrossScore.setText(report.text);
     show();
     txtGrossScore.setFocus();
 }
 
-void FrmStanding::follow(reports::Kind kind, int index) { followed_ = Followed{kind, index}; }
+void FrmStanding::follow(reports::Kind kind, reports::Selection selection) { followed_ = Followed{kind, selection}; }
 
 void FrmStanding::followTournament() {
     if (!isVisible() || !followed_) return;
-    const reports::Outcome outcome = forms_.reportCommands.build(followed_->kind, followed_->index);
+    shown_ = forms_.reportCommands.build(followed_->kind, followed_->selection);
     const int top = txtGrossScore.topLine();
     const int caret = txtGrossScore.selStart();
-    if (outcome.report) {
-        caption = outcome.report->title;
-        txtGrossScore.setText(outcome.report->text);
-        table_ = outcome.report->table;
+    if (shown_.report) {
+        caption = shown_.report->title;
+        txtGrossScore.setText(shown_.report->text);
     } else {
-        txtGrossScore.setText(outcome.refusal);
-        table_ = {};
+        txtGrossScore.setText(shown_.refusal);
     }
     txtGrossScore.setSelStart(caret);
     txtGrossScore.setTopLine(top);
@@ -114,61 +154,41 @@ void FrmStanding::txtGrossScore_KeyPress(int& keyAscii) {
     keyAscii = 0;
 }
 
+// The user picks one of the system's queues (or the copies alone for a file
+// or device); only a job the printer or CUPS reports printed passes in
+// silence.
 void FrmStanding::cmdPrint_Click() {
     cmdExit.setFocus();
-    if (os::Spooler* spooler = forms_.printer.spooler()) {
-        printThroughSpooler(*spooler);
+    if (!shown_.report) {
+        showPrintFailure(shown_.refusal);
         return;
     }
-    const tui::PrintDialogResult choice = forms_.app.printDialog();
-    if (choice.cancelled) return;
-    // All copies and the closing margin reset go out as one job, so a failed
-    // job sends nothing at all.
-    const std::string job =
-        buildPrintJob(forms_.tournament.TournamentName, caption, txtGrossScore.text(), choice.copies);
-    if (const auto failure = forms_.printer.send(job)) {
-        showPrintFailure(*failure);
-    }
-}
-
-// The user picks one of the system's queues; the job is followed until CUPS
-// says how it went, and only a job CUPS reports printed passes in silence.
-void FrmStanding::printThroughSpooler(os::Spooler& spooler) {
-    const os::QueueList list = spooler.queues();
-    if (!list.error.empty()) {
-        showPrintFailure(text::utf8ToCp437Replacing(list.error));
-        return;
-    }
-    if (list.queues.empty()) {
-        showPrintFailure("No printers are set up.");
-        return;
-    }
-    const tui::PrintDialogResult choice =
-        forms_.app.printDialog({queueEntries(list.queues), defaultQueue(list.queues), PrintWays});
-    if (choice.cancelled) return;
-    const os::PrintQueue& queue = list.queues.at(static_cast<std::size_t>(choice.destination));
-    forms_.app.setBusy(true);
-    const os::Result<os::SpoolerJob> job = spoolerJob(forms_.tournament.TournamentName, caption, txtGrossScore.text(),
-                                                      choice.copies, queue, choice.way == LineBytesWay);
-    const os::JobOutcome outcome =
-        job ? spooler.print(*job) : os::JobOutcome{os::JobOutcome::Status::Failed, job.error()};
-    forms_.app.setBusy(false);
-    switch (outcome.status) {
-    case os::JobOutcome::Status::Printed: break;
-    case os::JobOutcome::Status::Sent:
-        forms_.app.messageBox(sentMessage(text::utf8ToCp437Replacing(queue.name)), tui::MsgButtons::OK, "");
+    PrintDialogChooser chooser(forms_.app);
+    const print::Result result =
+        print::printReport(forms_.printer, forms_.tournament.TournamentName, *shown_.report, chooser, printChoices_);
+    switch (result.status) {
+    case print::Result::Status::Printed:
+    case print::Result::Status::Cancelled: break;
+    case print::Result::Status::Sent:
+        forms_.app.messageBox(text::utf8ToCp437Replacing(result.message), tui::MsgButtons::OK, "");
         break;
-    case os::JobOutcome::Status::Failed: showPrintFailure(text::utf8ToCp437Replacing(outcome.message)); break;
+    case print::Result::Status::Failed: showPrintFailure(text::utf8ToCp437Replacing(result.message)); break;
     }
 }
 
 void FrmStanding::showPrintFailure(std::string_view reason) {
-    forms_.app.messageBox(std::string(reason) + "\r\rCan't print standings.", tui::MsgButtons::OK, "");
+    forms_.app.messageBox(std::string(reason) + "\r\r" + std::string(print::NotPrinted), tui::MsgButtons::OK, "");
 }
 
-// The report as the window holds it, in the format the typed extension
-// chooses, written through the safe save so a failure leaves no partial file.
+// The report the window holds, in the format the typed extension chooses,
+// written through the safe save so a failure leaves no partial file. A report
+// that can no longer be built is not saved: the window says why. An existing
+// file is replaced only when the user says so.
 void FrmStanding::cmdSaveAs_Click() {
+    if (!shown_.report) {
+        forms_.app.messageBox(shown_.refusal, tui::MsgButtons::OK, "");
+        return;
+    }
     tui::FileDialogOptions options;
     options.fileName = offeredReportFileName(forms_.state.FileName, caption);
     options.directory = forms_.state.FilePath;
@@ -177,8 +197,17 @@ void FrmStanding::cmdSaveAs_Click() {
     const tui::FileDialogResult chosen = forms_.app.fileSave(options);
     if (chosen.cancelled) return;
     const render::SaveTarget target = render::saveTargetFor(chosen.path());
-    const reports::Report report{caption, std::string(txtGrossScore.text()), table_};
-    const os::Result<std::string> bytes = render::renderReport(target.format, forms_.tournament.TournamentName, report);
+    std::error_code ignored;
+    if (std::filesystem::exists(target.path, ignored)) {
+        const std::string name = std::filesystem::path(target.path).filename().string();
+        const std::string question = text::utf8ToCp437Replacing(name) + " already exists. Replace it?";
+        if (forms_.app.messageBox(question, tui::MsgButtons::YesNo, "", tui::MsgDefault::Second) !=
+            tui::MsgResult::Yes) {
+            return;
+        }
+    }
+    const os::Result<std::string> bytes =
+        render::renderReport(target.format, forms_.tournament.TournamentName, *shown_.report);
     if (!bytes && bytes.failure().libraryNotLoaded) {
         // No file is written; the text names the library and its package.
         forms_.app.messageBox(text::utf8ToCp437Replacing(bytes.error()), tui::MsgButtons::OK, "");

@@ -24,6 +24,7 @@ struct CupsFunctions {
     decltype(&::cupsGetOption) cupsGetOption = nullptr;
     decltype(&::cupsLastError) cupsLastError = nullptr;
     decltype(&::cupsLastErrorString) cupsLastErrorString = nullptr;
+    decltype(&::cupsServer) cupsServer = nullptr;
     decltype(&::cupsStartDocument) cupsStartDocument = nullptr;
     decltype(&::cupsUser) cupsUser = nullptr;
     decltype(&::cupsWriteRequestData) cupsWriteRequestData = nullptr;
@@ -37,6 +38,7 @@ struct CupsFunctions {
     decltype(&::ippGetInteger) ippGetInteger = nullptr;
     decltype(&::ippGetString) ippGetString = nullptr;
     decltype(&::ippNewRequest) ippNewRequest = nullptr;
+    decltype(&::ippPort) ippPort = nullptr;
 
     template <class Bind>
     void bindAll(Bind& bind) {
@@ -51,6 +53,7 @@ struct CupsFunctions {
         bind(cupsGetOption, "cupsGetOption");
         bind(cupsLastError, "cupsLastError");
         bind(cupsLastErrorString, "cupsLastErrorString");
+        bind(cupsServer, "cupsServer");
         bind(cupsStartDocument, "cupsStartDocument");
         bind(cupsUser, "cupsUser");
         bind(cupsWriteRequestData, "cupsWriteRequestData");
@@ -64,6 +67,7 @@ struct CupsFunctions {
         bind(ippGetInteger, "ippGetInteger");
         bind(ippGetString, "ippGetString");
         bind(ippNewRequest, "ippNewRequest");
+        bind(ippPort, "ippPort");
     }
 };
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "os/cups_functions.h"
+#include "os/reach.h"
 
 namespace brambleton::os {
 
@@ -248,7 +249,7 @@ QueueList CupsPrinter::queues() {
     const ipp_status_t status = cups.cupsLastError();
     if (list.queues.empty() && status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
         // The scheduler did not answer; its socket error alone would not say so.
-        list.error = "The print system (CUPS) is not available: " + lastError(cups);
+        list.error = printSystemUnreachable(cups.cupsServer(), cups.ippPort(), lastError(cups));
     } else if (list.queues.empty() && status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND) {
         list.error = lastError(cups);
     }

@@ -42,14 +42,19 @@ std::optional<Format> formatNamed(std::string_view name) {
     return found->format;
 }
 
-SaveTarget saveTargetFor(std::string path) {
-    const std::string_view name = std::string_view(path).substr(path.find_last_of('/') + 1);
+std::optional<Format> formatOfName(std::string_view path) {
+    const std::string_view name = path.substr(path.find_last_of('/') + 1);
     for (const Named& extension : Extensions) {
         // A name that is only the extension (".pdf") is a hidden file without one.
         if (name.size() > extension.word.size() && endsWithIgnoringCase(name, extension.word)) {
-            return {std::move(path), extension.format};
+            return extension.format;
         }
     }
+    return std::nullopt;
+}
+
+SaveTarget saveTargetFor(std::string path) {
+    if (const std::optional<Format> format = formatOfName(path)) return {std::move(path), *format};
     path += ".pdf";
     return {std::move(path), Format::Pdf};
 }

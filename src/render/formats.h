@@ -15,6 +15,10 @@ enum class Format { Text, Pdf, Html, Csv };
 // "text", "pdf", "html" or "csv"; nothing for any other word.
 std::optional<Format> formatNamed(std::string_view name);
 
+// The format a file name's extension (.pdf, .html, .htm, .csv, .txt, in any
+// letter case) chooses; nothing for any other name.
+std::optional<Format> formatOfName(std::string_view path);
+
 // Where a report saved under a typed file name goes: the extension (.pdf,
 // .html, .htm, .csv, .txt, in any letter case) chooses the format; any other
 // name is a PDF and gets ".pdf" added.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "render/pdf.h"
 #include "text/cp437.h"
@@ -11,18 +12,23 @@ namespace brambleton::render {
 namespace {
 
 // Phone-width reading: the page itself never scrolls sideways, a wide table
-// scrolls inside its own box. On paper the header row repeats on each page.
+// scrolls inside its own box. On paper the header row repeats on each page,
+// and a table with hole columns is printed across a landscape page.
 constexpr std::string_view Style =
     "body{font-family:system-ui,sans-serif;margin:0.5em;color:#000;background:#fff}"
     "h1{font-size:1.4em;margin:0.2em 0}h2{font-size:1.1em;margin:0.2em 0 0.6em}"
     "h1,h2{overflow-wrap:anywhere}"
     ".scroll{max-width:100%;overflow-x:auto}"
-    "table{border-collapse:collapse}"
-    "th,td{padding:0.2em 0.5em;border-bottom:1px solid #ccc;white-space:nowrap}"
+    "table{border-collapse:separate;border-spacing:0}"
+    "th,td{padding:0.2em 0.5em;border-bottom:1px solid #ccc;white-space:nowrap;background:#fff}"
     "th{text-align:left}td{text-align:right;font-variant-numeric:tabular-nums}td.t{text-align:left}"
     "thead th{border-bottom:2px solid #000}"
-    "@media print{body{margin:0}.scroll{overflow:visible}thead{display:table-header-group}"
-    "tr{break-inside:avoid}th,td{border-color:#888}}";
+    "@page{margin:12mm}@media "
+    "print{body{margin:0;font-size:10pt}.scroll{overflow:visible}thead{display:table-header-group}"
+    "tr{break-inside:avoid}th,td{border-color:#888;padding:0.1em 0.4em}}";
+
+// Added to the page of a table with hole columns.
+constexpr std::string_view WideStyle = "@page{size:landscape}@media print{body{font-size:9pt}}";
 
 // Numbers (places, scores, money) are set right-aligned, the few cells of
 // text (names) left-aligned.
@@ -72,19 +78,67 @@ void appendEscapedCp437(std::string& out, std::string_view cp437) {
     out.append(cp437.substr(plainFrom));
 }
 
-void appendHeaderCell(std::string& out, std::string_view cp437) {
-    out += "<th>";
+// A table's columns that are laid out alike, named by the class their cells
+// carry (see TableLayoutCss): "h" a hole's scores, "l" a column before the
+// holes, "o" a figure a narrow screen leaves out, "x" the note of how a tie
+// was broken; empty for the rest.
+bool isHoleColumn(std::string_view header) {
+    constexpr std::string_view Prefix = "Hole ";
+    if (!header.starts_with(Prefix) || header.size() == Prefix.size()) return false;
+    header.remove_prefix(Prefix.size());
+    return std::all_of(header.begin(), header.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+constexpr std::array<std::string_view, 2> OptionalColumns{"Gross", "Handicap"};
+
+std::vector<std::string_view> columnClasses(const reports::Table& table) {
+    const auto firstHole =
+        std::find_if(table.columns.begin(), table.columns.end(), [](const std::string& c) { return isHoleColumn(c); });
+    const bool holes = firstHole != table.columns.end();
+    std::vector<std::string_view> classes;
+    classes.reserve(table.columns.size());
+    for (auto column = table.columns.begin(); column != table.columns.end(); ++column) {
+        if (isHoleColumn(*column)) {
+            classes.emplace_back("h");
+        } else if (holes && column < firstHole) {
+            classes.emplace_back("l");
+        } else if (std::find(OptionalColumns.begin(), OptionalColumns.end(), *column) != OptionalColumns.end()) {
+            classes.emplace_back("o");
+        } else if (*column == "Tie") {
+            classes.emplace_back("x");
+        } else {
+            classes.emplace_back();
+        }
+    }
+    return classes;
+}
+
+void appendHeaderCell(std::string& out, std::string_view cp437, std::string_view layout) {
+    if (layout.empty()) {
+        out += "<th>";
+    } else {
+        out += "<th class=\"";
+        out += layout;
+        out += "\">";
+    }
     appendEscapedCp437(out, cp437);
     out += "</th>";
 }
 
-void appendBodyCell(std::string& out, std::string_view cp437) {
-    if (isNumber(cp437)) {
-        // Digits, sign and point need no escaping.
+void appendBodyCell(std::string& out, std::string_view cp437, std::string_view layout) {
+    const bool number = isNumber(cp437);
+    if (number && layout.empty()) {
         out += "<td>";
+    } else {
+        out += number ? "<td class=\"" : "<td class=\"t";
+        if (!number && !layout.empty()) out += ' ';
+        out += layout;
+        out += "\">";
+    }
+    if (number) {
+        // Digits, sign and point need no escaping.
         out += cp437;
     } else {
-        out += "<td class=\"t\">";
         appendEscapedCp437(out, cp437);
     }
     out += "</td>";
@@ -113,15 +167,24 @@ std::string htmlEscapeCp437(std::string_view cp437) {
     return out;
 }
 
+bool hasHoleColumns(const reports::Table& table) {
+    return std::any_of(table.columns.begin(), table.columns.end(),
+                       [](const std::string& c) { return isHoleColumn(c); });
+}
+
 std::string tableHtml(const reports::Table& table) {
     std::string out;
     out.reserve(64 + 16 * table.columns.size() + 40 * table.columns.size() * table.rows.size());
     out += "<table>\n<thead><tr>";
-    for (const std::string& column : table.columns) appendHeaderCell(out, column);
+    const std::vector<std::string_view> layout = columnClasses(table);
+    const auto layoutOf = [&](std::size_t column) {
+        return column < layout.size() ? layout[column] : std::string_view{};
+    };
+    for (std::size_t c = 0; c < table.columns.size(); ++c) appendHeaderCell(out, table.columns[c], layoutOf(c));
     out += "</tr></thead>\n<tbody>\n";
     for (const std::vector<std::string>& row : table.rows) {
         out += "<tr>";
-        for (const std::string& cell : row) appendBodyCell(out, cell);
+        for (std::size_t c = 0; c < row.size(); ++c) appendBodyCell(out, row[c], layoutOf(c));
         out += "</tr>\n";
     }
     out += "</tbody>\n</table>\n";
@@ -140,6 +203,8 @@ std::string reportHtml(std::string_view tournamentName, const reports::Report& r
     out += htmlEscape(documentTitle(tournamentName, report.title));
     out += "</title>\n<style>";
     out += Style;
+    out += TableLayoutCss;
+    if (hasHoleColumns(report.table)) out += WideStyle;
     out += "</style>\n</head>\n<body>\n<h1>";
     out += name;
     out += "</h1>\n<h2>";

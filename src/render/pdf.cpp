@@ -7,17 +7,17 @@
 #include <optional>
 
 #include "render/pdf_libraries.h"
+#include "render/printed_copy.h"
 #include "text/cp437.h"
 
 namespace brambleton::render {
 
 namespace {
 
-constexpr std::string_view Rule = "----------------------------------";  // 34 hyphens, as on the line printer
 constexpr char FormFeed = '\f';
-constexpr std::size_t MarginColumns = 4;  // the line printer's left margin
-constexpr double FontSize = 10.0;         // points
-constexpr double LineHeight = 12.0;       // six lines per inch
+constexpr std::size_t MarginColumns = PrintedCopyMargin;
+constexpr double FontSize = 10.0;    // points
+constexpr double LineHeight = 12.0;  // six lines per inch
 constexpr double TopMargin = 36.0;
 constexpr double BottomMargin = 36.0;
 constexpr double FooterGap = 2 * LineHeight;  // footer baseline below the last body line's room
@@ -175,9 +175,7 @@ std::vector<std::vector<std::string>> printedCopyPages(std::string_view tourname
         }
         pages.back().emplace_back(line);
     };
-    place(tournamentName);
-    place(report.title);
-    place(Rule);
+    for (const std::string_view line : printedCopyHeading(tournamentName, report.title)) place(line);
     for (std::string_view line : lines) {
         if (!line.empty() && line.front() == FormFeed) {
             // The report repeats its own headings after a form feed.

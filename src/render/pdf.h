@@ -29,8 +29,8 @@ std::string_view withoutSurroundingBlanks(std::string_view text);
 // when libpaper cannot be loaded.
 os::Result<PaperSize> systemPaperSize();
 
-// The lines of the printed copy split into pages: the tournament name, the
-// title and a rule of 34 hyphens, then the report's lines. A form feed at a
+// The lines of the printed copy split into pages: its heading
+// (render/printed_copy.h), then the report's lines. A form feed at a
 // line start begins a new page; a page that is full continues on a new one
 // that first repeats the report's column headings (its lines up to the first
 // rule). Lines are code page 437 text without line ends.

@@ -1,14 +1,15 @@
 // Team Best Ball: on each hole a team counts its members' best net score.
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "reports/kinds.h"
 #include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
-#include "reports/reports.h"
 #include "reports/team_blocks.h"
 
 namespace brambleton::reports {
@@ -40,85 +41,119 @@ struct TeamBest {
     std::array<int, core::HoleCount> best{};
 };
 
-}  // namespace
-
-Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int index) {
-    if (!boxes.holeHdcpComplete) return refusedReport({HoleHandicapMessage});
-
+// The members of the selection with their team scores, and each team's best
+// net on every hole (teams[group[k]] is entry k's team).
+struct Field {
     std::vector<BallEntry> entries;
-    entries.reserve(static_cast<std::size_t>(t.GolferCount));
-    std::vector<int> keys;
-    keys.reserve(entries.capacity());
+    std::vector<std::size_t> groups;
+    std::vector<TeamBest> teams;
+};
+
+// A small record to sort; the hole nets are not needed any more.
+struct Ranked {
+    int slot, key, gross, handicap, net, teamScore;
+    std::size_t group;
+};
+
+// The members in the order of the text, and the places of their teams.
+struct Standings {
+    std::vector<Ranked> ranked;
+    std::vector<Placing> teamPlaces;
+};
+
+// Select and refuse: every hole handicap entered, and no golfer of the
+// selection (deleted golfers apart) on a computed handicap or without hole
+// scores.
+std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+    if (!boxes.holeHdcpComplete) return refusedReport({HoleHandicapMessage});
     for (int g = 1; g <= t.GolferCount; ++g) {
-        if (!inSelection(t, g, index)) continue;
+        if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
+        const auto slot = static_cast<std::size_t>(g);
+        if (t.GolferHdcp.at(slot) == core::CallawayHandicap) {
+            return refusedReport(
+                {"The Best Ball Report cannot be generated if any", "of the golfers has a computer generated handicap.",
+                 ">> Handicap of '999' entered for- "},
+                t.GolferName.at(slot));
+        }
+        if (t.HoleScore.at(slot)[HoleNine] == 0) {
+            return refusedReport({"The Best Ball Report cannot be generated unless",
+                                  "individual hole scores for each golfer are entered.", "Scores missing for- "},
+                                 t.GolferName.at(slot));
+        }
+    }
+    return std::nullopt;
+}
+
+// Compute: each golfer's nets, each team's best net on every hole and its
+// score, the sum of those.
+Field scoreField(const core::Tournament& t, Selection selection) {
+    Field field;
+    field.entries.reserve(static_cast<std::size_t>(t.GolferCount));
+    std::vector<int> keys;
+    keys.reserve(field.entries.capacity());
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        if (!inSelection(t, g, selection)) continue;
         const auto slot = static_cast<std::size_t>(g);
         const auto& scores = t.HoleScore.at(slot);
-        if (!t.isDeleted(g)) {
-            if (t.GolferHdcp.at(slot) == core::CallawayHandicap) {
-                return refusedReport(
-                    {"The Best Ball Report cannot be generated if any",
-                     "of the golfers has a computer generated handicap.", ">> Handicap of '999' entered for- "},
-                    t.GolferName.at(slot));
-            }
-            if (scores[HoleNine] == 0) {
-                return refusedReport({"The Best Ball Report cannot be generated unless",
-                                      "individual hole scores for each golfer are entered.", "Scores missing for- "},
-                                     t.GolferName.at(slot));
-            }
-        }
         BallEntry entry{g, teamKey(t, g), 0, t.GolferHdcp.at(slot)};
         for (std::size_t h = 0; h < core::HoleCount; ++h) {
             entry.holeNet[h] = scores[h] - strokesOnHole(entry.handicap, t.HoleHdcp[h]);
             entry.gross += scores[h];
         }
         entry.net = entry.gross - entry.handicap;
-        entries.push_back(entry);
+        field.entries.push_back(entry);
         keys.push_back(entry.key);
     }
 
     std::size_t groupCount = 0;
-    const std::vector<std::size_t> groups = groupNumbers(keys, groupCount);
-    std::vector<TeamBest> teams(groupCount);
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        TeamBest& team = teams[groups[k]];
+    field.groups = groupNumbers(keys, groupCount);
+    field.teams.resize(groupCount);
+    for (std::size_t k = 0; k < field.entries.size(); ++k) {
+        TeamBest& team = field.teams[field.groups[k]];
         for (std::size_t h = 0; h < core::HoleCount; ++h) {
-            const int holeNet = entries[k].holeNet[h];
+            const int holeNet = field.entries[k].holeNet[h];
             if (!team.entered || holeNet < team.best[h]) team.best[h] = holeNet;
         }
         team.entered = true;
     }
-    for (std::size_t k = 0; k < entries.size(); ++k) {
+    for (std::size_t k = 0; k < field.entries.size(); ++k) {
         int score = 0;
-        for (int best : teams[groups[k]].best) score += best;
-        entries[k].teamScore = score;
+        for (int best : field.teams[field.groups[k]].best) score += best;
+        field.entries[k].teamScore = score;
     }
+    return field;
+}
 
-    // Sort small records; the hole nets are not needed any more.
-    struct Ranked {
-        int slot, key, gross, handicap, net, teamScore;
-        std::size_t group;
-    };
-    std::vector<Ranked> ranked;
-    ranked.reserve(entries.size());
-    for (std::size_t k = 0; k < entries.size(); ++k) {
-        const BallEntry& e = entries[k];
-        ranked.push_back({e.slot, e.key, e.gross, e.handicap, e.net, e.teamScore, groups[k]});
+// Rank: teams by score, members of a team together, then the tie-break's
+// places. A team counts back on its best nets over each segment; a member
+// without a score on a hole of the segment closes it.
+Standings rank(const core::Tournament& t, const Field& field) {
+    Standings standings;
+    std::vector<Ranked>& ranked = standings.ranked;
+    ranked.reserve(field.entries.size());
+    for (std::size_t k = 0; k < field.entries.size(); ++k) {
+        const BallEntry& e = field.entries[k];
+        ranked.push_back({e.slot, e.key, e.gross, e.handicap, e.net, e.teamScore, field.groups[k]});
     }
     exchangeSort(ranked, [](const Ranked& j, const Ranked& i) { return j.teamScore < i.teamScore; });
     exchangeSort(ranked, [](const Ranked& j, const Ranked& i) { return j.teamScore == i.teamScore && j.key < i.key; });
-    // A team counts back on its best nets over each segment; a member without
-    // a score on a hole of the segment closes it.
-    const std::vector<Placing> teamPlaces = applyTeamTieBreak(
+    standings.teamPlaces = applyTeamTieBreak(
         ranked, t.TieBreakMethod, [&](const Ranked& e) { return !t.isDeleted(e.slot); },
         [](const Ranked& e) { return e.teamScore; },
         [&](const std::vector<Ranked>& members) {
             CountbackKey key =
-                holeValuesCountback(teams[members.front().group].best,
+                holeValuesCountback(field.teams[members.front().group].best,
                                     t.HoleScore.at(static_cast<std::size_t>(members.front().slot)), false);
             for (const Ranked& m : members) closeWithoutScores(key, t.HoleScore.at(static_cast<std::size_t>(m.slot)));
             return key;
         });
+    return standings;
+}
 
+// Write: one block per team, its first member's line with the team's place
+// and score.
+Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selection, const Standings& standings) {
+    const std::vector<Ranked>& ranked = standings.ranked;
     std::string text;
     text.reserve(72 * ranked.size() + 256);
     TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Net", "Team Score"}, ranked.size(),
@@ -131,7 +166,7 @@ Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int ind
                  entry.teamScore);
     };
     appendTeamBlocks(
-        text, t, ranked, teamPlaces, Heading, std::string(RuleLength, '-'),
+        text, t, ranked, standings.teamPlaces, Heading, std::string(RuleLength, '-'),
         [&](const Ranked& entry, const Placing& placing) {
             appendTeamColumns(text, t, entry.slot, placing);
             rows.placing = placing;
@@ -144,7 +179,15 @@ Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int ind
             appendGolferColumns(entry);
             appendLine(text, signedNumber(entry.net));
         });
-    return builtReport(reportTitle(boxes, index, " - Best Ball", " Best Ball"), std::move(text), std::move(rows.table));
+    return builtReport(reportTitle(Kind::BestBall, boxes, selection), std::move(text), std::move(rows.table));
+}
+
+}  // namespace
+
+Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+    if (std::optional<Outcome> refused = refusal(t, boxes, selection)) return std::move(*refused);
+    const Field field = scoreField(t, selection);
+    return write(t, boxes, selection, rank(t, field));
 }
 
 }  // namespace brambleton::reports

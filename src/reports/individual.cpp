@@ -6,10 +6,10 @@
 #include <string_view>
 
 #include "reports/callaway.h"
+#include "reports/kinds.h"
 #include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
-#include "reports/reports.h"
 
 namespace brambleton::reports {
 
@@ -52,11 +52,11 @@ std::vector<std::string> lowGrossColumns() {
 
 }  // namespace
 
-Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int index) {
+Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
     std::vector<GrossEntry> entries;
     entries.reserve(static_cast<std::size_t>(t.GolferCount));
     for (int g = 1; g <= t.GolferCount; ++g) {
-        if (inSelection(t, g, index)) entries.push_back({t.gross(g), g});
+        if (inSelection(t, g, selection)) entries.push_back({t.gross(g), g});
     }
     exchangeSort(entries, [](const GrossEntry& j, const GrossEntry& i) { return j.gross < i.gross; });
     const std::vector<Placing> placings = applyTieBreak(
@@ -100,16 +100,16 @@ Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int ind
         if (tieColumn) row.emplace_back(tieCell(placing));
     }
     appendCountbackNote(text, placings);
-    return builtReport(reportTitle(boxes, index, " Low Gross", " Low Gross"), std::move(text), std::move(table));
+    return builtReport(reportTitle(Kind::LowGross, boxes, selection), std::move(text), std::move(table));
 }
 
-Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, int index) {
+Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
     std::vector<std::string> cautions;
     NetScoreArray NetScore{};
     std::vector<NetEntry> entries;
     entries.reserve(static_cast<std::size_t>(t.GolferCount));
     for (int g = 1; g <= t.GolferCount; ++g) {
-        if (!inSelection(t, g, index)) continue;
+        if (!inSelection(t, g, selection)) continue;
         ComputeNetScore(t, g, NetScore, cautions);
         const int net = NetScore.at(static_cast<std::size_t>(g));
         const int gross = t.gross(g);
@@ -149,7 +149,7 @@ Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, int index
         if (tieColumn) table.rows.back().emplace_back(tieCell(placing));
     }
     appendCountbackNote(text, placings);
-    return builtReport(reportTitle(boxes, index, " Low Net", " Low Net"), std::move(text), std::move(table),
+    return builtReport(reportTitle(Kind::LowNet, boxes, selection), std::move(text), std::move(table),
                        std::move(cautions));
 }
 

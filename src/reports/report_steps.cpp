@@ -5,13 +5,6 @@
 
 namespace brambleton::reports {
 
-std::string reportTitle(const BoxValues& boxes, int index, std::string_view flightSuffix, std::string_view plainTitle) {
-    if (index == AllGolfers) return std::string(plainTitle);
-    std::string title = boxes.flightDesc.at(static_cast<std::size_t>(index));
-    title.append(flightSuffix);
-    return title;
-}
-
 Outcome builtReport(std::string title, std::string text, std::vector<std::string> cautions) {
     return builtReport(std::move(title), std::move(text), Table{}, std::move(cautions));
 }

@@ -1,6 +1,6 @@
 #pragma once
-// Steps every report builder shares: which golfers a menu index selects, the
-// title, the two ways a build ends, and the exchange sort that ranks entries.
+// Steps every report builder shares: which golfers a selection covers, the
+// two ways a build ends, and the exchange sort that ranks entries.
 
 #include <cstddef>
 #include <initializer_list>
@@ -10,19 +10,16 @@
 #include <vector>
 
 #include "core/tournament.h"
+#include "reports/kinds.h"
 #include "reports/reports.h"
 
 namespace brambleton::reports {
 
-// Golfer slot g is in the report: every golfer for AllGolfers, else those of
-// flight index + 1.
-[[nodiscard]] inline bool inSelection(const core::Tournament& t, int g, int index) {
-    return index == AllGolfers || t.GolferFlight.at(static_cast<std::size_t>(g)) == index + 1;
+// Golfer slot g is in the report: every golfer for all golfers, else those of
+// the selected flight.
+[[nodiscard]] inline bool inSelection(const core::Tournament& t, int g, Selection selection) {
+    return selection.covers(t.GolferFlight.at(static_cast<std::size_t>(g)));
 }
-
-// The flight's description box text + flightSuffix for a flight, plainTitle
-// for all golfers.
-std::string reportTitle(const BoxValues& boxes, int index, std::string_view flightSuffix, std::string_view plainTitle);
 
 Outcome builtReport(std::string title, std::string text, std::vector<std::string> cautions = {});
 Outcome builtReport(std::string title, std::string text, Table table, std::vector<std::string> cautions = {});

@@ -13,20 +13,4 @@ BoxValues boxValuesOf(const core::Tournament& t) {
     return boxes;
 }
 
-Outcome build(Kind kind, const core::Tournament& t, const BoxValues& boxes, int index) {
-    switch (kind) {
-    case Kind::LowGross: return buildLowGross(t, boxes, index);
-    case Kind::LowNet: return buildLowNet(t, boxes, index);
-    case Kind::TeamLowGross: return buildTeamLowGross(t, boxes, index);
-    case Kind::TeamLowNet: return buildTeamLowNet(t, boxes, index);
-    case Kind::BestBall: return buildBestBall(t, boxes, index);
-    case Kind::SkinsFixedPot: return buildSkinsFixedPot(t, boxes, index);
-    case Kind::SkinsCarryover: return buildSkinsCarryover(t, boxes, index);
-    case Kind::Stableford: return buildStableford(t, boxes, index);
-    case Kind::NetSkinsFixedPot: return buildNetSkinsFixedPot(t, boxes, index);
-    case Kind::NetSkinsCarryover: return buildNetSkinsCarryover(t, boxes, index);
-    }
-    return {};
-}
-
 }  // namespace brambleton::reports

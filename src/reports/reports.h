@@ -1,9 +1,11 @@
 #pragma once
-// The report builders. Each is a plain function of the tournament, of
-// the few values the interactive program reads from window boxes, and of the
-// report menu index (0..9: flight index + 1; 10: all golfers).
+// What every report is made of and from: the golfers it covers, the values
+// the interactive program reads from window boxes, and the report itself as
+// text and table. The kinds of report and their builders are in
+// reports/kinds.h.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +15,39 @@
 
 namespace brambleton::reports {
 
-inline constexpr int AllGolfers = 10;
+// The golfers a report covers: the golfers of one flight, or all golfers.
+// The Reports menu lists one item per selection, the ten flights in order and
+// then All Golfers; itemIndex() is an item's place there (0..10).
+class Selection {
+public:
+    [[nodiscard]] static constexpr Selection allGolfers() { return Selection(0); }
+    // Flight index 0..9 (flight number 1..10).
+    [[nodiscard]] static constexpr Selection flight(int flightIndex) { return Selection(flightIndex + 1); }
+    [[nodiscard]] static constexpr Selection ofItem(std::size_t itemIndex) {
+        return itemIndex >= static_cast<std::size_t>(core::FlightCount) ? allGolfers()
+                                                                        : flight(static_cast<int>(itemIndex));
+    }
+
+    [[nodiscard]] constexpr bool isAllGolfers() const { return number_ == 0; }
+    // The flight's index 0..9 and its number 1..10; only for a flight.
+    [[nodiscard]] constexpr int flightIndex() const { return number_ - 1; }
+    [[nodiscard]] constexpr int flightNumber() const { return number_; }
+    [[nodiscard]] constexpr std::size_t itemIndex() const {
+        return static_cast<std::size_t>(isAllGolfers() ? core::FlightCount : number_ - 1);
+    }
+    // A golfer of flight number golferFlight is in the report.
+    [[nodiscard]] constexpr bool covers(int golferFlight) const { return number_ == 0 || golferFlight == number_; }
+
+    friend constexpr bool operator==(Selection, Selection) = default;
+
+private:
+    explicit constexpr Selection(int number) : number_(number) {}
+    int number_;  // the flight number 1..10, 0 for all golfers
+};
+
+inline constexpr Selection AllGolfers = Selection::allGolfers();
+// The selections of one report kind: the ten flights and all golfers.
+inline constexpr std::size_t SelectionCount = static_cast<std::size_t>(core::FlightCount) + 1;
 
 // Values that live in window boxes in the interactive program.
 struct BoxValues {
@@ -58,34 +92,5 @@ struct Outcome {
     std::vector<std::string> cautions;  // Callaway cautions raised on the way, in order
     [[nodiscard]] bool refused() const { return !report.has_value(); }
 };
-
-enum class Kind {
-    LowGross,
-    LowNet,
-    TeamLowGross,
-    TeamLowNet,
-    BestBall,
-    SkinsFixedPot,
-    SkinsCarryover,
-    Stableford,
-    NetSkinsFixedPot,
-    NetSkinsCarryover,
-};
-
-Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, int index);
-Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, int index);
-Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, int index);
-Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int index);
-Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, int index);
-Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, int index);
-Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, int index);
-// Points against par with the strokes of the Best Ball table, ranked high to low.
-Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int index);
-// The two skins games on each hole's net score.
-Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, int index);
-Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, int index);
-
-// Dispatch by kind.
-Outcome build(Kind kind, const core::Tournament& t, const BoxValues& boxes, int index);
 
 }  // namespace brambleton::reports

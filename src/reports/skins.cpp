@@ -7,10 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "reports/kinds.h"
 #include "reports/money.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
-#include "reports/reports.h"
 
 namespace brambleton::reports {
 
@@ -32,17 +32,18 @@ struct HoleResult {
 // Gross or net: which score of a hole decides it.
 enum class Scoring { Gross, Net };
 
-bool playsSkins(const core::Tournament& t, int g, int index) {
-    return !t.isDeleted(g) && inSelection(t, g, index) && t.SkinsPlayer.at(static_cast<std::size_t>(g)) == 0;
+bool playsSkins(const core::Tournament& t, int g, Selection selection) {
+    return !t.isDeleted(g) && inSelection(t, g, selection) && t.SkinsPlayer.at(static_cast<std::size_t>(g)) == 0;
 }
 
 // A golfer without a gross score on the hole ends a gross scan (the report is
 // refused); in a net scan the golfer still pays in but does not decide the hole.
-HoleResult scanHole(const core::Tournament& t, int index, std::size_t hole, Scoring scoring = Scoring::Gross) {
+HoleResult scanHole(const core::Tournament& t, Selection selection, std::size_t hole,
+                    Scoring scoring = Scoring::Gross) {
     HoleResult result;
     bool tied = false;
     for (int g = 1; g <= t.GolferCount; ++g) {
-        if (!playsSkins(t, g, index)) continue;
+        if (!playsSkins(t, g, selection)) continue;
         ++result.players;
         const auto slot = static_cast<std::size_t>(g);
         const int gross = t.HoleScore.at(slot)[hole];
@@ -117,13 +118,13 @@ void appendHoleColumns(std::string& text, std::size_t hole, const HoleResult& re
 
 // The net games refuse what Best Ball refuses: a hole handicap not entered,
 // or a skins player of the selection whose handicap the card would compute.
-std::optional<Outcome> netRefusal(const core::Tournament& t, const BoxValues& boxes, int index) {
+std::optional<Outcome> netRefusal(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
     if (!boxes.holeHdcpComplete) {
         return refusedReport({"The Hole Handicaps on the Course Information Screen must be filled in to",
                               "calculate Net Skins.  See the Edit-Course Handicap menu item."});
     }
     for (int g = 1; g <= t.GolferCount; ++g) {
-        if (playsSkins(t, g, index) && t.GolferHdcp.at(static_cast<std::size_t>(g)) == core::CallawayHandicap) {
+        if (playsSkins(t, g, selection) && t.GolferHdcp.at(static_cast<std::size_t>(g)) == core::CallawayHandicap) {
             return refusedReport(
                 {"The Net Skins Report cannot be generated if any", "of the golfers has a computer generated handicap.",
                  ">> Handicap of '999' entered for- "},
@@ -137,7 +138,7 @@ std::optional<Outcome> netRefusal(const core::Tournament& t, const BoxValues& bo
 
 namespace {
 
-Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, int index, Scoring scoring) {
+Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, Selection selection, Scoring scoring) {
     struct Payout {
         std::string name;
         int skinsWon = 0;
@@ -151,7 +152,7 @@ Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, int ind
     std::vector<Payout> payouts;
     Table table{skinsColumns(scoring), {}};
     for (std::size_t hole = 0; hole < core::HoleCount; ++hole) {
-        const HoleResult result = scanHole(t, index, hole, scoring);
+        const HoleResult result = scanHole(t, selection, hole, scoring);
         if (result.missingScore != 0) return missingScoreRefusal(t, result.missingScore);
         playerTally += result.players;
         if (!result.won) continue;
@@ -186,13 +187,12 @@ Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, int ind
     text.append(LineEnd);
     text.append("     Each golfer puts in:$ ");
     text.append(formatMoney(amount));
-    return builtReport(scoring == Scoring::Net
-                           ? reportTitle(boxes, index, " - Net Fixed Pot Skins", "Net Fixed Pot Skins")
-                           : reportTitle(boxes, index, " - Fixed Pot Skins", "Fixed Pot Skins"),
-                       std::move(text), std::move(table));
+    return builtReport(
+        reportTitle(scoring == Scoring::Net ? Kind::NetSkinsFixedPot : Kind::SkinsFixedPot, boxes, selection),
+        std::move(text), std::move(table));
 }
 
-Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, int index, Scoring scoring) {
+Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, Selection selection, Scoring scoring) {
     struct Payout {
         std::string name;
         Money total;
@@ -208,7 +208,7 @@ Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, int in
     std::vector<Payout> payouts;
     Table table{skinsColumns(scoring), {}};
     for (std::size_t hole = 0; hole < core::HoleCount; ++hole) {
-        const HoleResult result = scanHole(t, index, hole, scoring);
+        const HoleResult result = scanHole(t, selection, hole, scoring);
         if (result.missingScore != 0) return missingScoreRefusal(t, result.missingScore);
         pot = pot + amount * result.players;
         if (!result.won) {
@@ -244,30 +244,29 @@ Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, int in
     const auto closing = static_cast<float>((core::HoleCount - openHoles) * value);
     text.append("     Each golfer puts in:  $ ");
     text.append(formatSingle(closing));
-    return builtReport(scoring == Scoring::Net
-                           ? reportTitle(boxes, index, " - Net Carryover Skins", "Net Carryover Skins")
-                           : reportTitle(boxes, index, " - Carryover Skins", "Carryover Skins"),
-                       std::move(text), std::move(table));
+    return builtReport(
+        reportTitle(scoring == Scoring::Net ? Kind::NetSkinsCarryover : Kind::SkinsCarryover, boxes, selection),
+        std::move(text), std::move(table));
 }
 
 }  // namespace
 
-Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, int index) {
-    return fixedPotSkins(t, boxes, index, Scoring::Gross);
+Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+    return fixedPotSkins(t, boxes, selection, Scoring::Gross);
 }
 
-Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, int index) {
-    return carryoverSkins(t, boxes, index, Scoring::Gross);
+Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+    return carryoverSkins(t, boxes, selection, Scoring::Gross);
 }
 
-Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, int index) {
-    if (std::optional<Outcome> refusal = netRefusal(t, boxes, index)) return std::move(*refusal);
-    return fixedPotSkins(t, boxes, index, Scoring::Net);
+Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+    if (std::optional<Outcome> refusal = netRefusal(t, boxes, selection)) return std::move(*refusal);
+    return fixedPotSkins(t, boxes, selection, Scoring::Net);
 }
 
-Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, int index) {
-    if (std::optional<Outcome> refusal = netRefusal(t, boxes, index)) return std::move(*refusal);
-    return carryoverSkins(t, boxes, index, Scoring::Net);
+Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+    if (std::optional<Outcome> refusal = netRefusal(t, boxes, selection)) return std::move(*refusal);
+    return carryoverSkins(t, boxes, selection, Scoring::Net);
 }
 
 }  // namespace brambleton::reports

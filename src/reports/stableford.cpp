@@ -1,16 +1,18 @@
 // Stableford: points on each hole against par, with the handicap strokes of
-// the Best Ball table, ranked from the most points down.
+// the Best Ball table, ranked from the most points down. Out and In are the
+// points of the front and back nines, so Out + In = Points.
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "reports/kinds.h"
 #include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
-#include "reports/reports.h"
 
 namespace brambleton::reports {
 
@@ -28,9 +30,16 @@ constexpr std::string_view NoCardLine = "No hole-by-hole card:";
 struct StablefordEntry {
     int slot = 0;
     int handicap = 0;
-    int out = 0;
-    int in = 0;
+    int out = 0;  // points of holes 1-9
+    int in = 0;   // points of holes 10-18
     int points = 0;
+};
+
+// The golfers of the selection: those with hole scores, and after them those
+// whose card holds only a total (no hole scores, so no points).
+struct Field {
+    std::vector<StablefordEntry> cards;
+    std::vector<StablefordEntry> totalOnly;
 };
 
 // Points on one hole: two for a net par, one more for each stroke under it,
@@ -52,22 +61,20 @@ std::array<int, core::HoleCount> cardPoints(const core::Tournament& t, int g) {
 }
 
 StablefordEntry scoreCard(const core::Tournament& t, int g) {
-    const auto slot = static_cast<std::size_t>(g);
-    const auto& scores = t.HoleScore.at(slot);
-    StablefordEntry entry{g, t.GolferHdcp.at(slot)};
+    StablefordEntry entry{g, t.GolferHdcp.at(static_cast<std::size_t>(g))};
     const std::array<int, core::HoleCount> points = cardPoints(t, g);
-    for (std::size_t h = 0; h < core::HoleCount; ++h) {
-        entry.points += points[h];
-        (h < FrontNine ? entry.out : entry.in) += scores[h];
-    }
+    for (std::size_t h = 0; h < core::HoleCount; ++h) (h < FrontNine ? entry.out : entry.in) += points[h];
+    entry.points = entry.out + entry.in;
     return entry;
 }
 
-std::string_view nameOf(const core::Tournament& t, int slot) { return t.GolferName.at(static_cast<std::size_t>(slot)); }
+std::string_view golferName(const core::Tournament& t, int slot) {
+    return t.GolferName.at(static_cast<std::size_t>(slot));
+}
 
-}  // namespace
-
-Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int index) {
+// Select and refuse: the course must give par and hole handicaps, and no
+// golfer of the selection may play on a computed (Callaway) handicap.
+std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
     if (std::any_of(t.Par.begin(), t.Par.end(), [](std::int16_t p) { return p == 0; })) {
         return refusedReport({"The Stableford Report cannot be generated unless",
                               "the par of every hole is entered.  See the Edit-Course Par menu item."});
@@ -76,27 +83,39 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int i
         return refusedReport({"The Hole Handicaps on the Course Information Screen must be filled in to",
                               "calculate Stableford points.  See the Edit-Course Handicap menu item."});
     }
-    std::vector<StablefordEntry> entries;
-    std::vector<StablefordEntry> totalOnly;
-    entries.reserve(static_cast<std::size_t>(t.GolferCount));
     for (int g = 1; g <= t.GolferCount; ++g) {
-        if (!inSelection(t, g, index) || t.isDeleted(g)) continue;
-        const auto slot = static_cast<std::size_t>(g);
-        if (t.GolferHdcp.at(slot) == core::CallawayHandicap) {
+        if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
+        if (t.GolferHdcp.at(static_cast<std::size_t>(g)) == core::CallawayHandicap) {
             return refusedReport(
                 {"The Stableford Report cannot be generated if any",
                  "of the golfers has a computer generated handicap.", ">> Handicap of '999' entered for- "},
-                t.GolferName.at(slot));
+                golferName(t, g));
         }
-        (isTotalOnlyCard(t.HoleScore.at(slot)) ? totalOnly : entries).push_back(scoreCard(t, g));
     }
-    // Card order: the most points first, slot order among equal points.
-    std::stable_sort(entries.begin(), entries.end(),
+    return std::nullopt;
+}
+
+// Compute: every card of the selection scored, in slot order.
+Field scoreField(const core::Tournament& t, Selection selection) {
+    Field field;
+    field.cards.reserve(static_cast<std::size_t>(t.GolferCount));
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
+        const bool totalOnly = isTotalOnlyCard(t.HoleScore.at(static_cast<std::size_t>(g)));
+        (totalOnly ? field.totalOnly : field.cards).push_back(scoreCard(t, g));
+    }
+    return field;
+}
+
+// Rank: the most points first, slot order among equal points, then the
+// tie-break's places.
+std::vector<Placing> rank(const core::Tournament& t, std::vector<StablefordEntry>& cards) {
+    std::stable_sort(cards.begin(), cards.end(),
                      [](const StablefordEntry& a, const StablefordEntry& b) { return a.points > b.points; });
     std::vector<long long> scores;
     std::vector<CountbackKey> keys;
-    scores.reserve(entries.size());
-    for (const StablefordEntry& e : entries) {
+    scores.reserve(cards.size());
+    for (const StablefordEntry& e : cards) {
         scores.push_back(-e.points);
         // Higher points better, over the segments of a card with scores on them.
         if (t.TieBreakMethod == core::TieBreak::Countback) {
@@ -104,16 +123,19 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int i
                 holeValuesCountback(cardPoints(t, e.slot), t.HoleScore.at(static_cast<std::size_t>(e.slot)), true));
         }
     }
-    const std::vector<Placing> placings = rankEntries(scores, keys, t.TieBreakMethod);
+    return rankEntries(scores, keys, t.TieBreakMethod);
+}
 
+// Write: the text and the table, the placed cards and then the total-only ones.
+Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selection, const Field& field,
+              const std::vector<Placing>& placings) {
+    const std::size_t listedCount = field.cards.size() + field.totalOnly.size();
     const bool tieColumn = hasTieColumn(t.TieBreakMethod);
-    Table table;
-    table.columns = {"Place", "Golfer", "Handicap", "Out", "In", "Points"};
-    if (tieColumn) table.columns.emplace_back("Tie");
-    table.rows.reserve(entries.size() + totalOnly.size());
+    Table table{withTieColumn({"Place", "Golfer", "Handicap", "Out", "In", "Points"}, t.TieBreakMethod), {}};
+    table.rows.reserve(listedCount);
     const std::string rule(RuleLength, '-');
     std::string text;
-    text.reserve(64 * (entries.size() + totalOnly.size()) + 256);
+    text.reserve(64 * listedCount + 256);
     appendLine(text, Heading);
     appendLine(text, rule);
     int listed = 0;
@@ -126,34 +148,33 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, int i
         } else {
             text.append(8, ' ');
         }
-        appendField(text, nameOf(t, e.slot), NameWidth);
+        appendField(text, golferName(t, e.slot), NameWidth);
         appendNumberField(text, e.handicap, 6);
         appendNumberField(text, e.out, 5);
-        std::vector<std::string>& row = table.rows.emplace_back();
-        row.reserve(table.columns.size());
-        row.push_back(placing != nullptr ? placeCell(*placing) : std::string());
-        row.push_back(tableName(nameOf(t, e.slot)));
-        row.push_back(tableNumber(e.handicap));
-        row.push_back(tableNumber(e.out));
-        row.push_back(tableNumber(e.in));
-        if (placing != nullptr) {
-            appendNumberField(text, e.in, 5);
-            appendLine(text, signedNumber(e.points));
-            row.push_back(tableNumber(e.points));
-        } else {
-            appendLine(text, signedNumber(e.in));  // no points column: the line ends with In
-            row.emplace_back();
-        }
-        if (tieColumn) row.emplace_back(placing != nullptr ? tieCell(*placing) : "");
+        appendNumberField(text, e.in, 5);
+        appendLine(text, signedNumber(e.points));
+        table.rows.push_back({placing != nullptr ? placeCell(*placing) : std::string(),
+                              tableName(golferName(t, e.slot)), tableNumber(e.handicap), tableNumber(e.out),
+                              tableNumber(e.in), tableNumber(e.points)});
+        if (tieColumn) table.rows.back().emplace_back(placing != nullptr ? tieCell(*placing) : "");
     };
-    for (const Placing& placing : placings) appendEntry(entries[placing.entry], &placing);
-    if (!totalOnly.empty()) {
+    for (const Placing& placing : placings) appendEntry(field.cards[placing.entry], &placing);
+    if (!field.totalOnly.empty()) {
         text.append(LineEnd);
         appendLine(text, NoCardLine);
-        for (const StablefordEntry& e : totalOnly) appendEntry(e, nullptr);
+        for (const StablefordEntry& e : field.totalOnly) appendEntry(e, nullptr);
     }
     appendCountbackNote(text, placings);
-    return builtReport(reportTitle(boxes, index, " Stableford", " Stableford"), std::move(text), std::move(table));
+    return builtReport(reportTitle(Kind::Stableford, boxes, selection), std::move(text), std::move(table));
+}
+
+}  // namespace
+
+Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+    if (std::optional<Outcome> refused = refusal(t, boxes, selection)) return std::move(*refused);
+    Field field = scoreField(t, selection);
+    const std::vector<Placing> placings = rank(t, field.cards);
+    return write(t, boxes, selection, field, placings);
 }
 
 }  // namespace brambleton::reports

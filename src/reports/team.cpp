@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "reports/callaway.h"
+#include "reports/kinds.h"
 #include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
-#include "reports/reports.h"
 #include "reports/team_blocks.h"
 
 namespace brambleton::reports {
@@ -34,7 +34,7 @@ struct TeamEntry {
 };
 
 // The golfers of the selection in slot order with their team totals.
-std::vector<TeamEntry> collectTeams(const core::Tournament& t, int index, bool withNet,
+std::vector<TeamEntry> collectTeams(const core::Tournament& t, Selection selection, bool withNet,
                                     std::vector<std::string>& cautions) {
     NetScoreArray NetScore{};
     std::vector<TeamEntry> entries;
@@ -42,7 +42,7 @@ std::vector<TeamEntry> collectTeams(const core::Tournament& t, int index, bool w
     std::vector<int> keys;
     keys.reserve(entries.capacity());
     for (int g = 1; g <= t.GolferCount; ++g) {
-        if (!inSelection(t, g, index)) continue;
+        if (!inSelection(t, g, selection)) continue;
         TeamEntry entry{g, teamKey(t, g), t.gross(g)};
         if (withNet) {
             ComputeNetScore(t, g, NetScore, cautions);
@@ -90,9 +90,9 @@ std::string_view nameOf(const core::Tournament& t, const TeamEntry& entry) {
 
 }  // namespace
 
-Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, int index) {
+Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
     std::vector<std::string> cautions;
-    std::vector<TeamEntry> entries = collectTeams(t, index, false, cautions);
+    std::vector<TeamEntry> entries = collectTeams(t, selection, false, cautions);
     exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) { return j.teamGross < i.teamGross; });
     exchangeSort(entries,
                  [](const TeamEntry& j, const TeamEntry& i) { return j.teamGross == i.teamGross && j.key < i.key; });
@@ -124,13 +124,12 @@ Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, int
             text.append(LineEnd);
             addRow(entry);
         });
-    return builtReport(reportTitle(boxes, index, " - Team Low Gross", " Team Low Gross"), std::move(text),
-                       std::move(rows.table));
+    return builtReport(reportTitle(Kind::TeamLowGross, boxes, selection), std::move(text), std::move(rows.table));
 }
 
-Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int index) {
+Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
     std::vector<std::string> cautions;
-    std::vector<TeamEntry> entries = collectTeams(t, index, true, cautions);
+    std::vector<TeamEntry> entries = collectTeams(t, selection, true, cautions);
     exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) { return j.teamNet < i.teamNet; });
     exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) {
         return j.teamNet == i.teamNet && (j.teamGross < i.teamGross || (j.teamGross == i.teamGross && j.key < i.key));
@@ -162,8 +161,8 @@ Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, int i
             appendGolferColumns(entry);
             text.append(LineEnd);
         });
-    return builtReport(reportTitle(boxes, index, " - Team Low Net", " Team Low Net"), std::move(text),
-                       std::move(rows.table), std::move(cautions));
+    return builtReport(reportTitle(Kind::TeamLowNet, boxes, selection), std::move(text), std::move(rows.table),
+                       std::move(cautions));
 }
 
 }  // namespace brambleton::reports

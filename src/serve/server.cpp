@@ -4,6 +4,7 @@
 #include <microhttpd.h>
 #include <netdb.h>
 #include <signal.h>
+#include <strings.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 
@@ -13,14 +14,48 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
-#include <set>
 #include <stdexcept>
 #include <thread>
 #include <unordered_set>
+#include <vector>
+
+#include "serve/http_caching.h"
 
 namespace brambleton::serve {
 
 using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// Stops the daemon it owns. The listening socket is ours: quiesce keeps the
+// daemon from closing it.
+struct StopDaemon {
+    void operator()(MHD_Daemon* daemon) const noexcept {
+        MHD_quiesce_daemon(daemon);
+        MHD_stop_daemon(daemon);
+    }
+};
+using DaemonPtr = std::unique_ptr<MHD_Daemon, StopDaemon>;
+
+// Every signal blocked on this thread while it lives, the mask before it
+// restored when it ends, on every way out: the server's threads inherit the
+// blocked mask and take no signals, which are the main thread's business.
+class SignalsBlocked {
+public:
+    SignalsBlocked() noexcept {
+        sigset_t all;
+        sigfillset(&all);
+        pthread_sigmask(SIG_BLOCK, &all, &previous_);
+    }
+    ~SignalsBlocked() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    SignalsBlocked(const SignalsBlocked&) = delete;
+    SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+private:
+    sigset_t previous_{};
+};
+
+}  // namespace
 
 // What the watchdog knows of one connection: its socket, and since when it
 // has been waiting for a request's headers.
@@ -30,12 +65,52 @@ struct Connection {
     bool headersArrived = false;
 };
 
-// One page following /events. The response's reader hands out the pending
-// event; with nothing to send the connection is suspended until the next
-// snapshot or keep-alive resumes it.
+// One route's body of one snapshot, with its tag; the gzip form is made by
+// the first request that wants it, once.
+struct PreparedBody {
+    std::string_view identity;
+    std::string tag;
+    std::string gzipTag;
+    std::once_flag compressOnce;
+    std::string gzip;
+    bool gzipSmaller = false;
+
+    std::string_view compressed() {
+        std::call_once(compressOnce, [this] {
+            if (std::optional<std::string> packed = gzipped(identity); packed && packed->size() < identity.size()) {
+                gzip = std::move(*packed);
+                gzipSmaller = true;
+            }
+        });
+        return gzipSmaller ? std::string_view(gzip) : std::string_view();
+    }
+};
+
+// A snapshot as the server hands it out: its bodies, one per route (unused
+// for an event route).
+struct Published {
+    std::shared_ptr<const Snapshot> snapshot;
+    std::vector<PreparedBody> bodies;
+
+    Published(std::shared_ptr<const Snapshot> s, std::span<const Route> routes)
+        : snapshot(std::move(s)), bodies(routes.size()) {
+        for (std::size_t i = 0; i < routes.size(); ++i) {
+            if (routes[i].kind != Route::Kind::Body) continue;
+            PreparedBody& body = bodies[i];
+            body.identity = (*snapshot).*routes[i].body;
+            body.tag = entityTag(body.identity);
+            body.gzipTag = body.tag.substr(0, body.tag.size() - 1) + "-gz\"";
+        }
+    }
+};
+
+// One client following an event route. The response's reader hands out the
+// pending event; with nothing to send the connection is suspended until the
+// next snapshot or keep-alive resumes it.
 struct EventStream {
     Server::Impl* impl = nullptr;
     MHD_Connection* connection = nullptr;
+    const std::string Snapshot::*event = nullptr;
     std::uint64_t sentVersion = 0;
     std::shared_ptr<const Snapshot> sending;  // keeps the event text alive while it goes out
     std::string_view pending;
@@ -47,10 +122,10 @@ constexpr std::string_view KeepAlive = ": keep-alive\n\n";
 struct Server::Impl {
     Limits limits;
     Listener listener;
-    MHD_Daemon* daemon = nullptr;
+    std::vector<Route> routes;
 
-    mutable std::mutex snapshotMutex;
-    std::shared_ptr<const Snapshot> snapshot;
+    mutable std::mutex publishedMutex;
+    std::shared_ptr<Published> published;
 
     // Streams and suspension change together under streamsMutex, so that a
     // stream that found nothing new cannot miss the resume of a new snapshot.
@@ -65,13 +140,16 @@ struct Server::Impl {
     // closes connections whose headers are late.
     std::mutex pumpMutex;
     std::condition_variable pumpWake;
-    bool published = false;
+    bool fresh = false;
     bool pumpStop = false;
     std::thread pump;
 
-    std::shared_ptr<const Snapshot> current() const {
-        const std::lock_guard lock(snapshotMutex);
-        return snapshot;
+    // Last, so that it is stopped first, while all the above still stands.
+    DaemonPtr daemon;
+
+    std::shared_ptr<Published> current() const {
+        const std::lock_guard lock(publishedMutex);
+        return published;
     }
 
     void resumeStreams(bool keepAliveOnly) {
@@ -102,11 +180,11 @@ struct Server::Impl {
     void runPump() {
         std::unique_lock lock(pumpMutex);
         while (!pumpStop) {
-            pumpWake.wait_for(lock, std::chrono::milliseconds(500), [this] { return pumpStop || published; });
+            pumpWake.wait_for(lock, std::chrono::milliseconds(500), [this] { return pumpStop || fresh; });
             if (pumpStop) break;
-            const bool fresh = std::exchange(published, false);
+            const bool wasPublished = std::exchange(fresh, false);
             lock.unlock();
-            resumeStreams(!fresh);
+            resumeStreams(!wasPublished);
             closeLateConnections();
             lock.lock();
         }
@@ -132,84 +210,149 @@ std::string describeAddress(const sockaddr_storage& address) {
     return "http://" + std::string(host) + ":" + std::to_string(port) + "/";
 }
 
-MHD_Result queue(MHD_Connection* connection, unsigned status, MHD_Response* response) {
+// What the first look at a request's headers decided.
+enum class Framing {
+    KeepConnection,
+    CloseAfter,  // answered, then the connection closed: its framing was ambiguous
+};
+
+// The headers of a request, as far as the server judges them.
+struct HeaderScan {
+    std::size_t bytes = 0;
+    std::optional<std::string_view> contentLength;
+    bool lengthsDiffer = false;
+    bool transferEncoding = false;
+};
+
+MHD_Result scanHeader(void* cls, MHD_ValueKind /*kind*/, const char* key, const char* value) noexcept {
+    auto& scan = *static_cast<HeaderScan*>(cls);
+    const std::string_view name = key != nullptr ? key : "";
+    const std::string_view text = value != nullptr ? value : "";
+    scan.bytes += name.size() + 4 + text.size();  // "key: value\r\n"
+    if (strcasecmp(name.data(), MHD_HTTP_HEADER_CONTENT_LENGTH) == 0) {
+        if (scan.contentLength && *scan.contentLength != text) scan.lengthsDiffer = true;
+        scan.contentLength = text;
+    } else if (strcasecmp(name.data(), MHD_HTTP_HEADER_TRANSFER_ENCODING) == 0) {
+        scan.transferEncoding = true;
+    }
+    return MHD_YES;
+}
+
+MHD_Result queue(MHD_Connection* connection, unsigned status, MHD_Response* response, Framing framing) {
+    if (framing == Framing::CloseAfter) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
     const MHD_Result result = MHD_queue_response(connection, status, response);
     MHD_destroy_response(response);
     return result;
 }
 
 // A fixed answer with a short text body.
-MHD_Result answerText(MHD_Connection* connection, unsigned status, std::string_view body, const char* allow = nullptr) {
+MHD_Result answerText(MHD_Connection* connection, unsigned status, std::string_view body,
+                      Framing framing = Framing::KeepConnection, const char* allow = nullptr) {
     MHD_Response* response =
         MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_PERSISTENT);
     if (response == nullptr) return MHD_NO;
     MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
     if (allow != nullptr) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, allow);
-    return queue(connection, status, response);
+    return queue(connection, status, response, framing);
 }
 
-void releaseSnapshot(void* cls) { delete static_cast<std::shared_ptr<const Snapshot>*>(cls); }
+void releasePublished(void* cls) noexcept { delete static_cast<std::shared_ptr<Published>*>(cls); }
 
-// A page body of the snapshot, sent without a copy: the response holds the
-// snapshot until it has gone out.
-MHD_Result answerBody(MHD_Connection* connection, std::shared_ptr<const Snapshot> snapshot,
-                      const std::string Snapshot::*body, const char* contentType) {
-    const std::string& text = (*snapshot).*body;
-    auto holder = std::make_unique<std::shared_ptr<const Snapshot>>(std::move(snapshot));
-    MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
-        text.size(), const_cast<char*>(text.data()), releaseSnapshot, holder.get());
-    if (response == nullptr) return MHD_NO;
-    // The response owns the holder now: releaseSnapshot frees it.
-    static_cast<void>(holder.release());
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, contentType);
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
-    return queue(connection, MHD_HTTP_OK, response);
+std::string_view headerOf(MHD_Connection* connection, const char* name) {
+    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+    return value != nullptr ? value : "";
 }
 
-ssize_t readEvents(void* cls, std::uint64_t /*pos*/, char* buffer, std::size_t max) {
-    auto& stream = *static_cast<EventStream*>(cls);
-    Server::Impl& impl = *stream.impl;
-    if (stream.pending.empty()) {
-        const std::lock_guard lock(impl.streamsMutex);
-        if (impl.stopping) return MHD_CONTENT_READER_END_OF_STREAM;
-        std::shared_ptr<const Snapshot> latest = impl.current();
-        if (latest->version != stream.sentVersion) {
-            stream.sentVersion = latest->version;
-            stream.sending = std::move(latest);
-            stream.pending = stream.sending->event;
-        } else if (Clock::now() - stream.lastSent >= std::chrono::seconds(impl.limits.keepAliveSeconds)) {
-            stream.pending = KeepAlive;
-        } else {
-            impl.suspended.insert(&stream);
-            MHD_suspend_connection(stream.connection);
-            return 0;
+// A route's body of the published snapshot, sent without a copy (the
+// response holds the snapshot until it has gone out), compressed when the
+// client takes gzip; or 304 when the client holds it already.
+MHD_Result answerBody(MHD_Connection* connection, std::shared_ptr<Published> published, std::size_t index,
+                      const Route& route, Framing framing) {
+    PreparedBody& prepared = published->bodies.at(index);
+    std::string_view body = prepared.identity;
+    const std::string* tag = &prepared.tag;
+    bool compressed = false;
+    if (acceptsGzip(headerOf(connection, MHD_HTTP_HEADER_ACCEPT_ENCODING))) {
+        if (const std::string_view gzip = prepared.compressed(); !gzip.empty()) {
+            body = gzip;
+            tag = &prepared.gzipTag;
+            compressed = true;
         }
     }
-    const std::size_t n = std::min(max, stream.pending.size());
-    std::memcpy(buffer, stream.pending.data(), n);
-    stream.pending.remove_prefix(n);
-    stream.lastSent = Clock::now();
-    return static_cast<ssize_t>(n);
+    const std::string_view ifNoneMatch = headerOf(connection, MHD_HTTP_HEADER_IF_NONE_MATCH);
+    const bool unchanged = !ifNoneMatch.empty() &&
+                           (noneMatchHolds(ifNoneMatch, prepared.tag) || noneMatchHolds(ifNoneMatch, prepared.gzipTag));
+    MHD_Response* response = nullptr;
+    if (unchanged) {
+        response = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
+        if (response == nullptr) return MHD_NO;
+    } else {
+        auto holder = std::make_unique<std::shared_ptr<Published>>(std::move(published));
+        response = MHD_create_response_from_buffer_with_free_callback_cls(body.size(), const_cast<char*>(body.data()),
+                                                                          releasePublished, holder.get());
+        if (response == nullptr) return MHD_NO;
+        // The response owns the holder now: releasePublished frees it.
+        static_cast<void>(holder.release());
+        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, std::string(route.contentType).c_str());
+        if (compressed) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_ENCODING, "gzip");
+    }
+    MHD_add_response_header(response, MHD_HTTP_HEADER_ETAG, tag->c_str());
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-cache");
+    MHD_add_response_header(response, MHD_HTTP_HEADER_VARY, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+    return queue(connection, unchanged ? MHD_HTTP_NOT_MODIFIED : MHD_HTTP_OK, response, framing);
 }
 
-void freeEvents(void* cls) {
+ssize_t readEvents(void* cls, std::uint64_t /*pos*/, char* buffer, std::size_t max) noexcept {
+    try {
+        auto& stream = *static_cast<EventStream*>(cls);
+        Server::Impl& impl = *stream.impl;
+        if (stream.pending.empty()) {
+            const std::lock_guard lock(impl.streamsMutex);
+            if (impl.stopping) return MHD_CONTENT_READER_END_OF_STREAM;
+            std::shared_ptr<const Snapshot> latest = impl.current()->snapshot;
+            if (latest->version != stream.sentVersion) {
+                stream.sentVersion = latest->version;
+                stream.sending = std::move(latest);
+                stream.pending = (*stream.sending).*stream.event;
+            } else if (Clock::now() - stream.lastSent >= std::chrono::seconds(impl.limits.keepAliveSeconds)) {
+                stream.pending = KeepAlive;
+            } else {
+                impl.suspended.insert(&stream);
+                MHD_suspend_connection(stream.connection);
+                return 0;
+            }
+        }
+        const std::size_t n = std::min(max, stream.pending.size());
+        std::memcpy(buffer, stream.pending.data(), n);
+        stream.pending.remove_prefix(n);
+        stream.lastSent = Clock::now();
+        return static_cast<ssize_t>(n);
+    } catch (...) {
+        return MHD_CONTENT_READER_END_WITH_ERROR;
+    }
+}
+
+void freeEvents(void* cls) noexcept {
     auto* stream = static_cast<EventStream*>(cls);
-    {
+    try {
         const std::lock_guard lock(stream->impl->streamsMutex);
         stream->impl->suspended.erase(stream);
+    } catch (...) {  // a lock that cannot be taken: the stream is freed all the same
     }
     delete stream;
 }
 
-MHD_Result answerEvents(Server::Impl& impl, MHD_Connection* connection) {
+MHD_Result answerEvents(Server::Impl& impl, MHD_Connection* connection, const Route& route, Framing framing) {
     auto stream = std::make_unique<EventStream>();
     stream->impl = &impl;
     stream->connection = connection;
-    // A page names the version it shows; it gets the current standings at
-    // once only when they are newer.
-    if (const char* v = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "v")) {
-        stream->sentVersion = std::strtoull(v, nullptr, 10);
-    }
+    stream->event = route.body;
+    // A page names the version it shows, in the address or, when the browser
+    // reconnects, as the last event's id; it gets an event at once only when
+    // the standings are newer.
+    const char* v = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Last-Event-ID");
+    if (v == nullptr) v = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "v");
+    if (v != nullptr) stream->sentVersion = std::strtoull(v, nullptr, 10);
     // The first bytes go out at once, so the browser knows the stream is open.
     stream->pending = ": standings\n\n";
     MHD_Response* response =
@@ -217,15 +360,9 @@ MHD_Result answerEvents(Server::Impl& impl, MHD_Connection* connection) {
     if (response == nullptr) return MHD_NO;
     // The response owns the stream now: freeEvents frees it.
     static_cast<void>(stream.release());
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/event-stream; charset=utf-8");
+    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, std::string(route.contentType).c_str());
     MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
-    return queue(connection, MHD_HTTP_OK, response);
-}
-
-MHD_Result addHeaderSize(void* cls, MHD_ValueKind /*kind*/, const char* key, const char* value) {
-    auto& total = *static_cast<std::size_t*>(cls);
-    total += std::strlen(key) + 4 + (value != nullptr ? std::strlen(value) : 0);  // "key: value\r\n"
-    return MHD_YES;
+    return queue(connection, MHD_HTTP_OK, response, framing);
 }
 
 Connection* connectionOf(MHD_Connection* connection) {
@@ -233,83 +370,111 @@ Connection* connectionOf(MHD_Connection* connection) {
     return info != nullptr ? static_cast<Connection*>(info->socket_context) : nullptr;
 }
 
+bool holdsControlByte(std::string_view path) {
+    return std::any_of(path.begin(), path.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7F;
+    });
+}
+
+// The request state a served request carries from its first call to its last.
+constexpr Framing Keep = Framing::KeepConnection;
+constexpr Framing Close = Framing::CloseAfter;
+
+MHD_Result firstLook(Server::Impl& impl, MHD_Connection* connection, const char* url, std::string_view method,
+                     void** requestState) {
+    // Headers complete: the watchdog lets this request be.
+    if (Connection* c = connectionOf(connection)) {
+        const std::lock_guard lock(impl.connectionsMutex);
+        c->headersArrived = true;
+    }
+    // Refusals go out at once (and close the connection); a request that is
+    // served waits for its end, so the connection can be kept.
+    HeaderScan scan;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, scanHeader, &scan);
+    if (scan.bytes > impl.limits.headerBytes) {
+        return answerText(connection, MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Request headers too large\n", Close);
+    }
+    if (scan.lengthsDiffer) return answerText(connection, MHD_HTTP_BAD_REQUEST, "Conflicting Content-Length\n", Close);
+    if (holdsControlByte(url)) return answerText(connection, MHD_HTTP_BAD_REQUEST, "Bad request path\n", Close);
+    if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD) {
+        return answerText(connection, MHD_HTTP_METHOD_NOT_ALLOWED, "Method not allowed\n", Close, "GET, HEAD");
+    }
+    *requestState = const_cast<Framing*>(scan.contentLength && scan.transferEncoding ? &Close : &Keep);
+    return MHD_YES;
+}
+
 MHD_Result handleRequest(void* cls, MHD_Connection* connection, const char* url, const char* method,
                          const char* /*version*/, const char* /*upload*/, std::size_t* uploadSize,
-                         void** requestState) {
-    auto& impl = *static_cast<Server::Impl*>(cls);
-    if (*requestState == nullptr) {
-        // Headers complete: the watchdog lets this request be.
-        *requestState = &impl;
-        if (Connection* c = connectionOf(connection)) {
-            const std::lock_guard lock(impl.connectionsMutex);
-            c->headersArrived = true;
+                         void** requestState) noexcept {
+    try {
+        auto& impl = *static_cast<Server::Impl*>(cls);
+        if (*requestState == nullptr) return firstLook(impl, connection, url, method, requestState);
+        if (*uploadSize != 0) {
+            *uploadSize = 0;  // a body is never read; the answer does not depend on it
+            return MHD_YES;
         }
-        // Refusals go out at once (and close the connection); a request
-        // that is served waits for its end, so the connection can be kept.
-        std::size_t headerBytes = 0;
-        MHD_get_connection_values(connection, MHD_HEADER_KIND, addHeaderSize, &headerBytes);
-        if (headerBytes > impl.limits.headerBytes) {
-            return answerText(connection, MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Request headers too large\n");
+        const Framing framing = *static_cast<const Framing*>(*requestState);
+        const std::string_view path = url;
+        for (std::size_t i = 0; i < impl.routes.size(); ++i) {
+            const Route& route = impl.routes[i];
+            if (route.path != path) continue;
+            if (route.kind == Route::Kind::Events) return answerEvents(impl, connection, route, framing);
+            return answerBody(connection, impl.current(), i, route, framing);
         }
-        const std::string_view verb = method;
-        if (verb != MHD_HTTP_METHOD_GET && verb != MHD_HTTP_METHOD_HEAD) {
-            return answerText(connection, MHD_HTTP_METHOD_NOT_ALLOWED, "Method not allowed\n", "GET, HEAD");
-        }
-        return MHD_YES;
+        return answerText(connection, MHD_HTTP_NOT_FOUND, "Not found\n", framing);
+    } catch (...) {
+        return MHD_NO;  // the server closes the connection
     }
-    if (*uploadSize != 0) {
-        *uploadSize = 0;  // a body is never read; the answer does not depend on it
-        return MHD_YES;
-    }
-    const std::string_view path = url;
-    if (path == "/events") return answerEvents(impl, connection);
-    struct Page {
-        std::string_view path;
-        const std::string Snapshot::*body;
-        const char* contentType;
-    };
-    static constexpr Page Pages[] = {
-        {"/", &Snapshot::indexPage, "text/html; charset=utf-8"},
-        {"/tv", &Snapshot::tvPage, "text/html; charset=utf-8"},
-        {"/standings.json", &Snapshot::json, "application/json"},
-    };
-    for (const Page& page : Pages) {
-        if (page.path == path) return answerBody(connection, impl.current(), page.body, page.contentType);
-    }
-    return answerText(connection, MHD_HTTP_NOT_FOUND, "Not found\n");
 }
 
 // A request is over: the next one on the same connection has its own time
 // for its headers.
-void requestCompleted(void* cls, MHD_Connection* connection, void** /*requestState*/, MHD_RequestTerminationCode) {
-    auto& impl = *static_cast<Server::Impl*>(cls);
-    if (Connection* c = connectionOf(connection)) {
-        const std::lock_guard lock(impl.connectionsMutex);
-        c->headersArrived = false;
-        c->waitingSince = Clock::now();
+void requestCompleted(void* cls, MHD_Connection* connection, void** /*requestState*/,
+                      MHD_RequestTerminationCode /*code*/) noexcept {
+    try {
+        auto& impl = *static_cast<Server::Impl*>(cls);
+        if (Connection* c = connectionOf(connection)) {
+            const std::lock_guard lock(impl.connectionsMutex);
+            c->headersArrived = false;
+            c->waitingSince = Clock::now();
+        }
+    } catch (...) {  // the watchdog's clock for this connection stays as it was
     }
 }
 
 void connectionNotice(void* cls, MHD_Connection* connection, void** socketContext,
-                      MHD_ConnectionNotificationCode code) {
-    auto& impl = *static_cast<Server::Impl*>(cls);
-    const std::lock_guard lock(impl.connectionsMutex);
-    if (code == MHD_CONNECTION_NOTIFY_STARTED) {
-        auto c = std::make_unique<Connection>();
-        const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
-        c->fd = info != nullptr ? info->connect_fd : -1;
-        if (c->fd < 0) return;
-        // Past the limit a new connection is closed at once, rather than left
-        // waiting unanswered; the server's own limit lies a little above.
-        if (impl.connections.size() >= impl.limits.connections) ::shutdown(c->fd, SHUT_RDWR);
-        impl.connections.insert(c.get());
-        *socketContext = c.release();
-    } else if (code == MHD_CONNECTION_NOTIFY_CLOSED && *socketContext != nullptr) {
-        auto* c = static_cast<Connection*>(*socketContext);
-        impl.connections.erase(c);
-        delete c;
-        *socketContext = nullptr;
+                      MHD_ConnectionNotificationCode code) noexcept {
+    try {
+        auto& impl = *static_cast<Server::Impl*>(cls);
+        const std::lock_guard lock(impl.connectionsMutex);
+        if (code == MHD_CONNECTION_NOTIFY_STARTED) {
+            auto c = std::make_unique<Connection>();
+            const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            c->fd = info != nullptr ? info->connect_fd : -1;
+            if (c->fd < 0) return;
+            // Past the limit a new connection is closed at once, rather than
+            // left waiting unanswered; the server's own limit lies a little above.
+            if (impl.connections.size() >= impl.limits.connections) ::shutdown(c->fd, SHUT_RDWR);
+            impl.connections.insert(c.get());
+            *socketContext = c.release();
+        } else if (code == MHD_CONNECTION_NOTIFY_CLOSED && *socketContext != nullptr) {
+            auto* c = static_cast<Connection*>(*socketContext);
+            impl.connections.erase(c);
+            delete c;
+            *socketContext = nullptr;
+        }
+    } catch (...) {  // memory for the watchdog's record ran out: the connection goes unwatched
     }
+}
+
+// Decodes the path and the query in place as the server would, except that a
+// NUL becomes DEL: the path must not end early at an encoded NUL, so that
+// the handler sees the control byte and refuses the request.
+std::size_t unescapeKeepingControls(void* /*cls*/, MHD_Connection* /*connection*/, char* text) noexcept {
+    const std::size_t length = MHD_http_unescape(text);
+    std::replace(text, text + length, '\0', '\x7f');
+    return length;
 }
 
 }  // namespace
@@ -352,7 +517,7 @@ Listener openListener(const ListenAddress& address) {
     os::UniqueFd fd(::socket(found->ai_family, found->ai_socktype | SOCK_CLOEXEC, found->ai_protocol));
     const int on = 1;
     if (!fd.valid() || ::setsockopt(fd.get(), SOL_SOCKET, SO_REUSEADDR, &on, sizeof on) != 0 ||
-        ::bind(fd.get(), found->ai_addr, found->ai_addrlen) != 0 || ::listen(fd.get(), 1024) != 0) {
+        ::bind(fd.get(), found->ai_addr, found->ai_addrlen) != 0 || ::listen(fd.get(), 4096) != 0) {
         listener.error = std::strerror(errno);
         return listener;
     }
@@ -378,12 +543,14 @@ unsigned raiseOpenFileLimit(unsigned wanted) {
     return static_cast<unsigned>(std::min<rlim_t>(limit.rlim_cur, 1U << 20));
 }
 
-Server::Server(Listener listener, std::shared_ptr<const Snapshot> first, Limits limits)
+Server::Server(Listener listener, std::span<const Route> routes, std::shared_ptr<const Snapshot> first, Limits limits,
+               StartThread startThread)
     : impl_(std::make_unique<Impl>()) {
     Impl& impl = *impl_;
     impl.limits = limits;
     impl.listener = std::move(listener);
-    impl.snapshot = std::move(first);
+    impl.routes.assign(routes.begin(), routes.end());
+    impl.published = std::make_shared<Published>(std::move(first), routes);
     if (!impl.listener.socket.valid()) throw std::runtime_error("no listening socket");
 
     // Room for the connections below the open-file limit, with a margin for
@@ -392,23 +559,34 @@ Server::Server(Listener listener, std::shared_ptr<const Snapshot> first, Limits 
     const unsigned files = raiseOpenFileLimit(limits.connections + Margin + 64);
     impl.limits.connections = std::min(limits.connections, files > Margin + 64 ? files - Margin - 64 : 1);
     const unsigned connections = impl.limits.connections + Margin;
-    // The server's threads take no signals: those are the program's main
-    // thread's business.
-    sigset_t all;
-    sigset_t previous;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, &previous);
-    impl.daemon = MHD_start_daemon(
-        MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, handleRequest, &impl,
-        MHD_OPTION_LISTEN_SOCKET, impl.listener.socket.get(), MHD_OPTION_CONNECTION_LIMIT, connections,
-        MHD_OPTION_CONNECTION_TIMEOUT, limits.headerSeconds,
-        // Headers far past the limit are refused (431) by the server itself
-        // before they fill memory; the limit itself is checked per request.
-        MHD_OPTION_CONNECTION_MEMORY_LIMIT, std::size_t{32 * 1024}, MHD_OPTION_NOTIFY_COMPLETED, requestCompleted,
-        &impl, MHD_OPTION_NOTIFY_CONNECTION, connectionNotice, &impl, MHD_OPTION_END);
-    if (impl.daemon != nullptr) impl.pump = std::thread([&impl] { impl.runPump(); });
-    pthread_sigmask(SIG_SETMASK, &previous, nullptr);
-    if (impl.daemon == nullptr) throw std::runtime_error("the HTTP server could not start");
+    const unsigned perAddress = std::max(1U, std::min(limits.perAddress, impl.limits.connections));
+    // A pool of threads, each with its own epoll, as the library recommends
+    // for many connections: one slow client holds up only its own. Four
+    // serve a thousand phones (bench/leaderboard_nginx.py) in less memory than eight.
+    const unsigned threads =
+        limits.threads != 0 ? limits.threads : std::clamp(std::thread::hardware_concurrency(), 2U, 4U);
+
+    const SignalsBlocked blocked;
+    impl.daemon.reset(
+        MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, handleRequest,
+                         &impl, MHD_OPTION_LISTEN_SOCKET, impl.listener.socket.get(), MHD_OPTION_THREAD_POOL_SIZE,
+                         threads, MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
+                         perAddress, MHD_OPTION_CONNECTION_TIMEOUT, limits.headerSeconds,
+                         // Requests that break the protocol's rules are refused, not guessed at.
+                         MHD_OPTION_STRICT_FOR_CLIENT, 1,
+                         // Headers far past the limit are refused (431) by the server itself
+                         // before they fill memory; the limit itself is checked per request.
+                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, std::size_t{16 * 1024}, MHD_OPTION_UNESCAPE_CALLBACK,
+                         unescapeKeepingControls, nullptr, MHD_OPTION_NOTIFY_COMPLETED, requestCompleted, &impl,
+                         MHD_OPTION_NOTIFY_CONNECTION, connectionNotice, &impl, MHD_OPTION_END));
+    if (!impl.daemon) throw std::runtime_error("the HTTP server could not start");
+    try {
+        const auto pump = [&impl] { impl.runPump(); };
+        impl.pump = startThread ? startThread(pump) : std::thread(pump);
+    } catch (const std::exception& e) {
+        // impl_'s end stops the daemon.
+        throw std::runtime_error(std::string("the HTTP server's helper thread could not start: ") + e.what());
+    }
 }
 
 Server::~Server() {
@@ -418,7 +596,7 @@ Server::~Server() {
         impl.pumpStop = true;
     }
     impl.pumpWake.notify_all();
-    impl.pump.join();
+    if (impl.pump.joinable()) impl.pump.join();
     {
         // Suspended streams end when resumed; the server then closes them.
         const std::lock_guard lock(impl.streamsMutex);
@@ -426,24 +604,23 @@ Server::~Server() {
         for (EventStream* stream : impl.suspended) MHD_resume_connection(stream->connection);
         impl.suspended.clear();
     }
-    // The listening socket is ours: quiesce keeps the server from closing it.
-    MHD_quiesce_daemon(impl.daemon);
-    MHD_stop_daemon(impl.daemon);
+    impl.daemon.reset();
 }
 
 void Server::publish(std::shared_ptr<const Snapshot> snapshot) {
+    auto published = std::make_shared<Published>(std::move(snapshot), impl_->routes);
     {
-        const std::lock_guard lock(impl_->snapshotMutex);
-        impl_->snapshot = std::move(snapshot);
+        const std::lock_guard lock(impl_->publishedMutex);
+        impl_->published = std::move(published);
     }
     {
         const std::lock_guard lock(impl_->pumpMutex);
-        impl_->published = true;
+        impl_->fresh = true;
     }
     impl_->pumpWake.notify_one();
 }
 
-std::shared_ptr<const Snapshot> Server::current() const { return impl_->current(); }
+std::shared_ptr<const Snapshot> Server::current() const { return impl_->current()->snapshot; }
 
 const std::string& Server::url() const { return impl_->listener.url; }
 

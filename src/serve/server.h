@@ -1,24 +1,32 @@
 #pragma once
-// The leaderboard's HTTP server: libmicrohttpd on a thread of its own with
-// epoll, holding thousands of idle connections cheaply (the live updates on
-// /events wait as suspended connections). It serves only what the latest
-// snapshot holds; no part of a URL ever reaches the file system.
+// The leaderboard's HTTP server: libmicrohttpd on a pool of threads with
+// epoll, holding thousands of idle connections cheaply (event streams wait as
+// suspended connections). It is handed its table of routes and serves only
+// what the latest snapshot holds for them; no part of a URL ever reaches the
+// file system.
 //
-//   /                the standings page, following /events
-//   /tv              the clubhouse television's page
-//   /standings.json  every report's table as JSON
-//   /events          Server-Sent Events: the standings after each change
+// Each body goes out gzip-compressed to a client that accepts it (compressed
+// once per snapshot, on its first request), with an ETag; If-None-Match
+// answers 304, and Cache-Control: no-cache has the browser revalidate.
 //
-// Read-only: GET and HEAD, anything else 405; other paths 404; headers over
-// 8 KB 431; a request whose headers have not all arrived within 10 seconds is
-// closed; past the connection limit new connections are closed at once.
+// Read-only: GET and HEAD, anything else 405; other paths 404; a path that
+// holds a control byte once decoded (%00 among them) 400; headers over 8 KB
+// 431; differing Content-Lengths 400 and the connection closed; a request
+// with both Content-Length and Transfer-Encoding is answered and its
+// connection closed. A request whose headers have not all arrived within 10
+// seconds is closed; past the connection limit, or past one address's share
+// of it, new connections are closed at once.
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "os/unique_fd.h"
+#include "serve/routes.h"
 #include "serve/snapshot.h"
 
 namespace brambleton::serve {
@@ -42,23 +50,30 @@ struct Listener {
 [[nodiscard]] Listener openListener(const ListenAddress& address);
 
 struct Limits {
-    unsigned connections = 4000;  // at most this many at once (also kept below the open-file limit)
-    unsigned headerSeconds = 10;  // for the headers of a request to arrive, and for an idle connection
+    unsigned connections = 10000;  // at most this many at once (also kept below the open-file limit)
+    unsigned perAddress = 2500;    // of which at most this many from one client address
+    unsigned threads = 0;          // serving threads; 0: one per processor, from 2 to 4
+    unsigned headerSeconds = 10;   // for the headers of a request to arrive, and for an idle connection
     std::size_t headerBytes = 8 * 1024;
     unsigned keepAliveSeconds = 5;  // a comment on /events this often, so idle streams stay open
 };
 
+// Starts the server's helper thread; a test seam (the real one is std::thread).
+using StartThread = std::function<std::thread(std::function<void()>)>;
+
 class Server {
 public:
-    // Starts serving on the listening socket; throws std::runtime_error when
-    // the server cannot start.
-    Server(Listener listener, std::shared_ptr<const Snapshot> first, Limits limits = {});
+    // Starts serving the routes on the listening socket; throws
+    // std::runtime_error when the server cannot start, and then leaves no
+    // thread of its own running and the caller's signal mask as it was.
+    Server(Listener listener, std::span<const Route> routes, std::shared_ptr<const Snapshot> first, Limits limits = {},
+           StartThread startThread = {});
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
 
-    // Replaces the snapshot every later request sees, and sends it to every
-    // page that follows /events. Cheap: the snapshot is built already.
+    // Replaces the snapshot every later request sees, and tells every event
+    // stream of it. Cheap: the snapshot is built already.
     void publish(std::shared_ptr<const Snapshot> snapshot);
     [[nodiscard]] std::shared_ptr<const Snapshot> current() const;
     [[nodiscard]] const std::string& url() const;

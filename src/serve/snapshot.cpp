@@ -1,36 +1,9 @@
 #include "serve/snapshot.h"
 
-#include <algorithm>
-#include <array>
-
-#include "reports/kind_names.h"
 #include "serve/pages.h"
 
 namespace brambleton::serve {
 namespace {
-
-// When a report belongs on the leaderboard.
-enum class Shown { Always, WithTeams, WithPar };
-
-struct Section {
-    reports::Kind kind;
-    std::string_view heading;
-    Shown shown;
-};
-
-// The one place the leaderboard's list of reports is made, in page order.
-constexpr std::array<Section, 10> Sections{{
-    {reports::Kind::LowNet, "Low Net", Shown::Always},
-    {reports::Kind::LowGross, "Low Gross", Shown::Always},
-    {reports::Kind::Stableford, "Stableford", Shown::WithPar},
-    {reports::Kind::TeamLowGross, "Team Low Gross", Shown::WithTeams},
-    {reports::Kind::TeamLowNet, "Team Low Net", Shown::WithTeams},
-    {reports::Kind::BestBall, "Team Best Ball", Shown::WithTeams},
-    {reports::Kind::SkinsFixedPot, "Skins - Fixed Pot", Shown::Always},
-    {reports::Kind::SkinsCarryover, "Skins - Carryover", Shown::Always},
-    {reports::Kind::NetSkinsFixedPot, "Skins - Net - Fixed Pot", Shown::Always},
-    {reports::Kind::NetSkinsCarryover, "Skins - Net - Carryover", Shown::Always},
-}};
 
 bool hasTeams(const core::Tournament& t) {
     for (int g = 1; g <= t.GolferCount && g <= core::MaxGolfers; ++g) {
@@ -44,14 +17,26 @@ bool hasTeams(const core::Tournament& t) {
 std::vector<Standing> leaderboardStandings(const core::Tournament& t, const reports::BoxValues& boxes) {
     const bool teams = hasTeams(t);
     const bool par = t.hasPar();
+    const auto shown = [&](reports::LeaderboardRule rule) {
+        switch (rule) {
+        case reports::LeaderboardRule::Always: return true;
+        case reports::LeaderboardRule::OncePar: return par;
+        case reports::LeaderboardRule::WithTeams: return teams;
+        case reports::LeaderboardRule::Never: return false;
+        }
+        return false;
+    };
     std::vector<Standing> standings;
-    for (const Section& section : Sections) {
-        if ((section.shown == Shown::WithTeams && !teams) || (section.shown == Shown::WithPar && !par)) continue;
+    for (const reports::Kind kind : reports::leaderboardOrder()) {
+        const reports::KindRow& row = reports::rowOf(kind);
+        if (!shown(row.leaderboard.rule)) continue;
         // The Reports menu's flight items: a flight shows when it has a description.
-        for (int index = 0; index <= reports::AllGolfers; ++index) {
-            if (index != reports::AllGolfers && boxes.flightDesc.at(static_cast<std::size_t>(index)).empty()) continue;
-            standings.push_back({section.kind, reports::nameOf(section.kind), section.heading, index,
-                                 reports::build(section.kind, t, boxes, index)});
+        for (std::size_t item = 0; item < reports::SelectionCount; ++item) {
+            const reports::Selection selection = reports::Selection::ofItem(item);
+            if (!selection.isAllGolfers() && boxes.flightDesc.at(item).empty()) continue;
+            standings.push_back({kind, row.name, row.leaderboard.heading, selection,
+                                 reports::reportTitle(kind, boxes, selection),
+                                 reports::build(kind, t, boxes, selection)});
         }
     }
     return standings;
@@ -69,7 +54,7 @@ std::shared_ptr<const Snapshot> makeSnapshot(const core::Tournament& t, const re
     snapshot->indexPage = indexPage(*snapshot);
     snapshot->tvPage = tvPage(*snapshot);
     snapshot->json = standingsJson(*snapshot);
-    snapshot->event = serverSentEvent(version, snapshot->standingsHtml);
+    snapshot->event = serverSentEvent(version, std::to_string(version));
     return snapshot;
 }
 

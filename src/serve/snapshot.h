@@ -11,17 +11,18 @@
 #include <vector>
 
 #include "core/tournament.h"
-#include "reports/reports.h"
+#include "reports/kinds.h"
 
 namespace brambleton::serve {
 
-// One report of the leaderboard: a kind for one flight (index 0..9) or for
-// all golfers (reports::AllGolfers), in the order the page shows them.
+// One report of the leaderboard: a kind for one flight or for all golfers,
+// in the order the page shows them.
 struct Standing {
     reports::Kind kind{};
     std::string_view kindName;  // as the report command spells it
     std::string_view heading;   // the section heading on the page
-    int index = reports::AllGolfers;
+    reports::Selection selection = reports::AllGolfers;
+    std::string title;  // the report's title, also when it is refused
     reports::Outcome outcome;
 };
 
@@ -36,14 +37,14 @@ struct Snapshot {
     std::string indexPage;      // "/"
     std::string tvPage;         // "/tv"
     std::string json;           // "/standings.json"
-    std::string standingsHtml;  // the sections of "/" alone, as the live update sends them
-    std::string event;          // the Server-Sent Event that carries standingsHtml
+    std::string standingsHtml;  // "/standings.html": the sections of "/" alone, which a page fetches after an event
+    std::string event;          // the Server-Sent Event that names this version
 };
 
-// The reports the leaderboard shows, in page order: Low Net, Low Gross,
-// Stableford once some par is entered, the team reports and Best Ball when any
-// golfer has a team, then the four skins reports; each for every flight the
-// Reports menu shows (a flight with a description), then for all golfers.
+// The reports the leaderboard shows, in the order of the kinds' leaderboard
+// positions, each kind under its leaderboard rule (once some par is entered,
+// when any golfer has a team, ...); each for every flight the Reports menu
+// shows (a flight with a description), then for all golfers.
 std::vector<Standing> leaderboardStandings(const core::Tournament& t, const reports::BoxValues& boxes);
 
 // Builds the reports and the page bodies for a copy of t and boxes.

@@ -154,6 +154,9 @@ class ListBox final : public Control {
 public:
     bool sorted = false;
     bool border = true;  // drawn when the box is at least 3 rows high
+    // The current entry is drawn selected while the focus is elsewhere too,
+    // for a list whose choice matters to what another control does.
+    bool markedWithoutFocus = false;
 
     void addItem(std::string_view item);             // sorted or at the end
     void addItem(std::string_view item, int index);  // at index (unsorted use)

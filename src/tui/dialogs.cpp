@@ -158,8 +158,8 @@ PrintDialogResult App::printDialog(const PrintDialogOptions& options) {
     if (withList) {
         place(destinationLabel, "lblPrinter", {3, 2, 1, 9}, "P&rinter:");
         place(destinations, "lstPrinter", {4, 2, listHeight, WideWidth - 6});
+        destinations.markedWithoutFocus = true;
         for (const std::string& entry : options.destinations) destinations.addItem(entry);
-        destinations.setListIndex(std::clamp(options.destination, 0, destinations.listCount() - 1));
         dialog.add(destinationLabel);
         dialog.add(destinations);
         int left = 2;
@@ -169,7 +169,14 @@ PrintDialogResult App::printDialog(const PrintDialogOptions& options) {
             left += width + 2;
             dialog.add(ways[i]);
         }
-        if (!ways.empty()) ways.front().setValue(true);
+        // Each entry brings its own way along.
+        destinations.onClick = [&] {
+            const auto entry = static_cast<std::size_t>(destinations.listIndex());
+            const int way = entry < options.wayFor.size() ? options.wayFor[entry] : 0;
+            if (!ways.empty())
+                ways[static_cast<std::size_t>(std::clamp(way, 0, static_cast<int>(ways.size()) - 1))].setValue(true);
+        };
+        destinations.setListIndex(std::clamp(options.destination, 0, destinations.listCount() - 1));
     }
 
     CommandButton ok;

@@ -38,12 +38,16 @@ struct FileDialogResult {
 };
 
 // What the print dialog offers besides the copies: a list of destinations to
-// choose from and, below it, a choice between ways of sending the document.
-// Without destinations the dialog shows the copies box alone.
+// choose from, its selected entry marked with or without the focus, and below
+// it a choice between ways of sending the document. Without destinations the
+// dialog shows the copies box alone.
 struct PrintDialogOptions {
     std::vector<std::string> destinations;  // list entries (code page 437)
     int destination = 0;                    // the entry selected when the dialog opens
-    std::vector<std::string> ways;          // option captions ("&" marks the access letter); the first is selected
+    std::vector<std::string> ways;          // option captions ("&" marks the access letter)
+    // Beside destinations: the way selected whenever that entry becomes the
+    // selected one (the first way for an entry without one).
+    std::vector<int> wayFor = {};
 };
 
 struct PrintDialogResult {

@@ -202,7 +202,8 @@ void ListBox::draw(CellBuffer& screen, const DrawState& state) const {
     const Rect area = itemArea();
     for (int i = 0; i < area.height && top_ + i < listCount(); ++i) {
         const int index = top_ + i;
-        const Style s = index == index_ && on ? (state.focused ? Style::Selection : Style::FieldFocus) : field;
+        const bool marked = state.focused || markedWithoutFocus;
+        const Style s = index == index_ && on ? (marked ? Style::Selection : Style::FieldFocus) : field;
         draw::fill(screen, {area.row + i, area.col, 1, area.width}, s);
         draw::putText(screen, area.row + i, area.col, items_[static_cast<std::size_t>(index)], s, area.width);
     }

@@ -21,7 +21,7 @@
 #include "app/command_line.h"
 #include "app/print_command.h"
 #include "app/report_command.h"
-#include "reports/kind_names.h"
+#include "reports/kinds.h"
 
 namespace brambleton::app {
 namespace {
@@ -147,6 +147,33 @@ ProgramRun runProgram(const std::string& arguments, const std::string& environme
     return run;
 }
 
+// A print system that cannot be reached is named, with the cause, and
+// `brambleton print` ends with the status of a report not printed.
+TEST(CommandLine, PrintSaysWhereAndWhyThePrintSystemCannotBeReached) {
+    const int probe = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);  // bound, never listening
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(::bind(probe, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::getsockname(probe, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const std::string port = std::to_string(ntohs(address.sin_port));
+    const std::string glf = std::string(BRAMBLETON_FIXTURES) + "/reports_golden.GLF";
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"127.0.0.1:" + port, "at 127.0.0.1:" + port + " cannot be reached: connection refused."},
+        {"/nonexistent/brambleton/cups.sock",
+         "at /nonexistent/brambleton/cups.sock cannot be reached: no such file or directory."},
+    };
+    for (const auto& [server, expected] : cases) {
+        const ProgramRun run =
+            runProgram("print low-net '" + glf + "'", "env -u BRAMBLETON_PRINTER CUPS_SERVER='" + server +
+                                                          "' DBUS_SYSTEM_BUS_ADDRESS=unix:path=/nonexistent/bus");
+        EXPECT_EQ(run.status, PrintFailureStatus) << server << run.err;
+        EXPECT_EQ(run.err, "The print system (CUPS) " + expected + "\nCan't print standings.\n") << server;
+    }
+    ::close(probe);
+}
+
 // Every text that lists the report kinds lists them all, each as a word of
 // its own (so "net-skins-fixed" does not stand in for "skins-fixed").
 TEST(CommandLine, UsageTextsNameEveryReportKind) {
@@ -156,9 +183,9 @@ TEST(CommandLine, UsageTextsNameEveryReportKind) {
     ASSERT_EQ(runReportCommand({}, out, reportErr), UsageStatus);
     ASSERT_EQ(runPrintCommand({}, printErr, nullptr), UsageStatus);
     const std::vector<std::pair<const char*, std::string>> texts = {
-        {"--help", std::string(HelpText)}, {"report", reportErr.str()}, {"print", printErr.str()}};
+        {"--help", helpText()}, {"report", reportErr.str()}, {"print", printErr.str()}};
     for (const auto& [which, text] : texts) {
-        for (const reports::KindName& kind : reports::KindNames) {
+        for (const reports::KindRow& kind : reports::Kinds) {
             const std::regex word("(^|[ ,(])" + std::string(kind.name) + "([ ,)\\n]|$)");
             EXPECT_TRUE(std::regex_search(text, word)) << which << " does not name " << kind.name << ":\n" << text;
         }

@@ -17,8 +17,8 @@
 #include "app/print_command.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
-#include "forms/print_job.h"
-#include "reports/kind_names.h"
+#include "print/line_printer.h"
+#include "reports/kinds.h"
 #include "reports/reports.h"
 
 namespace brambleton::app {
@@ -99,7 +99,7 @@ TEST_F(PrintCommand, TheUsageNamesEveryReportKind) {
         const std::string word = " " + std::string(name);
         return r.err.find(word + ",") != std::string::npos || r.err.find(word + "\n") != std::string::npos;
     };
-    for (const reports::KindName& k : reports::KindNames) EXPECT_TRUE(listed(k.name)) << k.name << "\n" << r.err;
+    for (const reports::KindRow& k : reports::Kinds) EXPECT_TRUE(listed(k.name)) << k.name << "\n" << r.err;
 }
 
 TEST_F(PrintCommand, AFileDestinationGetsTheWindowsBytes) {
@@ -113,7 +113,7 @@ TEST_F(PrintCommand, AFileDestinationGetsTheWindowsBytes) {
     const reports::Outcome report =
         reports::build(reports::Kind::LowNet, t, reports::boxValuesOf(t), reports::AllGolfers);
     ASSERT_FALSE(report.refused());
-    EXPECT_EQ(printed(), forms::buildPrintJob(t.TournamentName, report.report->title, report.report->text, 2));
+    EXPECT_EQ(printed(), print::linePrinterJob(t.TournamentName, *report.report, 2));
 }
 
 TEST_F(PrintCommand, ReadFailuresRefusalsAndDestinationFailures) {

@@ -19,6 +19,7 @@
 #include "core/glf_file.h"
 #include "render/csv_report.h"
 #include "render/html.h"
+#include "reports/kinds.h"
 
 namespace brambleton::app {
 namespace {
@@ -232,9 +233,9 @@ TEST(ReportCommand, StablefordAndNetSkinsKinds) {
               "Ladies Stableford\n"
               "Place   Golfer                  Hdcp  Out  In   Points\n"
               "------------------------------------------------------\n"
-              " 1.     Carla Castellanos-Whitfi 18    46   42   38\n"
-              " 2.     Fay Fox                 -2     36   36   36\n"
-              " 3.     Eve Evans                22    51   48   31\n");
+              " 1.     Carla Castellanos-Whitfi 18    17   21   38\n"
+              " 2.     Fay Fox                 -2     18   18   36\n"
+              " 3.     Eve Evans                22    16   15   31\n");
     const CommandRun refused = run({"stableford", file});
     EXPECT_EQ(refused.status, 1);
     EXPECT_NE(refused.err.find(">> Handicap of '999' entered for- Bob Baker"), std::string::npos) << refused.err;
@@ -250,11 +251,11 @@ TEST(ReportCommand, StablefordAndNetSkinsKinds) {
 }
 
 // The report as the builders make it from a fixture file, to compare renderings with.
-reports::Report builtFrom(const std::string& file, reports::Kind kind, int index) {
+reports::Report builtFrom(const std::string& file, reports::Kind kind, reports::Selection selection) {
     core::Tournament t;
     core::FileBoxes boxes;
     EXPECT_TRUE(core::readTournamentFile(file, t, boxes).ok);
-    reports::Outcome outcome = reports::build(kind, t, reports::boxValuesOf(t), index);
+    reports::Outcome outcome = reports::build(kind, t, reports::boxValuesOf(t), selection);
     EXPECT_FALSE(outcome.refused());
     return outcome.refused() ? reports::Report{} : *outcome.report;
 }
@@ -262,7 +263,7 @@ reports::Report builtFrom(const std::string& file, reports::Kind kind, int index
 TEST(ReportCommandFormats, CsvAndHtmlAreTheTableTextIsTheDefault) {
     const std::string file = fixture("reports_golden.GLF");
     const reports::Report lowNet = builtFrom(file, reports::Kind::LowNet, reports::AllGolfers);
-    const reports::Report skins = builtFrom(file, reports::Kind::SkinsCarryover, 0);
+    const reports::Report skins = builtFrom(file, reports::Kind::SkinsCarryover, reports::Selection::flight(0));
 
     EXPECT_EQ(run({"low-net", file, "--format", "csv"}).out, render::tableCsv(lowNet.table));
     EXPECT_EQ(run({"--format=csv", "skins-carryover", file, "--flight=1"}).out, render::tableCsv(skins.table));
@@ -357,6 +358,51 @@ TEST_F(ReportCommandOutput, WithoutAPdfLibraryTheStatusIsFourAndNothingIsWritten
         for (const char* format : {"text", "html", "csv"}) {
             EXPECT_EQ(run({"low-net", file, "--format", format}).status, 0) << library.soname << format;
         }
+    }
+}
+
+// Without --format the extension of --output chooses, in any letter case, as
+// Save As does; any other name is text; --format given wins.
+TEST_F(ReportCommandOutput, TheExtensionOfTheOutputChoosesTheFormatUnlessOneIsGiven) {
+    const std::string file = fixture("reports_golden.GLF");
+    struct Case {
+        const char* name;
+        const char* format;  // --format, or nullptr
+        const char* as;      // the format the file is written in
+    };
+    const Case cases[] = {
+        {"standings.pdf", nullptr, "pdf"},  {"STANDINGS.PDF", nullptr, "pdf"}, {"out.Csv", nullptr, "csv"},
+        {"page.html", nullptr, "html"},     {"page.HTM", nullptr, "html"},     {"notes.txt", nullptr, "text"},
+        {"standings.doc", nullptr, "text"}, {"standings.pdf", "text", "text"}, {"out.csv", "html", "html"},
+    };
+    for (const Case& c : cases) {
+        const auto path = dir_ / c.name;
+        std::vector<std::string> words{"low-net", file, "--output", path.string()};
+        if (c.format != nullptr) words.insert(words.end(), {"--format", c.format});
+        const CommandRun result = run(words);
+        ASSERT_EQ(result.status, 0) << c.name << result.err;
+        const std::string written = readBytes(path);
+        if (std::string_view(c.as) == "pdf") {
+            EXPECT_TRUE(written.starts_with("%PDF-")) << c.name;
+        } else {
+            EXPECT_EQ(written, run({"low-net", file, "--format", c.as}).out) << c.name;
+        }
+        std::filesystem::remove(path);
+    }
+}
+
+// --output naming the tournament read, by its name or through a link, is
+// refused before anything is written.
+TEST_F(ReportCommandOutput, TheTournamentFileItselfIsNeverTheOutput) {
+    const auto glf = dir_ / "t.GLF";
+    std::filesystem::copy_file(fixture("reports_golden.GLF"), glf);
+    std::filesystem::create_symlink(glf, dir_ / "link.pdf");
+    const std::string before = readBytes(glf);
+    for (const std::string& output : {glf.string(), (dir_ / "link.pdf").string(), (dir_ / "." / "t.GLF").string()}) {
+        const CommandRun result = run({"low-net", glf.string(), "--format", "pdf", "--output", output});
+        EXPECT_EQ(result.status, 2) << output;
+        EXPECT_EQ(result.err, "brambleton report: --output is the tournament file itself\n") << output;
+        EXPECT_EQ(readBytes(glf), before) << output;
     }
 }
 

@@ -123,5 +123,20 @@ TEST_F(RosterCommandTest, ExportToStandardOutputOrAFile) {
     EXPECT_EQ(readBytes(csv), expected);
 }
 
+// Neither export's --output nor import's roster may be the tournament file
+// itself, by its name or through a link: refused, the file unchanged.
+TEST_F(RosterCommandTest, TheTournamentFileIsNeverWrittenOverByItsOwnExportOrImported) {
+    fs::create_symlink(glf, dir / "link.csv");
+    for (const fs::path& same : {glf, dir / "link.csv"}) {
+        const CommandRun exported = run(runExportCommand, {glf.string(), "--output", same.string()});
+        EXPECT_EQ(exported.status, 2) << same;
+        EXPECT_EQ(exported.err, "brambleton export: --output is the tournament file itself\n") << same;
+        const CommandRun imported = run(runImportCommand, {glf.string(), same.string()});
+        EXPECT_EQ(imported.status, 2) << same;
+        EXPECT_NE(imported.err.find("the roster is the tournament file itself"), std::string::npos) << imported.err;
+        EXPECT_EQ(readBytes(glf), original) << same;
+    }
+}
+
 }  // namespace
 }  // namespace brambleton::app

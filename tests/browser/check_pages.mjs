@@ -1,6 +1,10 @@
 // Loads each report page in headless chromium and checks it against the
 // report's CSV rows: the same cells, no sideways scrolling at 390 px, no
-// scripts or outside files, markup in names shown as text.
+// scripts or outside files, markup in names shown as text; at every width
+// from a small phone to a laptop the key cells of each row (place, name,
+// result) within the screen; printed on A4 and on Letter, every row whole,
+// landscape for a table with hole columns and portrait for the others.
+// Prints, for each page, the widths at which a key cell is out of view.
 //
 // node check_pages.mjs CHROMIUM WORKDIR NAME...   (WORKDIR/NAME.html, WORKDIR/NAME.json)
 
@@ -8,6 +12,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium } from './chromium.mjs';
+import { Widths, keyCellProblems, printedCopies } from './layout.mjs';
 
 const [chromium, workDir, ...names] = process.argv.slice(2);
 
@@ -49,6 +54,26 @@ try {
     const shot = path.join(workDir, `${name}.png`);
     await page.screenshot({ path: shot, fullPage: true });
     check(fs.statSync(shot).size > 1000, `${name}: empty screenshot`);
+
+    const outsideAt = [];
+    for (const width of Widths) {
+      await page.setViewport({ width, height: 844, deviceScaleFactor: 1, isMobile: width < 600 });
+      const problems = await keyCellProblems(page);
+      const scrollWidth = await page.evaluate(() => document.documentElement.scrollWidth);
+      if (scrollWidth > width) problems.push(`page is ${scrollWidth} px wide`);
+      if (problems.length) outsideAt.push(width);
+      for (const p of problems) failures.push(`${name} at ${width} px: ${p}`);
+    }
+    console.log(`${name}: key cells out of view at ${outsideAt.length ? outsideAt.join(', ') + ' px' : 'no width'}`);
+
+    const wide = csv[0].some((c) => /^Hole \d+$/.test(c));
+    for (const copy of await printedCopies(page, path.join(workDir, name), csv.slice(1))) {
+      check(copy.missing.length === 0, `${name} on ${copy.format}: rows lost\n  ${copy.missing.slice(0, 5).join('\n  ')}`);
+      check(copy.pages > 0 && copy.landscape === (wide ? copy.pages : 0),
+            `${name} on ${copy.format}: ${copy.landscape} of ${copy.pages} pages landscape`);
+      console.log(`${name}: printed on ${copy.format}, ${copy.pages} ${wide ? 'landscape' : 'portrait'} pages, ` +
+                  `${csv.length - 1 - copy.missing.length} of ${csv.length - 1} rows whole`);
+    }
     await page.close();
   }
 } finally {

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Every kind of report as a web page in headless chromium, checked against its
-# CSV read back with Python's csv module. Skips (status 77) where chromium,
+# CSV read back with Python's csv module, on phones and a laptop and printed on
+# A4 and Letter. The kinds are those the program's usage names, each for all
+# golfers and for each flight of a full field (make_field.py). Skips (status 77) where chromium,
 # node, python3 or the test's node packages are missing.
 set -euo pipefail
 
@@ -29,13 +31,31 @@ reports=(
     "skins-fixed:skins-fixed"
     "skins-carryover:skins-carryover --flight 1"
 )
+# The kinds as `report`'s usage lists them: "  KIND  a, b,", continued on
+# lines indented deeper, up to "or z".
+mapfile -t kinds < <("$BIN" report --help 2>&1 >/dev/null |
+    awk '$1 == "KIND" { on = 1; sub(/^ *KIND/, ""); print; next } on && /^        / { print; next } { on = 0 }' |
+    tr ', ' '\n\n' | grep -v -e '^$' -e '^or$')
+[ "${#kinds[@]}" -ge 10 ] || { echo "FAIL: report's usage lists the kinds ${kinds[*]}" >&2; exit 1; }
+python3 "$HERE/make_field.py" "$WORK/FIELD.GLF"
+for kind in "${kinds[@]}"; do
+    [[ $kind =~ ^[a-z-]+$ ]] || { echo "FAIL: '$kind' is no kind" >&2; exit 1; }
+    for flight in all 1 2; do
+        words=("$kind")
+        [ "$flight" = all ] || words+=(--flight "$flight")
+        reports+=("field-$kind-$flight:${words[*]}:FIELD.GLF")
+    done
+done
+
 names=()
 for entry in "${reports[@]}"; do
-    name=${entry%%:*}
-    read -r -a words <<<"${entry#*:}"
+    IFS=: read -r name arguments file <<<"$entry"
+    read -r -a words <<<"$arguments"
     kind=${words[0]}
-    "$BIN" report "$kind" "$FIXTURES/export_markup.GLF" "${words[@]:1}" --format html --output "$WORK/$name.html"
-    "$BIN" report "$kind" "$FIXTURES/export_markup.GLF" "${words[@]:1}" --format csv --output "$WORK/$name.csv"
+    glf=${file:+$WORK/$file}
+    glf=${glf:-$FIXTURES/export_markup.GLF}
+    "$BIN" report "$kind" "$glf" "${words[@]:1}" --format html --output "$WORK/$name.html"
+    "$BIN" report "$kind" "$glf" "${words[@]:1}" --format csv --output "$WORK/$name.csv"
     python3 - "$WORK/$name.csv" "$WORK/$name.json" <<'PY'
 import csv, json, sys
 with open(sys.argv[1], encoding="utf-8-sig", newline="") as f:
@@ -50,4 +70,4 @@ done
 grep -qF "<b>Al</b> & 'Co'" "$WORK/low-net.json" || { echo "FAIL: the markup name is not in the CSV" >&2; exit 1; }
 
 cd "$HERE/.."
-timeout 120 node "$HERE/check_pages.mjs" "$CHROMIUM" "$WORK" "${names[@]}"
+timeout 170 node "$HERE/check_pages.mjs" "$CHROMIUM" "$WORK" "${names[@]}"

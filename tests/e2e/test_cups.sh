@@ -111,7 +111,9 @@ cmp "$E2E_DIR/expected.prn" "$CAPTURED" || fail "captured bytes differ: $(od -c 
 office_done
 driverless_alive
 print_dialog
-send_key M-l Enter
+# The dialog opens on the queue last used, the raw one: Down leads back to
+# the driverless printer.
+send_key Tab Down M-l Enter
 wait_for "Can't print standings." 15
 driverless_alive
 expect_screen "Unable to"

@@ -34,6 +34,27 @@ for entry in $signals; do
     expect_terminal_restored
 done
 
+# ---- A suspend from outside gives the terminal back and takes it again ----
+# (The pane has no job-control shell, so the kernel lets the program go on at
+# once: it must then show the whole screen again and keep taking keys.)
+start_program "$FIXTURES/two_golfers.GLF"
+wait_for "A Few Helpful Tips"
+send_key Enter
+wait_for "Golfer List"
+send_key M-f
+wait_for "Open Existing File"
+pid=$(program_pid)
+[ -n "$pid" ] || fail "no program process found"
+kill -TSTP "$pid"
+sleep 0.5
+expect_screen "Open Existing File"
+expect_screen "Golfer List"
+send_key Escape
+sleep 0.3
+screen | grep -qF "Open Existing File" && fail "the File menu did not close after the suspend"
+exit_by_menu
+expect_terminal_restored
+
 # ---- A smaller terminal shows a notice and takes no keys until it is 80 x 25 ----
 E2E_ENV=(NO_COLOR=1)
 start_program "$FIXTURES/two_golfers.GLF"

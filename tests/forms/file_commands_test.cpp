@@ -111,9 +111,9 @@ TEST_F(FileCommandsTest, OpenFromCommandLineFillsTheWindowsAndShowsTheGolferList
     EXPECT_EQ(forms.frmOptions.txtDescFlt[0].text(), "Men");
     EXPECT_EQ(forms.frmOptions.txtDescFlt[1].text(), "Ladies");
     EXPECT_EQ(forms.frmOptions.txtDescFlt[2].text(), "");
-    EXPECT_TRUE(forms.FRMGOLF.mnuReportsTeamBestBallFlight[1].visible);
-    EXPECT_EQ(forms.FRMGOLF.mnuReportsLowNetFlight[1].caption, " 2. Ladies");
-    EXPECT_FALSE(forms.FRMGOLF.mnuReportsLowNetFlight[2].visible);
+    EXPECT_TRUE(forms.FRMGOLF.flightItems(reports::Kind::BestBall)[1].visible);
+    EXPECT_EQ(forms.FRMGOLF.flightItems(reports::Kind::LowNet)[1].caption, " 2. Ladies");
+    EXPECT_FALSE(forms.FRMGOLF.flightItems(reports::Kind::LowNet)[2].visible);
     EXPECT_EQ(forms.frmCourseInfo.txtHdcp[0].text(), " 7");
     EXPECT_EQ(forms.frmCourseInfo.txtHdcp[17].text(), " 6");
     const auto& list = forms.frmGolferLIst.NameList;

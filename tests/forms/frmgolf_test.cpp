@@ -344,30 +344,31 @@ protected:
         w.showEditAndReports();
     }
 
-    [[nodiscard]] reports::Report expected(reports::Kind kind, int index) const {
+    [[nodiscard]] reports::Report expected(reports::Kind kind, reports::Selection selection) const {
         reports::BoxValues boxes;
         boxes.flightDesc[1] = "Ladies";
         boxes.skinAmount = "20";
-        const reports::Outcome outcome = reports::build(kind, T, boxes, index);
+        const reports::Outcome outcome = reports::build(kind, T, boxes, selection);
         EXPECT_FALSE(outcome.refused()) << outcome.refusal;
         return outcome.report.value_or(reports::Report{});
     }
 };
 
 TEST_F(ReportItems, EachFlightItemRunsItsReportWithItsIndex) {
-    const std::vector<std::pair<std::array<tui::MenuItem, FlightItemCount>*, reports::Kind>> arrays = {
-        {&w.mnuReportsLowNetFlight, reports::Kind::LowNet},
-        {&w.mnuReportsLowGrossFlight, reports::Kind::LowGross},
-        {&w.mnuReportsSkinsFixedPotFlight, reports::Kind::SkinsFixedPot},
-        {&w.mnuReportsSkinsCarryoverFlight, reports::Kind::SkinsCarryover},
-        {&w.mnuReportsTeamLowGrossFlight, reports::Kind::TeamLowGross},
-        {&w.mnuReportsTeamLowNetFlight, reports::Kind::TeamLowNet},
-        {&w.mnuReportsTeamBestBallFlight, reports::Kind::BestBall},
+    const std::vector<std::pair<FlightItems*, reports::Kind>> arrays = {
+        {&w.flightItems(reports::Kind::LowNet), reports::Kind::LowNet},
+        {&w.flightItems(reports::Kind::LowGross), reports::Kind::LowGross},
+        {&w.flightItems(reports::Kind::SkinsFixedPot), reports::Kind::SkinsFixedPot},
+        {&w.flightItems(reports::Kind::SkinsCarryover), reports::Kind::SkinsCarryover},
+        {&w.flightItems(reports::Kind::TeamLowGross), reports::Kind::TeamLowGross},
+        {&w.flightItems(reports::Kind::TeamLowNet), reports::Kind::TeamLowNet},
+        {&w.flightItems(reports::Kind::BestBall), reports::Kind::BestBall},
     };
     for (const auto& [items, kind] : arrays) {
-        for (const int index : {1, AllGolfersItem}) {
-            const reports::Report report = expected(kind, index);
-            items->at(static_cast<std::size_t>(index)).onClick();
+        for (const reports::Selection selection : {reports::Selection::flight(1), reports::AllGolfers}) {
+            const std::size_t index = selection.itemIndex();
+            const reports::Report report = expected(kind, selection);
+            items->at(index).onClick();
             EXPECT_TRUE(forms.frmStanding.isVisible());
             EXPECT_EQ(forms.frmStanding.caption, report.title) << items->at(0).name << " " << index;
             EXPECT_EQ(forms.frmStanding.txtGrossScore.text(), report.text) << items->at(0).name << " " << index;
@@ -385,7 +386,7 @@ TEST_F(ReportItems, ChosenFromTheMenuByKeys) {
     term.end();
     run();
     EXPECT_TRUE(forms.frmStanding.isVisible());
-    EXPECT_EQ(forms.frmStanding.caption, expected(reports::Kind::LowNet, 1).title);
+    EXPECT_EQ(forms.frmStanding.caption, expected(reports::Kind::LowNet, reports::Selection::flight(1)).title);
 }
 
 // ---- Status line ----

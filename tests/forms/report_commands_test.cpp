@@ -10,7 +10,7 @@
 
 #include "../core/core_test_support.h"
 #include "forms_fixture.h"
-#include "reports/reports.h"
+#include "reports/kinds.h"
 
 namespace brambleton::forms {
 namespace {
@@ -46,22 +46,23 @@ protected:
         term.press(tui::key::Enter);
     }
     // What the builder makes of the windows' present box values.
-    reports::Outcome expected(Kind kind, int index) {
+    reports::Outcome expected(Kind kind, reports::Selection selection) {
         reports::BoxValues values;
         for (std::size_t f = 0; f < 10; ++f) values.flightDesc[f] = forms.frmOptions.txtDescFlt[f].text();
         values.skinAmount = forms.frmOptions.txtSkinAmount.text();
-        return reports::build(kind, T, values, index);
+        return reports::build(kind, T, values, selection);
     }
 };
 
 TEST_F(ReportCommandsTest, EachReportIsHandedToTheReportWindow) {
-    for (Kind kind : {Kind::LowGross, Kind::LowNet, Kind::TeamLowGross, Kind::TeamLowNet, Kind::BestBall,
-                      Kind::SkinsFixedPot, Kind::SkinsCarryover}) {
-        for (int index : {0, 1, 10}) {
-            SCOPED_TRACE(static_cast<int>(kind) * 100 + index);
-            const reports::Outcome want = expected(kind, index);
+    T.Par.fill(4);  // for Stableford
+    for (const reports::KindRow& row : reports::Kinds) {
+        for (const reports::Selection selection :
+             {reports::Selection::flight(0), reports::Selection::flight(1), reports::AllGolfers}) {
+            SCOPED_TRACE(std::string(row.name) + " item " + std::to_string(selection.itemIndex()));
+            const reports::Outcome want = expected(row.kind, selection);
             ASSERT_FALSE(want.refused()) << want.refusal;
-            forms.reportCommands.run(kind, index);
+            forms.reportCommands.run(row.kind, selection);
             EXPECT_TRUE(standing.isVisible());
             EXPECT_FALSE(standing.isModal());
             EXPECT_EQ(standing.caption, want.report->title);
@@ -79,10 +80,13 @@ TEST_F(ReportCommandsTest, TheStatusLineAtTheHandOff) {
     std::string atHandOff;
     standing.txtGrossScore.onChange = [&] { atHandOff = forms.FRMGOLF.Label2.caption; };
     const std::vector<std::pair<Kind, std::string_view>> cases = {
-        {Kind::LowGross, StatusWorking},       {Kind::LowNet, StatusWorking}, {Kind::TeamLowGross, StatusWorking},
-        {Kind::TeamLowNet, StatusReady},       {Kind::BestBall, StatusReady}, {Kind::SkinsFixedPot, StatusWorking},
-        {Kind::SkinsCarryover, StatusWorking},
+        {Kind::LowGross, StatusWorking},         {Kind::LowNet, StatusWorking},
+        {Kind::TeamLowGross, StatusWorking},     {Kind::TeamLowNet, StatusReady},
+        {Kind::BestBall, StatusReady},           {Kind::SkinsFixedPot, StatusWorking},
+        {Kind::SkinsCarryover, StatusWorking},   {Kind::Stableford, StatusWorking},
+        {Kind::NetSkinsFixedPot, StatusWorking}, {Kind::NetSkinsCarryover, StatusWorking},
     };
+    T.Par.fill(4);  // for Stableford
     for (const auto& [kind, status] : cases) {
         SCOPED_TRACE(static_cast<int>(kind));
         standing.txtGrossScore.setText("");
@@ -97,7 +101,7 @@ TEST_F(ReportCommandsTest, TheStatusLineAtTheHandOff) {
 TEST_F(ReportCommandsTest, TheBoxesOfTheSetupWindowCount) {
     forms.frmOptions.txtDescFlt[1].setText("Women");
     forms.frmOptions.txtSkinAmount.setText("10");
-    forms.reportCommands.run(Kind::LowNet, 1);
+    forms.reportCommands.run(Kind::LowNet, reports::Selection::flight(1));
     EXPECT_EQ(standing.caption, "Women Low Net");
     forms.reportCommands.run(Kind::SkinsFixedPot, reports::AllGolfers);
     EXPECT_TRUE(has(standing.txtGrossScore.text(), "Each golfer puts in:$ 10.00")) << standing.txtGrossScore.text();
@@ -165,9 +169,9 @@ TEST_F(ReportCommandsTest, EachCautionComesInItsOwnBoxBeforeTheReport) {
 // A second report replaces the first in the one report window.
 TEST_F(ReportCommandsTest, ASecondReportReplacesTheFirst) {
     forms.reportCommands.run(Kind::LowGross, reports::AllGolfers);
-    forms.reportCommands.run(Kind::TeamLowNet, 0);
-    EXPECT_EQ(standing.caption, expected(Kind::TeamLowNet, 0).report->title);
-    EXPECT_EQ(standing.txtGrossScore.text(), expected(Kind::TeamLowNet, 0).report->text);
+    forms.reportCommands.run(Kind::TeamLowNet, reports::Selection::flight(0));
+    EXPECT_EQ(standing.caption, expected(Kind::TeamLowNet, reports::Selection::flight(0)).report->title);
+    EXPECT_EQ(standing.txtGrossScore.text(), expected(Kind::TeamLowNet, reports::Selection::flight(0)).report->text);
     EXPECT_EQ(app.windows().back(), &standing);
 }
 
@@ -221,13 +225,13 @@ TEST_F(ReportCommandsTest, TheOpenReportFollowsEveryStoredChange) {
              term.press(tui::key::Escape);
          }},
     };
-    forms.reportCommands.run(Kind::LowNet, 0);
+    forms.reportCommands.run(Kind::LowNet, reports::Selection::flight(0));
     ASSERT_TRUE(standing.isVisible());
     for (const Change& change : changes) {
         SCOPED_TRACE(change.name);
         change.make();
         run();
-        const reports::Outcome now = expected(Kind::LowNet, 0);
+        const reports::Outcome now = expected(Kind::LowNet, reports::Selection::flight(0));
         ASSERT_FALSE(now.refused()) << now.refusal;
         EXPECT_EQ(standing.caption, now.report->title);
         EXPECT_EQ(standing.txtGrossScore.text(), now.report->text);

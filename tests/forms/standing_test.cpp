@@ -1,4 +1,4 @@
-// The report window: reading only, Exit and Esc, replacing reports, printing.
+// The report window: reading only, Exit and Esc, replacing reports, printing, saving.
 
 #include <gtest/gtest.h>
 
@@ -13,11 +13,12 @@
 #include "../missing_library.h"
 #include "../test_files.h"
 #include "core/glf_file.h"
-#include "forms/print_job.h"
 #include "forms_fixture.h"
 #include "os/cups_printer.h"
+#include "print/line_printer.h"
 #include "render/csv_report.h"
 #include "render/html.h"
+#include "support/fake_spooler.h"
 
 namespace brambleton::forms {
 namespace {
@@ -47,30 +48,6 @@ using testing::FormsTest;
 
 const std::string Esc = "\x1b";
 
-// ---- The printed bytes ----
-
-TEST(PrintJob, OneCopy) {
-    const std::string expected = Esc + "l\x04" + "\r\n\r\n" + "Spring Open\r\n" + " Men Low Net\r\n" +
-                                 std::string(34, '-') + "\r\n" + "line 1\r\nline 2\r\n" + "\r\n" + "\f" + Esc +
-                                 std::string("l\0", 2);
-    EXPECT_EQ(buildPrintJob("Spring Open", " Men Low Net", "line 1\r\nline 2\r\n", 1), expected);
-}
-
-TEST(PrintJob, CopiesFollowEachOtherAndTheMarginIsResetOnceAtTheEnd) {
-    const std::string copy = Esc + "l\x04" + "\r\n\r\nT\r\nTitle\r\n" + std::string(34, '-') + "\r\nabc\r\n\f";
-    EXPECT_EQ(buildPrintJob("T", "Title", "abc", 2), copy + copy + Esc + std::string("l\0", 2));
-    EXPECT_EQ(buildPrintJob("T", "Title", "abc", 0), copy + Esc + std::string("l\0", 2));
-}
-
-TEST(PrintJob, AFormFeedInTheTextStaysWhereItStands) {
-    const std::string text = "page 1\r\n\f\r\npage 2";
-    const std::string job = buildPrintJob("", "", text, 1);
-    const std::string body = "\r\n" + std::string(34, '-') + "\r\n" + text + "\r\n\f";
-    ASSERT_GE(job.size(), body.size() + 3);
-    EXPECT_EQ(job.substr(job.size() - 3 - body.size(), body.size()), body);
-    EXPECT_EQ(std::count(job.begin(), job.end(), '\f'), 2);
-}
-
 // ---- The window ----
 
 class StandingTest : public FormsTest {
@@ -87,7 +64,7 @@ protected:
 
 TEST_F(StandingTest, FirstLook) {
     T.TournamentName = "Spring Open";
-    w.showReport("Low Gross", "Name      Score\r\nALPHA        72");
+    w.showReport({"Low Gross", "Name      Score\r\nALPHA        72", {}});
     run();
     EXPECT_TRUE(w.isVisible());
     EXPECT_TRUE(w.txtGrossScore.hasFocus());
@@ -103,7 +80,7 @@ TEST_F(StandingTest, FirstLook) {
 
 TEST_F(StandingTest, CharacterKeysAndDeleteBeepAndLeaveTheText) {
     const std::string text = longText(3);
-    w.showReport("Low Net", text);
+    w.showReport({"Low Net", text, {}});
     term.type("a");
     term.type("7");
     term.press(tui::key::Backspace);
@@ -118,7 +95,7 @@ TEST_F(StandingTest, CharacterKeysAndDeleteBeepAndLeaveTheText) {
 }
 
 TEST_F(StandingTest, PageAndArrowKeysScrollWithoutBeeping) {
-    w.showReport("Low Net", longText(60));
+    w.showReport({"Low Net", longText(60), {}});
     term.press(tui::key::PageDown);
     term.press(tui::key::PageDown);
     term.press(tui::key::Down);
@@ -152,7 +129,7 @@ TEST_F(StandingTest, ExitAndEscHideTheWindowAndKeepTheReport) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        w.showReport("Low Net", "text");
+        w.showReport({"Low Net", "text", {}});
         c.keys(term);
         run();
         EXPECT_FALSE(w.isVisible());
@@ -164,10 +141,10 @@ TEST_F(StandingTest, ExitAndEscHideTheWindowAndKeepTheReport) {
 }
 
 TEST_F(StandingTest, ASecondReportReplacesCaptionAndText) {
-    w.showReport("Low Gross", "first");
+    w.showReport({"Low Gross", "first", {}});
     term.press(tui::key::Tab);  // the focus leaves the text
     run();
-    w.showReport(" 2. Ladies Low Net", "second");
+    w.showReport({" 2. Ladies Low Net", "second", {}});
     run();
     EXPECT_EQ(w.caption, " 2. Ladies Low Net");
     EXPECT_EQ(w.txtGrossScore.text(), "second");
@@ -183,7 +160,7 @@ TEST_F(StandingTest, ASecondReportReplacesCaptionAndText) {
 TEST_F(StandingTest, PrintSendsAllCopiesAsOneJob) {
     T.TournamentName = "Spring Open";
     const std::string text = "page 1\r\n\f\r\npage 2\r\n";
-    w.showReport("Low Net", text);
+    w.showReport({"Low Net", text, {}});
     term.alt('p');
     term.then([&] {
         EXPECT_NE(term.text().find("Print"), std::string::npos);
@@ -192,7 +169,7 @@ TEST_F(StandingTest, PrintSendsAllCopiesAsOneJob) {
     term.type("2\r");
     run();
     ASSERT_EQ(printer.jobs.size(), 1U);
-    EXPECT_EQ(printer.jobs[0], buildPrintJob("Spring Open", "Low Net", text, 2));
+    EXPECT_EQ(printer.jobs[0], print::linePrinterJob("Spring Open", {"Low Net", std::string(text), {}}, 2));
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.txtGrossScore.text(), text);
 }
@@ -203,19 +180,19 @@ TEST_F(StandingTest, CopiesFromTheDialogBox) {
     for (const auto& [typed, copies] : cases) {
         SCOPED_TRACE(typed);
         printer.jobs.clear();
-        w.showReport("R", "x");
+        w.showReport({"R", "x", {}});
         term.alt('p');
         if (typed.empty()) term.press(tui::key::Delete);
         else term.type(typed);
         term.press(tui::key::Enter);
         run();
         ASSERT_EQ(printer.jobs.size(), 1U);
-        EXPECT_EQ(printer.jobs[0], buildPrintJob("", "R", "x", copies));
+        EXPECT_EQ(printer.jobs[0], print::linePrinterJob("", {"R", std::string("x"), {}}, copies));
     }
 }
 
 TEST_F(StandingTest, CancelInThePrintDialogSendsNothing) {
-    w.showReport("Low Net", "x");
+    w.showReport({"Low Net", "x", {}});
     term.alt('p');
     term.type("2");
     term.press(tui::key::Escape);
@@ -226,7 +203,7 @@ TEST_F(StandingTest, CancelInThePrintDialogSendsNothing) {
 
 TEST_F(StandingTest, APrinterFailureShowsItsTextAndSendsNothing) {
     printer.failure = "lp: The printer or class does not exist.";
-    w.showReport("Low Net", "x");
+    w.showReport({"Low Net", "x", {}});
     term.alt('p');
     term.press(tui::key::Enter);
     std::string shown;
@@ -242,23 +219,7 @@ TEST_F(StandingTest, APrinterFailureShowsItsTextAndSendsNothing) {
 
 // ---- Printing through the print system ----
 
-// A print system that keeps the jobs it is given and answers as told.
-class FakeCups final : public os::Printer, public os::Spooler {
-public:
-    std::optional<std::string> send(std::string_view) override { return "not used"; }
-    os::Spooler* spooler() override { return this; }
-    os::QueueList queues() override { return list; }
-    os::JobOutcome print(const os::SpoolerJob& job) override {
-        jobs.push_back(job);
-        return outcome;
-    }
-    os::QueueList list{{{"label", "Pro shop", "Zebra", false},
-                        {"office", "Club house", "IPP Everywhere", true},
-                        {"lp", "", "Local Raw Printer", false}},
-                       ""};
-    os::JobOutcome outcome{os::JobOutcome::Status::Printed, ""};
-    std::vector<os::SpoolerJob> jobs;
-};
+using FakeCups = test::FakeSpooler;
 
 class SpoolerStandingTest : public ::testing::Test {
 protected:
@@ -274,7 +235,7 @@ protected:
     // after them: with messageExpected, the message box, which Enter then closes.
     std::string print(const std::function<void()>& keys, bool messageExpected) {
         T.TournamentName = " Spring Open ";
-        w.showReport(" Men Low Net", Text);
+        w.showReport({" Men Low Net", std::string(Text), {}});
         term.alt('p');
         std::string shown;
         term.then([&] { dialog = term.text(); });
@@ -306,6 +267,7 @@ TEST_F(SpoolerStandingTest, TheDefaultQueueGetsAPdfWithTheCopiesAndTheTitle) {
     EXPECT_TRUE(w.isVisible());
 }
 
+// One after the other in one run: each dialog opens on the queue last used.
 TEST_F(SpoolerStandingTest, LineBytesForARawQueueOrWhenChosen) {
     using tui::key::Down, tui::key::Enter, tui::key::Tab, tui::key::Up;
     struct Case {
@@ -314,9 +276,9 @@ TEST_F(SpoolerStandingTest, LineBytesForARawQueueOrWhenChosen) {
         bool lineChoice;
         const char* queue;
     };
-    const Case cases[] = {{"Tab Down", {Tab, Down}, false, "lp"},
-                          {"Alt+L", {}, true, "office"},
-                          {"Tab Up Alt+L", {Tab, Up}, true, "label"}};
+    const Case cases[] = {{"Alt+L on the default queue", {}, true, "office"},
+                          {"Tab Down to the raw queue", {Tab, Down}, false, "lp"},
+                          {"Tab Up Up Alt+L", {Tab, Up, Up}, true, "label"}};
     for (const Case& c : cases) {
         cups.jobs.clear();
         print(
@@ -331,7 +293,69 @@ TEST_F(SpoolerStandingTest, LineBytesForARawQueueOrWhenChosen) {
         EXPECT_EQ(cups.jobs[0].queue, c.queue) << c.keys;
         EXPECT_TRUE(cups.jobs[0].lineBytes) << c.keys;
         EXPECT_EQ(cups.jobs[0].copies, 1) << c.keys;
-        EXPECT_EQ(cups.jobs[0].document, buildPrintJob(" Spring Open ", " Men Low Net", Text, 2)) << c.keys;
+        EXPECT_EQ(cups.jobs[0].document,
+                  print::linePrinterJob(" Spring Open ", {" Men Low Net", std::string(Text), {}}, 2))
+            << c.keys;
+    }
+}
+
+// The queue that Enter prints on is marked while the focus is in the copies
+// box; the next dialog opens on the queue last used, with the document last
+// sent to it, and each queue brings its own document along: the line
+// printer's bytes for a raw queue, PDF for another, the last one it was sent
+// once it was sent one. What is chosen is sent, PDF to a raw queue included.
+TEST_F(SpoolerStandingTest, TheDialogMarksItsQueueAndRemembersTheQueueAndDocumentsUsed) {
+    using tui::key::Down, tui::key::Enter, tui::key::Tab, tui::key::Up;
+    const auto rowOf = [&](std::string_view entry) {
+        for (int r = 0; r < tui::ScreenRows; ++r) {
+            if (term.row(r).find(entry) != std::string::npos) return r;
+        }
+        return -1;
+    };
+    const auto marked = [&](std::string_view entry) {
+        const int r = rowOf(entry);
+        return r >= 0 && term.styleAt(r, static_cast<int>(term.row(r).find(entry))) == tui::Style::Selection;
+    };
+    struct Look {
+        bool officeMarked, lpMarked, lineChosen;
+    };
+    const auto look = [&] {
+        return Look{marked("office"), marked("lp"), term.text().find("(\u2022) Line printer") != std::string::npos};
+    };
+    struct Step {
+        const char* what;
+        std::vector<int> presses;  // after the copies, before Enter
+        bool pdfChoice;            // Alt+D before Enter
+        Look opened;               // the dialog as it opens, the focus in Copies
+        const char* queue;
+        bool lineBytes;
+    };
+    const Step steps[] = {
+        {"first time: the default queue, its PDF", {}, false, {true, false, false}, "office", false},
+        {"again; then the raw queue, its line bytes", {Tab, Down}, false, {true, false, false}, "lp", true},
+        {"on the raw queue; PDF chosen for it", {}, true, {false, true, true}, "lp", false},
+        {"on the raw queue with PDF; Up: office's PDF", {Tab, Up}, false, {false, true, false}, "office", false},
+        {"on office; Down: the raw queue's last, PDF", {Tab, Down}, false, {true, false, false}, "lp", false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        cups.jobs.clear();
+        Look opened{};
+        print(
+            [&] {
+                term.then([&] { opened = look(); });
+                for (const int k : step.presses) term.press(k);
+                if (step.pdfChoice) term.alt('d');
+                term.press(Enter);
+            },
+            false);
+        EXPECT_EQ(opened.officeMarked, step.opened.officeMarked);
+        EXPECT_EQ(opened.lpMarked, step.opened.lpMarked);
+        EXPECT_EQ(opened.lineChosen, step.opened.lineChosen);
+        ASSERT_EQ(cups.jobs.size(), 1U);
+        EXPECT_EQ(cups.jobs[0].queue, step.queue);
+        EXPECT_EQ(cups.jobs[0].lineBytes, step.lineBytes);
+        EXPECT_EQ(cups.jobs[0].document.starts_with("%PDF-"), !step.lineBytes);
     }
 }
 
@@ -504,6 +528,78 @@ TEST_F(StandingSaveAsTest, AFailedWriteShowsTheWriteFailureMessageAndLeavesNoFil
     EXPECT_NE(shown.find(core::writeFailureMessage("No such file or directory")), std::string::npos) << shown;
     EXPECT_TRUE(dir.names().empty());
     EXPECT_TRUE(w.isVisible());
+}
+
+// Save As onto a file that exists asks first, No being the default; Yes
+// replaces it.
+TEST_F(StandingSaveAsTest, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
+    {
+        std::ofstream old(dir / "out.csv", std::ios::binary);
+        old << "last week";
+    }
+    struct Case {
+        const char* answer;
+        std::string after;
+    };
+    for (const Case& c : {Case{"\r", "last week"}, Case{"n", "last week"}, Case{"y", render::tableCsv(report.table)}}) {
+        SCOPED_TRACE(c.answer);
+        std::string question;
+        term.alt('a');
+        term.type("out.csv\r");
+        term.then([&] { question = term.text(); });
+        term.type(c.answer);
+        run();
+        EXPECT_NE(question.find("out.csv already exists. Replace it?"), std::string::npos) << question;
+        EXPECT_EQ(readBytes(dir / "out.csv"), c.after);
+        EXPECT_EQ(dir.names(), std::vector<std::string>{"out.csv"});
+    }
+}
+
+// A report that can no longer be built is neither saved nor printed: the
+// window says why, as the report commands refuse it.
+class StandingRefusedTest : public StandingTest {
+protected:
+    core::test::TempDir dir;
+    void SetUp() override {
+        const std::filesystem::path copy = dir / "reports_golden.GLF";
+        std::filesystem::copy_file(std::string(BRAMBLETON_FIXTURES) + "/reports_golden.GLF", copy);
+        forms.fileCommands.openFromCommandLine(copy.string());
+        forms.frmGolferLIst.hide();
+        T.Par.fill(4);
+        T.GolferHdcp[2] = 12;  // no Callaway golfer, whom Stableford refuses
+        forms.reportCommands.run(reports::Kind::Stableford, reports::AllGolfers);
+        ASSERT_TRUE(w.isVisible());
+        T.Par[0] = 0;  // a par cleared: Stableford is refused now
+        forms.tournamentChanged();
+        refusal = forms.reportCommands.build(reports::Kind::Stableford, reports::AllGolfers).refusal;
+        ASSERT_FALSE(refusal.empty());
+        ASSERT_EQ(w.txtGrossScore.text(), refusal);
+    }
+    std::string refusal;
+};
+
+TEST_F(StandingRefusedTest, SaveAsShowsTheRefusalAndWritesNoFile) {
+    std::string shown;
+    term.alt('a');
+    term.then([&] { shown = term.text(); });
+    term.press(tui::key::Enter);
+    run();
+    const std::string firstLine = refusal.substr(0, refusal.find('\r'));
+    EXPECT_NE(shown.find(firstLine), std::string::npos) << shown;
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"reports_golden.GLF"});
+    EXPECT_TRUE(w.isVisible());
+}
+
+TEST_F(StandingRefusedTest, PrintShowsTheRefusalAndSendsNothing) {
+    std::string shown;
+    term.alt('p');
+    term.then([&] { shown = term.text(); });
+    term.press(tui::key::Enter);
+    run();
+    const std::string firstLine = refusal.substr(0, refusal.find('\r'));
+    EXPECT_NE(shown.find(firstLine), std::string::npos) << shown;
+    EXPECT_NE(shown.find("Can't print standings."), std::string::npos) << shown;
+    EXPECT_TRUE(printer.jobs.empty());
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 
 #include "../reports/report_fixtures.h"
 #include "render/csv_report.h"
-#include "reports/kind_names.h"
+#include "reports/kinds.h"
 #include "text/cp437.h"
 #include "text/csv.h"
 #include "text/csv_reader.h"
@@ -31,7 +31,7 @@ TEST(TableCsv, EveryKindWritesTypedNamesAsTextAndItsOwnNumbersAsNumbers) {
         {"Fay Fox", flatCard(5), -2, 3},
     });
     t.Par.fill(4);
-    for (const reports::KindName& kind : reports::KindNames) {
+    for (const reports::KindRow& kind : reports::Kinds) {
         SCOPED_TRACE(std::string(kind.name));
         const reports::Outcome outcome =
             reports::build(kind.kind, t, reports::testing::boxesWith("12.50"), reports::AllGolfers);

@@ -1,4 +1,4 @@
-// The CSV of every report kind, read back with Python's csv module (a
+// The CSV of every report kind (every row of the kinds table), read back with Python's csv module (a
 // standard reader that spreadsheet users' tools agree with), equals the table.
 
 #include <gtest/gtest.h>
@@ -14,39 +14,14 @@
 #include <vector>
 
 #include "../reports/report_fixtures.h"
-#include "command_output.h"
+#include "csv_read_back.h"
 #include "render/csv_report.h"
-#include "text/cp437.h"
 
 namespace brambleton::render {
 namespace {
 
 using reports::testing::Card;
 using reports::testing::flatCard;
-
-// Reads the CSV file and prints its rows with cells joined by 0x1F and rows
-// ended by 0x1E, so that any text in a cell comes through unchanged.
-constexpr const char* Reader =
-    "import csv, sys\n"
-    "with open(sys.argv[1], encoding='utf-8-sig', newline='') as f:\n"
-    "    for row in csv.reader(f, strict=True):\n"
-    "        sys.stdout.write('\\x1f'.join(row) + '\\x1e')\n";
-
-std::string readBack(const std::filesystem::path& csvFile, const std::filesystem::path& script) {
-    return testing::commandOutput("python3 '" + script.string() + "' '" + csvFile.string() + "'");
-}
-
-// The table in the reader's output form, cells in UTF-8.
-std::string expectedRows(const reports::Table& table) {
-    std::string out;
-    const auto row = [&out](const std::vector<std::string>& cells) {
-        for (std::size_t i = 0; i < cells.size(); ++i) out += (i == 0 ? "" : "\x1f") + text::cp437ToUtf8(cells[i]);
-        out += '\x1e';
-    };
-    row(table.columns);
-    for (const auto& cells : table.rows) row(cells);
-    return out;
-}
 
 // Names with commas, double and single quotes, surrounding blanks, code page
 // 437 letters; ties; a deleted golfer; two flights.
@@ -68,7 +43,7 @@ protected:
         if (std::system("command -v python3 >/dev/null 2>&1") != 0) GTEST_SKIP() << "python3 is not installed";
         dir_ = std::filesystem::temp_directory_path() / ("brambleton-csv-" + std::to_string(getpid()));
         std::filesystem::create_directories(dir_);
-        std::ofstream(dir_ / "read.py") << Reader;
+        std::ofstream(dir_ / "read.py") << testing::CsvReader;
     }
     void TearDown() override {
         if (!dir_.empty()) std::filesystem::remove_all(dir_);
@@ -76,16 +51,16 @@ protected:
     // Every kind for all golfers and each flight; the number of tables checked.
     int checkEveryKind(const core::Tournament& t) {
         int checked = 0;
-        for (const reports::Kind kind :
-             {reports::Kind::LowGross, reports::Kind::LowNet, reports::Kind::TeamLowGross, reports::Kind::TeamLowNet,
-              reports::Kind::BestBall, reports::Kind::SkinsFixedPot, reports::Kind::SkinsCarryover}) {
-            for (const int index : {reports::AllGolfers, 0, 1}) {
-                const reports::Outcome outcome = reports::build(kind, t, reports::testing::boxesWith("12.50"), index);
+        for (const reports::KindRow& row : reports::Kinds) {
+            for (const reports::Selection selection :
+                 {reports::AllGolfers, reports::Selection::flight(0), reports::Selection::flight(1)}) {
+                const reports::Outcome outcome =
+                    reports::build(row.kind, t, reports::testing::boxesWith("12.50"), selection);
                 if (outcome.refused()) continue;
                 const auto file = dir_ / "report.csv";
                 std::ofstream(file, std::ios::binary) << tableCsv(outcome.report->table);
-                EXPECT_EQ(readBack(file, dir_ / "read.py"), expectedRows(outcome.report->table))
-                    << static_cast<int>(kind) << " index " << index;
+                EXPECT_EQ(testing::readBack(file, dir_ / "read.py"), testing::expectedRows(outcome.report->table))
+                    << row.name << " item " << selection.itemIndex();
                 ++checked;
             }
         }
@@ -94,17 +69,25 @@ protected:
     std::filesystem::path dir_;
 };
 
-TEST_F(CsvReadBack, EveryKindEqualsItsTable) {
-    EXPECT_EQ(checkEveryKind(reports::testing::makeTournament(golfers())), 21);
+// With par entered every kind is built, Stableford and the net skins included.
+core::Tournament withPar(const std::vector<reports::testing::Golfer>& field) {
+    core::Tournament t = reports::testing::makeTournament(field);
+    t.Par = {4, 5, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
+    return t;
 }
 
-TEST_F(CsvReadBack, WithACallawayGolferBestBallIsRefusedAndTheRestEqualTheirTables) {
+TEST_F(CsvReadBack, EveryKindEqualsItsTable) {
+    EXPECT_EQ(checkEveryKind(withPar(golfers())), 3 * static_cast<int>(reports::KindCount));
+}
+
+TEST_F(CsvReadBack, WithACallawayGolferTheStrokeTableKindsAreRefusedAndTheRestEqualTheirTables) {
     auto field = golfers();
     field[4].handicap = 999;
-    core::Tournament t = reports::testing::makeTournament(field);
+    core::Tournament t = withPar(field);
     t.HiddenHole = {4, core::NoHiddenHole, core::NoHiddenHole};
-    // Best Ball is refused for all golfers and for flight 2, where the Callaway golfer plays.
-    EXPECT_EQ(checkEveryKind(t), 19);
+    // Best Ball, Stableford and the two net skins games are refused for all
+    // golfers and for flight 2, where the Callaway golfer plays.
+    EXPECT_EQ(checkEveryKind(t), 3 * static_cast<int>(reports::KindCount) - 4 * 2);
 }
 
 }  // namespace

@@ -35,11 +35,11 @@ TEST(BestBall, RefusalsInTheirOrder) {
         const char* what;
         std::vector<Golfer> golfers;
         bool holeHdcpComplete;
-        int index;
+        Selection index;
         std::string refusal;  // empty: built
     };
     const std::vector<Case> cases{
-        {"blank hole handicap, no golfers", {}, false, 3, HoleHandicapMessage},
+        {"blank hole handicap, no golfers", {}, false, Selection::flight(3), HoleHandicapMessage},
         {"blank hole handicap before golfer checks",
          {{"Cal", flatCard(4), 999}},
          false,
@@ -63,7 +63,11 @@ TEST(BestBall, RefusalsInTheirOrder) {
          AllGolfers,
          scoresMessage("Nine")},
         {"deleted golfers are exempt", {{"deleted", NoHoleNine, 999}, {"Ok", flatCard(4), 5}}, true, AllGolfers, ""},
-        {"other flights are not examined", {{"Cal", NoHoleNine, 999, 1, 2}, {"Ok", flatCard(4), 5}}, true, 0, ""},
+        {"other flights are not examined",
+         {{"Cal", NoHoleNine, 999, 1, 2}, {"Ok", flatCard(4), 5}},
+         true,
+         Selection::flight(0),
+         ""},
         {"a 0 on hole 3 counts as a score", {{"Three", withHoles(flatCard(4), {{3, 0}}), 5}}, true, AllGolfers, ""},
     };
     for (const Case& c : cases) {
@@ -123,8 +127,8 @@ TEST(BestBall, EqualTeamScoresTakeConsecutivePlacesLowerTeamFirst) {
 }
 
 TEST(BestBall, DeletedOnlyFlightGivesHeadingsOnly) {
-    const Outcome outcome =
-        buildBestBall(makeTournament({{"deleted", flatCard(4), 999, 199, 2}}), testing::boxesWith(), 1);
+    const Outcome outcome = buildBestBall(makeTournament({{"deleted", flatCard(4), 999, 199, 2}}), testing::boxesWith(),
+                                          Selection::flight(1));
     ASSERT_FALSE(outcome.refused());
     EXPECT_EQ(outcome.report->text,
               "Place Team  Golfer                 Gross  Hdcp  Net    Team Score\r\n" + std::string(65, '-') + "\r\n");

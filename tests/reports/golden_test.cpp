@@ -23,7 +23,7 @@ std::string readGolden(const std::string& name) {
 struct GoldenCase {
     const char* file;
     Kind kind;
-    int index;
+    Selection index;
     const char* title;
 };
 
@@ -43,10 +43,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(GoldenCase{"low_gross_all", Kind::LowGross, AllGolfers, " Low Gross"},
                       GoldenCase{"low_net_all", Kind::LowNet, AllGolfers, " Low Net"},
                       GoldenCase{"team_low_gross_all", Kind::TeamLowGross, AllGolfers, " Team Low Gross"},
-                      GoldenCase{"team_low_net_flight1", Kind::TeamLowNet, 0, "Men - Team Low Net"},
-                      GoldenCase{"best_ball_flight2", Kind::BestBall, 1, "Ladies - Best Ball"},
+                      GoldenCase{"team_low_net_flight1", Kind::TeamLowNet, Selection::flight(0), "Men - Team Low Net"},
+                      GoldenCase{"best_ball_flight2", Kind::BestBall, Selection::flight(1), "Ladies - Best Ball"},
                       GoldenCase{"skins_fixed_all", Kind::SkinsFixedPot, AllGolfers, "Fixed Pot Skins"},
-                      GoldenCase{"skins_carryover_flight1", Kind::SkinsCarryover, 0, "Men - Carryover Skins"}),
+                      GoldenCase{"skins_carryover_flight1", Kind::SkinsCarryover, Selection::flight(0),
+                                 "Men - Carryover Skins"}),
     [](const ::testing::TestParamInfo<GoldenCase>& param) { return std::string(param.param.file); });
 
 TEST(GoldenReports, BestBallForAllGolfersNamesTheCallawayGolfer) {

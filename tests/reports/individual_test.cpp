@@ -124,11 +124,11 @@ TEST(IndividualReports, TitlesAndFlights) {
         std::vector<std::string> names;
     };
     const std::vector<Case> cases{
-        {buildLowGross(t, boxes, 0), "Men Low Gross", {"Man"}},
-        {buildLowGross(t, boxes, 1), "Ladies Low Gross", {"Lady"}},
+        {buildLowGross(t, boxes, Selection::flight(0)), "Men Low Gross", {"Man"}},
+        {buildLowGross(t, boxes, Selection::flight(1)), "Ladies Low Gross", {"Lady"}},
         {buildLowGross(t, boxes, AllGolfers), " Low Gross", {"Man", "Lady", "Nobody"}},
-        {buildLowNet(t, boxes, 1), "Ladies Low Net", {"Lady"}},
-        {buildLowNet(t, boxes, 5), " Low Net", {}},
+        {buildLowNet(t, boxes, Selection::flight(1)), "Ladies Low Net", {"Lady"}},
+        {buildLowNet(t, boxes, Selection::flight(5)), " Low Net", {}},
         {buildLowNet(t, boxes, AllGolfers), " Low Net", {"Man", "Lady", "Nobody"}},
     };
     for (const Case& c : cases) {

@@ -56,7 +56,7 @@ TEST(NetSkins, CarryoverMoneyCarriesAcrossNetTies) {
     EXPECT_EQ(lines.back(), "     Each golfer puts in:  $ 30.00");
     EXPECT_EQ(net.report->table.rows, (std::vector<std::vector<std::string>>{{"3", "3", "3", "Cid", "120.00"}}));
 
-    const Outcome flight = buildNetSkinsCarryover(t, testing::boxesWith("10"), 0);
+    const Outcome flight = buildNetSkinsCarryover(t, testing::boxesWith("10"), Selection::flight(0));
     ASSERT_FALSE(flight.refused());
     EXPECT_EQ(flight.report->title, "Men - Net Carryover Skins");
 }
@@ -76,7 +76,7 @@ TEST(NetSkins, Refusals) {
                   "The Hole Handicaps on the Course Information Screen must be filled in to\r\n"
                   "calculate Net Skins.  See the Edit-Course Handicap menu item.");
         EXPECT_FALSE(build(callawayNotPlaying, testing::boxesWith(), AllGolfers).refused());
-        EXPECT_FALSE(build(callawayOtherFlight, testing::boxesWith(), 0).refused());
+        EXPECT_FALSE(build(callawayOtherFlight, testing::boxesWith(), Selection::flight(0)).refused());
     }
 }
 

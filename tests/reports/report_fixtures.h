@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/tournament.h"
-#include "reports/reports.h"
+#include "reports/kinds.h"
 
 namespace brambleton::reports::testing {
 

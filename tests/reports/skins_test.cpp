@@ -21,13 +21,13 @@ std::vector<Golfer> players(int count, std::vector<Golfer> more = {}) {
     return golfers;
 }
 
-Report fixedPot(const std::vector<Golfer>& golfers, const std::string& amount, int index = AllGolfers) {
+Report fixedPot(const std::vector<Golfer>& golfers, const std::string& amount, Selection index = AllGolfers) {
     const Outcome outcome = buildSkinsFixedPot(makeTournament(golfers), testing::boxesWith(amount), index);
     EXPECT_FALSE(outcome.refused()) << outcome.refusal;
     return outcome.report.value_or(Report{});
 }
 
-Report carryover(const std::vector<Golfer>& golfers, const std::string& amount, int index = AllGolfers) {
+Report carryover(const std::vector<Golfer>& golfers, const std::string& amount, Selection index = AllGolfers) {
     const Outcome outcome = buildSkinsCarryover(makeTournament(golfers), testing::boxesWith(amount), index);
     EXPECT_FALSE(outcome.refused()) << outcome.refusal;
     return outcome.report.value_or(Report{});
@@ -114,7 +114,7 @@ TEST(SkinsFixedPot, WhatMakesASkin) {
          {"       1          4       Maximilian Oppenheimer-Smythe"}},
     };
     for (const Case& c : cases) {
-        const auto lines = linesOf(fixedPot(c.golfers, "1", 0).text);
+        const auto lines = linesOf(fixedPot(c.golfers, "1", Selection::flight(0)).text);
         EXPECT_EQ(
             std::vector<std::string>(lines.begin() + 3, lines.begin() + 3 + static_cast<long>(c.holeLines.size())),
             c.holeLines)
@@ -137,7 +137,7 @@ TEST(SkinsFixedPot, SameNameSharesOnePayoutLineAndNamesAreCut) {
 }
 
 TEST(SkinsFixedPot, NoSkinsStillShowsBothBlocks) {
-    const Report report = fixedPot(players(3), "5", 0);
+    const Report report = fixedPot(players(3), "5", Selection::flight(0));
     EXPECT_EQ(report.title, "Men - Fixed Pot Skins");
     EXPECT_EQ(
         report.text,
@@ -150,7 +150,7 @@ TEST(Skins, MissingScoreRefusals) {
     struct Case {
         const char* what;
         std::vector<Golfer> golfers;
-        int index;
+        Selection index;
         std::string name;  // empty: built
     };
     const std::vector<Case> cases{
@@ -167,7 +167,7 @@ TEST(Skins, MissingScoreRefusals) {
          "B"},
         {"non-players, deleted golfers, other flights are not examined",
          {{"No", Card{}, 0, 0, 1, 1}, {"deleted", Card{}}, {"Other", Card{}, 0, 0, 2}, {"A", flatCard(4)}},
-         0,
+         Selection::flight(0),
          ""},
     };
     for (const Case& c : cases) {

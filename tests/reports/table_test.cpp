@@ -34,7 +34,7 @@ std::string flat(const Table& table) {
 struct TableCase {
     const char* name;
     Kind kind;
-    int index;
+    Selection index;
     const char* skinAmount;
     const char* expected;
 };
@@ -52,7 +52,7 @@ TEST_P(ReportTables, FollowTheTextRowForRow) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ReportTables,
     ::testing::Values(
-        TableCase{"low_gross_flight2", Kind::LowGross, 1, "5.00",
+        TableCase{"low_gross_flight2", Kind::LowGross, Selection::flight(1), "5.00",
                   "Place|Golfer|Hole 1|Hole 2|Hole 3|Hole 4|Hole 5|Hole 6|Hole 7|Hole 8|Hole 9|Hole 10|Hole 11|Hole 12|"
                   "Hole 13|Hole 14|Hole 15|Hole 16|Hole 17|Hole 18|Total\n"
                   "1|Fay Fox|4|4|3|4|5|4|3|4|5|4|4|3|5|4|4|3|4|5|72\n"
@@ -76,13 +76,13 @@ INSTANTIATE_TEST_SUITE_P(
                   "3|1|Bob Baker|93|166\n"
                   "4|2|Carla Castellanos-Whitfield|88|187\n"
                   "4|2|Eve Evans|99|187\n"},
-        TableCase{"team_low_net_flight1", Kind::TeamLowNet, 0, "5.00",
+        TableCase{"team_low_net_flight1", Kind::TeamLowNet, Selection::flight(0), "5.00",
                   "Place|Team|Golfer|Gross|Handicap|Team Score\n"
                   "1|3|Gus Grant|82|15|67\n"
                   "2|0|Dan Dunn|74|0|74\n"
                   "3|1|Bob Baker|93|12|144\n"
                   "3|1|Ann Archer|73|10|144\n"},
-        TableCase{"best_ball_flight2", Kind::BestBall, 1, "5.00",
+        TableCase{"best_ball_flight2", Kind::BestBall, Selection::flight(1), "5.00",
                   "Place|Team|Golfer|Gross|Handicap|Net|Team Score\n"
                   "1|2|Carla Castellanos-Whitfield|88|18|70|66\n"
                   "1|2|Eve Evans|99|22|77|66\n"
@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "7|2|Gus Grant|1500.00\n"
                   "12|2|Eve Evans|1500.00\n"
                   "18|3|Carla Castellanos-Whitfield|1500.00\n"},
-        TableCase{"skins_carryover_flight1", Kind::SkinsCarryover, 0, "250000",
+        TableCase{"skins_carryover_flight1", Kind::SkinsCarryover, Selection::flight(0), "250000",
                   "Hole|Score|Winner|Payout\n"
                   "1|4|Ann Archer|750000.00\n"
                   "3|3|Ann Archer|1500000.00\n"

@@ -15,7 +15,7 @@ using testing::makeTournament;
 using testing::namesInOrder;
 using testing::withHoles;
 
-using Builder = std::function<Outcome(const core::Tournament&, const BoxValues&, int)>;
+using Builder = std::function<Outcome(const core::Tournament&, const BoxValues&, Selection)>;
 
 struct TeamReport {
     const char* name;
@@ -70,13 +70,13 @@ TEST(TeamLowNet, EqualNetsGoToTheLowerTeamGrossWithoutInterleaving) {
 TEST(TeamReports, TitlesAndFlightSelection) {
     const auto t = makeTournament({{"Man", flatCard(4), 0, 1, 1}, {"Lady", flatCard(4), 0, 1, 2}});
     const auto boxes = testing::boxesWith();
-    EXPECT_EQ(buildTeamLowGross(t, boxes, 0).report->title, "Men - Team Low Gross");
+    EXPECT_EQ(buildTeamLowGross(t, boxes, Selection::flight(0)).report->title, "Men - Team Low Gross");
     EXPECT_EQ(buildTeamLowGross(t, boxes, AllGolfers).report->title, " Team Low Gross");
-    EXPECT_EQ(buildTeamLowNet(t, boxes, 1).report->title, "Ladies - Team Low Net");
-    EXPECT_EQ(buildBestBall(t, boxes, 1).report->title, "Ladies - Best Ball");
+    EXPECT_EQ(buildTeamLowNet(t, boxes, Selection::flight(1)).report->title, "Ladies - Team Low Net");
+    EXPECT_EQ(buildBestBall(t, boxes, Selection::flight(1)).report->title, "Ladies - Best Ball");
     EXPECT_EQ(buildBestBall(t, boxes, AllGolfers).report->title, " Best Ball");
     // A team split across flights is scored from the flight's members only.
-    EXPECT_EQ(linesOf(buildTeamLowGross(t, boxes, 1).report->text).at(2),
+    EXPECT_EQ(linesOf(buildTeamLowGross(t, boxes, Selection::flight(1)).report->text).at(2),
               " 1.    1    Lady                     72      72");
     EXPECT_EQ(linesOf(buildTeamLowGross(t, boxes, AllGolfers).report->text).at(2),
               " 1.    1    Man                      72      144");

@@ -20,7 +20,7 @@ using testing::withHoles;
 
 constexpr std::string_view Note = "* decided by countback (last 9, 6, 3 and 1 holes)";
 
-Report built(Outcome (*build)(const core::Tournament&, const BoxValues&, int), const std::vector<Golfer>& golfers,
+Report built(Outcome (*build)(const core::Tournament&, const BoxValues&, Selection), const std::vector<Golfer>& golfers,
              TieBreak method) {
     core::Tournament t = makeTournament(golfers);
     t.TieBreakMethod = method;

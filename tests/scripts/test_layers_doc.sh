@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The layers table of docs/architecture.md says what scripts/check-layers
-# enforces: the same layers, each allowed the same layers.
+# The layers table of docs/architecture.md says what src/layers.txt says (the
+# table scripts/check-layers and the build use): the same layers, each
+# allowed the same layers.
 set -euo pipefail
 
 repo=${1:?usage: test_layers_doc.sh REPOSITORY}
@@ -8,8 +9,8 @@ repo=${1:?usage: test_layers_doc.sh REPOSITORY}
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 # "layer: allowed allowed ..." with the allowed layers sorted, one layer a line.
-from_script() {
-  sed -n 's/^ *\[\([a-z/]*\)\]="\([^"]*\)"$/\1 \2/p' "$repo/scripts/check-layers" |
+from_table() {
+  sed -n 's/^\([a-z/]*\):\(.*\)$/\1 \2/p' "$repo/src/layers.txt" |
     while read -r layer allowed; do
       echo "$layer: $(printf '%s\n' $allowed | sort | xargs)"
     done | sort
@@ -22,10 +23,10 @@ from_doc() {
     done | sort
 }
 
-script=$(from_script)
+table=$(from_table)
 doc=$(from_doc)
-[ -n "$script" ] || fail "no layers found in scripts/check-layers"
-[ "$script" = "$doc" ] || fail "docs/architecture.md and scripts/check-layers differ:
-$(diff <(echo "$script") <(echo "$doc") || true)"
+[ -n "$table" ] || fail "no layers found in src/layers.txt"
+[ "$table" = "$doc" ] || fail "docs/architecture.md and src/layers.txt differ:
+$(diff <(echo "$table") <(echo "$doc") || true)"
 
 echo "layers table: ok"

@@ -17,9 +17,9 @@ MANWIDTH=200 man --warnings --nh --nj -l "$page" >"$scratch/page" 2>"$scratch/wa
 col -b <"$scratch/page" >"$scratch/text"
 sed -n '/^SYNOPSIS/,/^DESCRIPTION/p' "$scratch/text" >"$scratch/synopsis"
 
-kinds=$(sed -n 's/^ *{"\([a-z-]*\)", Kind::.*/\1/p' "$repo/src/reports/kind_names.h")
+kinds=$(sed -n 's/^ *\.name = "\([a-z-]*\)",$/\1/p' "$repo/src/reports/kinds.h")
 commands=$(sed -n 's/^ *{"\([a-z]*\)", CommandLine::Action::.*/\1/p' "$repo/src/app/command_line.cpp")
-[ "$(wc -w <<<"$kinds")" -ge 10 ] || fail "report kinds not found in src/reports/kind_names.h"
+[ "$(wc -w <<<"$kinds")" -ge 10 ] || fail "report kinds not found in src/reports/kinds.h"
 [ "$(wc -w <<<"$commands")" -ge 5 ] || fail "commands not found in src/app/command_line.cpp"
 
 for kind in $kinds; do

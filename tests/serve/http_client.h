@@ -2,6 +2,7 @@
 // A raw HTTP client on loopback for the server tests: whole requests as
 // bytes, so that tests can also send what no browser would.
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -14,8 +15,16 @@
 
 namespace brambleton::serve::testing {
 
-inline os::UniqueFd connectTo(int port) {
+// A connection to the loopback port, from another loopback address when
+// `from` names one ("127.0.0.2").
+inline os::UniqueFd connectTo(int port, const char* from = nullptr) {
     os::UniqueFd fd(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+    if (from != nullptr) {
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        ::inet_pton(AF_INET, from, &source.sin_addr);
+        if (::bind(fd.get(), reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) return {};
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -75,6 +84,16 @@ inline std::string get(int port, std::string_view path, std::string_view method 
 inline int statusOf(std::string_view answer) {
     if (!answer.starts_with("HTTP/1.") || answer.size() < 12) return 0;
     return std::stoi(std::string(answer.substr(9, 3)));
+}
+
+// The value of a header of an answer ("ETag"), empty when it has none.
+inline std::string headerOf(std::string_view answer, std::string_view name) {
+    const std::string_view head = answer.substr(0, answer.find("\r\n\r\n"));
+    const std::string wanted = "\r\n" + std::string(name) + ": ";
+    const std::size_t at = head.find(wanted);
+    if (at == std::string_view::npos) return {};
+    const std::size_t start = at + wanted.size();
+    return std::string(head.substr(start, head.find("\r\n", start) - start));
 }
 
 inline std::string bodyOf(std::string_view answer) {

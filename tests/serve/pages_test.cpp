@@ -20,7 +20,7 @@ std::vector<std::string> listed(const Snapshot& s) {
     std::vector<std::string> out;
     for (const Standing& st : s.standings) {
         out.push_back(std::string(st.kindName) +
-                      (st.index == reports::AllGolfers ? "/all" : "/" + std::to_string(st.index + 1)));
+                      (st.selection.isAllGolfers() ? "/all" : "/" + std::to_string(st.selection.flightNumber())));
     }
     return out;
 }
@@ -118,7 +118,7 @@ TEST(Pages, EveryTextIsEscapedAndTheRefusalAndReadFailureShow) {
     t.FlightDesc[1] = "\"Ladies\" <i>";
     t.HoleHdcp[0] = 0;  // Best Ball refuses an incomplete course
     const auto s = makeSnapshot(t, reports::boxValuesOf(t), 2, "Can't open specified file.\r\rline 3: <bad>");
-    for (const std::string* body : {&s->indexPage, &s->tvPage, &s->event}) {
+    for (const std::string* body : {&s->indexPage, &s->tvPage, &s->standingsHtml}) {
         EXPECT_EQ(body->find("<b>Al"), std::string::npos);
         EXPECT_EQ(body->find("<script>alert"), std::string::npos);
         EXPECT_EQ(body->find("<i>"), std::string::npos);
@@ -145,7 +145,9 @@ TEST(Pages, TheIndexPageFollowsEventsFromItsVersionAndRefreshesOnlyWithoutScript
               std::string::npos);
     EXPECT_NE(s->indexPage.find("name=\"viewport\""), std::string::npos);
     EXPECT_NE(s->indexPage.find("new EventSource('/events?v='"), std::string::npos);
-    EXPECT_EQ(s->event, serverSentEvent(12, s->standingsHtml));
+    // The event names the version only; the page fetches the sections after it.
+    EXPECT_EQ(s->event, serverSentEvent(12, "12"));
+    EXPECT_NE(s->indexPage.find("fetch('/standings.html'"), std::string::npos);
 }
 
 }  // namespace

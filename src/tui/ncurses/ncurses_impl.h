@@ -15,6 +15,7 @@
 
 #include "tui/ncurses/ncurses_keys.h"
 #include "tui/ncurses/ncurses_look.h"
+#include "tui/ncurses/ncurses_paint.h"
 #include "tui/ncurses/ncurses_terminal.h"
 #include "tui/ncurses/terminal_signals.h"
 
@@ -68,17 +69,28 @@ struct NcursesTerminal::Impl {
     std::map<std::pair<short, short>, short> pairs;
     CellBuffer frame;
     bool haveFrame = false;
+    // On a terminal that speaks ECMA-48 with a UTF-8 locale the backend writes
+    // the frames itself (ncurses_paint.h): ncurses sends each colour change as
+    // two sequences and ends every refresh by parking the cursor and
+    // resetting the attributes. ncurses keeps the input, the modes, the notice
+    // for a terminal that is too small, and every other terminal.
+    bool directPaint = false;
+    bool backColourErase = false;
+    PaintCaps paintCaps;
+    PaintState painted;
     int cursorRow = -1;
     int cursorCol = -1;
     int cursorShown = -1;
     bool noticeShown = false;
     std::optional<std::string> title;
     QuitSignals quitSignals;
+    SuspendSignal suspendSignal;
     CrashRestore crashRestore;
 
     // Life cycle (ncurses_terminal.cpp).
     void start();
     void finish();
+    void suspend();
     int definePasteMarker(std::string_view sequence, int preferred);
 
     // Input (terminal_input.cpp).
@@ -91,11 +103,14 @@ struct NcursesTerminal::Impl {
 
     // Output (terminal_output.cpp).
     void draw();
+    void afterResize();
     void drawNotice(int height, int width);
+    void handOver();
+    [[nodiscard]] PaintScreen paintScreen() const;
     void placeCursor();
     void setTitle(std::string_view text);
-    short pairFor(Colour fg, Colour bg, bool brightFg);
-    cchar_t cellChar(char32_t ch, const Look& look);
+    short pairFor(short fg, short bg);
+    cchar_t cellChar(char32_t ch, const Pen& pen);
 };
 
 }  // namespace brambleton::tui

@@ -41,6 +41,46 @@ std::string capability(const char* name) {
     return out;
 }
 
+// Whether the terminal's strings are the ECMA-48 ones the backend writes
+// itself (ncurses_paint.h): cursor addressing, the attributes, the colours of
+// the palette in use and the clear; and no scroll from the last cell (an
+// automatic margin only with the wrap held back).
+bool speaksEcma48(Palette palette, bool sixteenColours) {
+    const auto expands = [](const char* name, int value, std::string_view want) {
+        const std::string cap = capability(name);
+        return !cap.empty() && std::string_view(::tiparm(cap.c_str(), value)) == want;
+    };
+    const std::string cup = capability("cup");
+    if (cup.empty() || std::string_view(::tiparm(cup.c_str(), 4, 9)) != "\033[5;10H") {
+        return false;
+    }
+    if (::tigetflag("am") > 0 && ::tigetflag("xenl") <= 0) {
+        return false;
+    }
+    const std::pair<const char*, std::string_view> attributes[] = {
+        {"bold", "\033[1m"}, {"dim", "\033[2m"}, {"smul", "\033[4m"}, {"rev", "\033[7m"}};
+    for (const auto& [name, want] : attributes) {
+        if (capability(name) != want) {
+            return false;
+        }
+    }
+    const std::string clear = capability("clear");
+    if (clear != "\033[H\033[2J" && clear != "\033[H\033[J") {
+        return false;
+    }
+    if (palette == Palette::Colour) {
+        for (int n = 0; n < (sixteenColours ? 16 : 8); ++n) {
+            const std::string digit = std::to_string(n % 8);
+            const bool bright = n >= 8;
+            if (!expands("setaf", n, "\033[" + std::string(bright ? "9" : "3") + digit + "m") ||
+                !expands("setab", n, "\033[" + std::string(bright ? "10" : "4") + digit + "m")) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
 bool localeIsUtf8() {
     const std::string_view codeset = ::nl_langinfo(CODESET);
     return codeset == "UTF-8" || codeset == "utf-8" || codeset == "UTF8" || codeset == "utf8";
@@ -61,9 +101,11 @@ void NcursesTerminal::Impl::start() {
     // Ours before newterm: ncurses installs its own SIGINT/SIGTERM handlers
     // (which exit at once) only where it finds the default action.
     quitSignals.install();
+    suspendSignal.install();
 
     screen = ::newterm(nullptr, stdout, stdin);
     if (screen == nullptr) {
+        suspendSignal.restore();
         quitSignals.restore();
         throw TerminalUnavailable(std::string("brambleton: unknown terminal type \"") + term + "\"");
     }
@@ -71,6 +113,7 @@ void NcursesTerminal::Impl::start() {
         ::endwin();
         ::delscreen(screen);
         screen = nullptr;
+        suspendSignal.restore();
         quitSignals.restore();
         throw TerminalUnavailable(std::string("brambleton: terminal \"") + term +
                                   "\" has no cursor addressing; use a full-screen terminal");
@@ -95,6 +138,19 @@ void NcursesTerminal::Impl::start() {
         ::use_default_colors();
     } else {
         palette = Palette::Monochrome;
+    }
+
+    directPaint = utf8 && speaksEcma48(palette, sixteenColours);
+    if (directPaint) {
+        backColourErase = ::tigetflag("bce") > 0;
+        paintCaps.eraseChars = backColourErase && capability("ech") == "\033[%p1%dX";
+        paintCaps.clear = capability("clear");
+        paintCaps.cursorHide = capability("civis");
+        paintCaps.cursorShow = capability("cnorm");
+        // ncurses' first refresh (it clears the screen) is taken now: after
+        // it ncurses' own screen is untouched, and reading keys never
+        // refreshes it over the frames.
+        ::wrefresh(stdscr);
     }
 
     // Raw press and release: the backend tells double clicks itself, so a
@@ -140,13 +196,43 @@ void NcursesTerminal::Impl::finish() {
         if (mouse) {
             ::mousemask(0, nullptr);
         }
+        if (directPaint) {
+            // The cursor comes back with ncurses' curs_set below.
+            writeAll(STDOUT_FILENO, release(painted, terminalSize().rows - 1));
+        }
         sendControl(std::string(pasteOff) + std::string(metaEscapeOff) + std::string(titlePop));
         ::curs_set(1);
         ::endwin();
         ::delscreen(screen);
         screen = nullptr;
     }
+    suspendSignal.restore();
     quitSignals.restore();
+}
+
+// A suspend: the terminal given back as at the end (attributes reset, the
+// cursor parked and shown, the modes undone), the program stopped, and on
+// continuing the terminal taken again and the frame painted in full.
+void NcursesTerminal::Impl::suspend() {
+    handOver();
+    if (directPaint) {
+        writeAll(STDOUT_FILENO, paintCaps.cursorShow);
+    } else {
+        ::curs_set(1);
+    }
+    sendControl(std::string(pasteOff) + std::string(metaEscapeOff) + std::string(titlePop));
+    ::endwin();
+    suspendSignal.stopNow();
+    ::clearok(curscr, TRUE);
+    ::wrefresh(stdscr);  // ncurses' own modes back, the screen cleared
+    sendControl(std::string(pasteOn) + std::string(metaEscapeOn) + std::string(titlePush));
+    if (title) {
+        sendControl("\033]2;" + *title + "\007");
+    }
+    painted = PaintState{};
+    cursorShown = -1;
+    noticeShown = false;
+    draw();
 }
 
 NcursesTerminal::NcursesTerminal() : impl_(std::make_unique<Impl>()) {

@@ -85,6 +85,10 @@ std::optional<InputEvent> NcursesTerminal::Impl::read() {
         if (receivedQuitSignal() != 0) {
             return std::nullopt;
         }
+        if (SuspendSignal::take()) {
+            suspend();
+            continue;
+        }
         std::optional<InputEvent> event;
         if (!pending.empty()) {
             event = pending.front();
@@ -104,9 +108,7 @@ std::optional<InputEvent> NcursesTerminal::Impl::read() {
             continue;
         }
         if (std::holds_alternative<ResizeEvent>(*event)) {
-            ::werase(stdscr);
-            noticeShown = false;
-            draw();
+            afterResize();
             return event;
         }
         if (tooSmall()) {

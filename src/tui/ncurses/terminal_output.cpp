@@ -1,6 +1,8 @@
 // The output half of the ncurses terminal: the cell buffer in the fixed
 // colour scheme, the cursor, the notice for a terminal that is too small, and
 // the window title.
+#include <unistd.h>
+
 #include <array>
 #include <climits>
 #include <cstdio>
@@ -19,8 +21,6 @@ bool currentCharsetHolds(char32_t ch) {
     return std::wcrtomb(buffer.data(), static_cast<wchar_t>(ch), &state) != static_cast<std::size_t>(-1);
 }
 
-short colourNumber(Colour c) { return static_cast<short>(c); }
-
 }  // namespace
 
 // A control sequence ncurses does not know, sent at once: putp goes through
@@ -37,9 +37,8 @@ ResizeEvent terminalSize() {
     return ResizeEvent{height, width};
 }
 
-short NcursesTerminal::Impl::pairFor(Colour fg, Colour bg, bool brightFg) {
-    const short fgNumber = brightFg && fg < Colour::Grey ? static_cast<short>(colourNumber(fg) + 8) : colourNumber(fg);
-    const auto key = std::make_pair(fgNumber, colourNumber(bg));
+short NcursesTerminal::Impl::pairFor(short fg, short bg) {
+    const auto key = std::make_pair(fg, bg);
     if (const auto found = pairs.find(key); found != pairs.end()) {
         return found->second;
     }
@@ -52,42 +51,49 @@ short NcursesTerminal::Impl::pairFor(Colour fg, Colour bg, bool brightFg) {
     return next;
 }
 
-cchar_t NcursesTerminal::Impl::cellChar(char32_t ch, const Look& look) {
+cchar_t NcursesTerminal::Impl::cellChar(char32_t ch, const Pen& pen) {
     attr_t attrs = A_NORMAL;
-    // With sixteen colours, bold text is drawn in the bright colour instead:
-    // it looks the same and every change of look costs a few bytes less
-    // (no attribute reset before the colours).
-    const bool brightForBold = palette == Palette::Colour && sixteenColours;
-    if (look.bold && !brightForBold) {
-        attrs |= A_BOLD;
-    }
-    if (look.reverse) {
-        attrs |= A_REVERSE;
-    }
-    if (look.dim) {
-        attrs |= A_DIM;
-    }
-    if (look.underline) {
-        attrs |= A_UNDERLINE;
-    }
-    short pair = 0;
-    if (palette == Palette::Colour) {
-        Colour fg = look.fg;
-        Colour bg = look.bg == Colour::Grey && !sixteenColours ? Colour::Black : look.bg;
-        if (fg == Colour::Grey && !sixteenColours) {
-            const bool darkBg = bg == Colour::Black || bg == Colour::Blue;
-            fg = darkBg ? Colour::White : Colour::Black;
-            attrs |= A_DIM;
+    const std::pair<bool, attr_t> attributes[] = {
+        {pen.bold, A_BOLD}, {pen.reverse, A_REVERSE}, {pen.dim, A_DIM}, {pen.underline, A_UNDERLINE}};
+    for (const auto& [on, attr] : attributes) {
+        if (on) {
+            attrs |= attr;
         }
-        pair = pairFor(fg, bg, look.bold && brightForBold);
     }
+    const short pair = palette == Palette::Colour ? pairFor(pen.fg, pen.bg) : 0;
     const std::array<wchar_t, 2> text = {static_cast<wchar_t>(displayChar(ch, utf8, currentCharsetHolds)), L'\0'};
     cchar_t cell{};
     ::setcchar(&cell, text.data(), attrs, pair, nullptr);
     return cell;
 }
 
+PaintScreen NcursesTerminal::Impl::paintScreen() const {
+    PaintScreen cells{};
+    for (int r = 0; r < ScreenRows; ++r) {
+        const auto looks = rowLooks(frame, r, palette);
+        for (int c = 0; c < ScreenCols; ++c) {
+            PaintCell& cell = cells.at(static_cast<std::size_t>(r) * ScreenCols + static_cast<std::size_t>(c));
+            cell.ch = displayChar(frame.at(r, c).ch, utf8, currentCharsetHolds);
+            cell.pen = lookPen(looks.at(static_cast<std::size_t>(c)), palette, sixteenColours);
+        }
+    }
+    return cells;
+}
+
+// Before ncurses writes to the terminal again (the notice, a resize, the
+// end): the attributes it believes are set, the cursor parked, and a full
+// repaint on its next refresh, since the screen is no longer what it last
+// drew.
+void NcursesTerminal::Impl::handOver() {
+    if (!directPaint) {
+        return;
+    }
+    writeAll(STDOUT_FILENO, release(painted, terminalSize().rows - 1));
+    ::clearok(curscr, TRUE);
+}
+
 void NcursesTerminal::Impl::drawNotice(int height, int width) {
+    handOver();
     ::werase(stdscr);
     const std::array<std::string, 2> lines = {
         "Brambleton needs a terminal of 80 x 25.",
@@ -96,7 +102,9 @@ void NcursesTerminal::Impl::drawNotice(int height, int width) {
     for (std::size_t i = 0; i < lines.size() && static_cast<int>(i) < height; ++i) {
         mvwaddnstr(stdscr, static_cast<int>(i), 0, lines.at(i).c_str(), width);
     }
-    if (cursorShown != 0) {
+    if (directPaint) {
+        writeAll(STDOUT_FILENO, paintCaps.cursorHide);
+    } else if (cursorShown != 0) {
         ::curs_set(0);
         cursorShown = 0;
     }
@@ -128,10 +136,17 @@ void NcursesTerminal::Impl::draw() {
         ::werase(stdscr);
         noticeShown = false;
     }
+    if (directPaint) {
+        const ResizeEvent size = terminalSize();
+        paintCaps.clearInColour = backColourErase && size.rows == ScreenRows && size.cols == ScreenCols;
+        writeAll(STDOUT_FILENO, paint(painted, paintScreen(), cursorRow, cursorCol, paintCaps));
+        return;
+    }
     for (int r = 0; r < ScreenRows; ++r) {
         const auto looks = rowLooks(frame, r, palette);
         for (int c = 0; c < ScreenCols; ++c) {
-            const cchar_t cell = cellChar(frame.at(r, c).ch, looks.at(static_cast<std::size_t>(c)));
+            const Pen pen = lookPen(looks.at(static_cast<std::size_t>(c)), palette, sixteenColours);
+            const cchar_t cell = cellChar(frame.at(r, c).ch, pen);
             // The bottom right cell of a terminal of exactly 80 x 25 reports
             // an error (the cursor cannot move past it) but is written.
             mvwadd_wch(stdscr, r, c, &cell);
@@ -139,6 +154,19 @@ void NcursesTerminal::Impl::draw() {
     }
     placeCursor();
     ::wrefresh(stdscr);
+}
+
+// After a resize ncurses has touched its screen: with the backend painting
+// itself, ncurses' repaint is taken now, or the next read would send it over
+// the frame.
+void NcursesTerminal::Impl::afterResize() {
+    ::werase(stdscr);
+    noticeShown = false;
+    if (directPaint) {
+        handOver();
+        ::wrefresh(stdscr);
+    }
+    draw();
 }
 
 // The window-title escape (OSC 2), sent only when the title changes.

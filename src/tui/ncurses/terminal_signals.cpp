@@ -15,6 +15,7 @@ namespace {
 // signal that asked the program to end, and what a crash handler needs to give
 // the terminal back (bytes prepared at start-up, the modes from before).
 volatile std::sig_atomic_t endingSignalNumber = 0;
+volatile std::sig_atomic_t suspendAsked = 0;
 
 struct CrashState {
     std::array<char, 512> bytes{};
@@ -26,26 +27,14 @@ CrashState crashState;
 
 extern "C" void onQuitSignal(int sig) { endingSignalNumber = sig; }
 
-void writeAll(int fd, const char* data, std::size_t length) {
-    while (length > 0) {
-        const ssize_t n = ::write(fd, data, length);
-        if (n < 0 && errno == EINTR) {
-            continue;
-        }
-        if (n <= 0) {
-            return;
-        }
-        data += n;
-        length -= static_cast<std::size_t>(n);
-    }
-}
+extern "C" void onSuspendSignal(int /*sig*/) { suspendAsked = 1; }
 
 // Only async-signal-safe calls: write, tcsetattr, raise. The handler was
 // installed with SA_RESETHAND, so the raise ends the program with the
 // signal's own default action (core dump included).
 extern "C" void onCrashSignal(int sig) {
     const int savedErrno = errno;
-    writeAll(STDOUT_FILENO, crashState.bytes.data(), crashState.length);
+    writeAll(STDOUT_FILENO, std::string_view(crashState.bytes.data(), crashState.length));
     if (crashState.haveModes) {
         ::tcsetattr(STDIN_FILENO, TCSANOW, &crashState.modes);
     }
@@ -65,6 +54,19 @@ void installHandler(int sig, void (*handler)(int), int flags, struct sigaction& 
 
 int receivedQuitSignal() { return endingSignalNumber; }
 
+void writeAll(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        if (n <= 0) {
+            return;
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
 void QuitSignals::install() {
     for (std::size_t i = 0; i < signals.size(); ++i) {
         installHandler(signals.at(i), onQuitSignal, 0, previous_.at(i));
@@ -80,6 +82,34 @@ void QuitSignals::restore() {
         ::sigaction(signals.at(i), &previous_.at(i), nullptr);
     }
     installed_ = false;
+}
+
+void SuspendSignal::install() {
+    installHandler(SIGTSTP, onSuspendSignal, 0, previous_);
+    installed_ = true;
+}
+
+void SuspendSignal::restore() {
+    if (installed_) {
+        ::sigaction(SIGTSTP, &previous_, nullptr);
+        installed_ = false;
+    }
+}
+
+bool SuspendSignal::take() {
+    const bool asked = suspendAsked != 0;
+    suspendAsked = 0;
+    return asked;
+}
+
+void SuspendSignal::stopNow() {
+    struct sigaction ours {};
+    struct sigaction standard {};
+    standard.sa_handler = SIG_DFL;
+    sigemptyset(&standard.sa_mask);
+    ::sigaction(SIGTSTP, &standard, &ours);
+    ::raise(SIGTSTP);
+    ::sigaction(SIGTSTP, &ours, nullptr);
 }
 
 void CrashRestore::saveModes() { crashState.haveModes = ::tcgetattr(STDIN_FILENO, &crashState.modes) == 0; }

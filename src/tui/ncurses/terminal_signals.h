@@ -14,6 +14,10 @@
 
 namespace brambleton::tui {
 
+// Writes every byte (again after EINTR or a short write) until an error;
+// async-signal-safe, so the crash handler uses it too.
+void writeAll(int fd, std::string_view bytes);
+
 // The signal (SIGINT, SIGTERM, SIGHUP) that asked the program to end, or 0.
 [[nodiscard]] int receivedQuitSignal();
 
@@ -27,6 +31,26 @@ public:
 
 private:
     std::array<struct sigaction, signals.size()> previous_{};
+    bool installed_ = false;
+};
+
+// SIGTSTP (a suspend asked of the program from outside: in raw mode Ctrl+Z
+// is a key) noted while installed, so that the event loop gives the terminal
+// back before the program stops, and takes it again when it continues.
+// Installed before ncurses starts, so that ncurses leaves SIGTSTP alone.
+class SuspendSignal {
+public:
+    void install();
+    void restore();
+    // Whether a suspend was asked for since the last call.
+    [[nodiscard]] static bool take();
+    // Stops the program as SIGTSTP's own action would; returns once it has
+    // been continued (at once where the kernel does not stop it: a process
+    // group without a job-control shell).
+    void stopNow();
+
+private:
+    struct sigaction previous_ {};
     bool installed_ = false;
 };
 
