@@ -22,11 +22,14 @@ inline constexpr LoadedOnFirstUse PdfLibraries[] = {
 };
 inline constexpr LoadedOnFirstUse CupsLibrary{"libcups.so.2",
                                               "Printing needs the CUPS library (libcups2); it could not be loaded: "};
+inline constexpr LoadedOnFirstUse MicrohttpdLibrary{
+    "libmicrohttpd.so.12", "The leaderboard needs the microhttpd library (libmicrohttpd12); it could not be loaded: "};
 
 class MissingLibrary {
 public:
-    explicit MissingLibrary(std::string_view soname) {
-        const std::string setting = std::string(soname) + "=libbrambleton-missing.so.0";
+    // The loads of soname open instead, by default a name that does not exist.
+    explicit MissingLibrary(std::string_view soname, std::string_view instead = "libbrambleton-missing.so.0") {
+        const std::string setting = std::string(soname) + "=" + std::string(instead);
         ::setenv("BRAMBLETON_LIBRARIES", setting.c_str(), 1);
     }
     MissingLibrary(const MissingLibrary&) = delete;

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
 # The heavy libraries are loaded on first use only: a text report of every
 # kind, the windows' start and a walk through their menus load none of CUPS,
-# cairo, fontconfig or libpaper (the dynamic loader's own record, LD_DEBUG),
-# and the text path no ncurses either; a PDF does load cairo, so the record
-# is seen to work. A library that cannot be loaded (the loader's test seam,
-# BRAMBLETON_LIBRARIES) ends the command with status 4 and no file, and in the
-# windows shows its message and leaves them running.
+# cairo, fontconfig, libpaper or microhttpd (the dynamic loader's own record,
+# LD_DEBUG), and the text path no ncurses either; a PDF does load cairo and
+# the leaderboard microhttpd, so the record is seen to work. A library that
+# cannot be loaded (the loader's test seam, BRAMBLETON_LIBRARIES) ends the
+# command with status 4 and no file (for --serve before the windows start),
+# and in the windows shows its message and leaves them running.
 source "$(dirname "$0")/lib.sh" "$@"
 
-HEAVY='lib(cups|cairo|fontconfig|paper)\.so'
+HEAVY='lib(cups|cairo|fontconfig|paper|microhttpd)\.so'
 GOLDEN=$FIXTURES/reports_golden.GLF
 
 # loaded LOG... : the libraries the dynamic loader opened, one per line.
@@ -45,6 +46,31 @@ for soname in libcairo.so.2 libfontconfig.so.1 libpaper.so.1; do
     grep -qE "^brambleton report: PDF output needs the [a-z ]+ library \([a-z0-9]+\); it could not be loaded: libbrambleton-missing\.so\.0: " \
         "$E2E_DIR/err" || fail "message without $soname: $(cat "$E2E_DIR/err")"
     [ ! -e "$E2E_DIR/missing.pdf" ] || fail "a file was written without $soname"
+done
+
+# ---- The leaderboard loads microhttpd; without it serve and --serve end with 4 ----
+LD_DEBUG=files LD_DEBUG_OUTPUT="$E2E_DIR/serve" "$BIN" serve "$GOLDEN" --listen 127.0.0.1:0 >"$E2E_DIR/serve.out" 2>&1 &
+server=$!
+for _ in $(seq 100); do
+    grep -q '^Leaderboard: ' "$E2E_DIR/serve.out" && break
+    sleep 0.05
+done
+kill "$server"
+wait "$server" || true
+grep -q '^Leaderboard: ' "$E2E_DIR/serve.out" || fail "serve did not start: $(cat "$E2E_DIR/serve.out")"
+loaded "$E2E_DIR"/serve.* | grep -q 'libmicrohttpd\.so\.12' ||
+    fail "the leaderboard served without loading microhttpd: $(loaded "$E2E_DIR"/serve.*)"
+MHD_MESSAGE='^brambleton: The leaderboard needs the microhttpd library \(libmicrohttpd12\); it could not be loaded: '
+for words in "serve $GOLDEN --listen 127.0.0.1:0" "--serve 127.0.0.1:0 $GOLDEN"; do
+    for instead in libbrambleton-missing.so.0 libz.so.1; do
+        status=0
+        # shellcheck disable=SC2086 # the words are split on purpose
+        BRAMBLETON_LIBRARIES="libmicrohttpd.so.12=$instead" timeout 10 "$BIN" $words \
+            </dev/null >"$E2E_DIR/out" 2>"$E2E_DIR/err" || status=$?
+        expect_eq "status of '$words' with $instead for microhttpd" 4 "$status"
+        grep -qE "$MHD_MESSAGE" "$E2E_DIR/err" || fail "message of '$words' with $instead: $(cat "$E2E_DIR/err")"
+        [ ! -s "$E2E_DIR/out" ] || fail "'$words' with $instead wrote: $(cat "$E2E_DIR/out")"
+    done
 done
 
 # ---- The windows: start, menus, a report, Exit ----

@@ -34,12 +34,13 @@ grep -q '^ Package: brambleton$' "$scratch/info" || fail "package name: $(cat "$
 depends=$(sed -n 's/^ Depends: //p' "$scratch/info")
 [ -n "$depends" ] || fail "no Depends line"
 case "$depends" in *libc6*) ;; *) fail "the C library is missing from Depends: $depends" ;; esac
-# ncurses is linked in; printing and PDF libraries are loaded on first use.
-if grep -Eq 'libncursesw|libtinfo|libcups|libcairo|libfontconfig|libpaper' <<<"$depends"; then
+# ncurses is linked in; the printing, PDF and leaderboard libraries are loaded
+# on first use.
+if grep -Eq 'libncursesw|libtinfo|libcups|libcairo|libfontconfig|libpaper|libmicrohttpd' <<<"$depends"; then
   fail "a library linked in or loaded on first use is in Depends: $depends"
 fi
 recommends=$(sed -n 's/^ Recommends: //p' "$scratch/info")
-for package in libcups2 libcairo2 libfontconfig1 libpaper1; do
+for package in libcups2 libcairo2 libfontconfig1 libpaper1 libmicrohttpd12; do
   case ", $recommends," in *", $package,"*) ;; *) fail "$package is not recommended: $recommends" ;; esac
 done
 if grep -Eq -- '-dev\b|gtest|gmock|benchmark|cmake|clang' <<<"$depends"; then
