@@ -12,7 +12,9 @@
    most 1.2x.
 
   bench/start_up.py [--rounds N] [BINARY [FILE]]
-  (defaults: build/brambleton, tests/fixtures/reports_golden.GLF; needs cc,
+  (defaults: build/brambleton, and a full field that every kind is made for,
+  72 golfers in teams with par and hole handicaps, written by
+  tests/browser/make_field.py; needs cc,
   tmux and the ncursesw development files; bench/peak_rss.c and
   bench/bare_screen.c are compiled on the fly)
 Standard library only. Measure a release build (make build).
@@ -167,7 +169,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--rounds", type=int, default=200)
     parser.add_argument("binary", nargs="?", default="build/brambleton")
-    parser.add_argument("file", nargs="?", default="tests/fixtures/reports_golden.GLF")
+    parser.add_argument("file", nargs="?")
     args = parser.parse_args()
     binary = os.path.abspath(args.binary)
     if not os.access(binary, os.X_OK):
@@ -175,7 +177,11 @@ def main():
     with tempfile.TemporaryDirectory() as tmp:
         helper = os.path.join(tmp, "peak_rss")
         subprocess.run(["cc", "-O2", os.path.join(HERE, "peak_rss.c"), "-o", helper], check=True)
-        reports_against_cat(binary, os.path.abspath(args.file), args.rounds, helper)
+        field = os.path.abspath(args.file) if args.file else os.path.join(tmp, "FIELD.GLF")
+        if not args.file:
+            subprocess.run([sys.executable, os.path.join(HERE, "..", "tests", "browser", "make_field.py"), field],
+                           check=True)
+        reports_against_cat(binary, field, args.rounds, helper)
     print()
     windows_against_bare(binary, max(args.rounds // 5, 10))
 
