@@ -23,13 +23,13 @@ struct Attempt {
 
 // The first free recovery name in dir, written; stops at the first failure
 // that is not a name already taken.
-Attempt writeInto(const std::string& dir, core::Tournament& T, const core::RunningState& S,
+Attempt writeInto(const std::string& dir, core::Tournament& t, const core::RunningState& S,
                   const core::FileWindows& windows) {
     const std::string taken = std::strerror(EEXIST);
     Attempt attempt;
     for (int n = 1; n <= MaxRecoveryNames; ++n) {
         attempt.path = core::fullPath(dir, recoveryName(S, n));
-        attempt.result = core::writeNewTournamentFile(attempt.path, T, windows);
+        attempt.result = core::writeNewTournamentFile(attempt.path, t, windows);
         if (attempt.result.ok || attempt.result.error != taken) return attempt;
     }
     return attempt;
@@ -65,11 +65,11 @@ std::string stateDirectory(const char* xdgStateHome, const char* home) {
     return {};
 }
 
-KeptChanges keepUnsavedChanges(core::Tournament& T, const core::RunningState& S, const core::FileWindows& windows,
+KeptChanges keepUnsavedChanges(core::Tournament& t, const core::RunningState& S, const core::FileWindows& windows,
                                const std::string& stateDir) {
     if (!S.DataChanged) return {};
     const std::string beside = S.FilePath.empty() ? std::string(".") : S.FilePath;
-    const Attempt first = writeInto(beside, T, S, windows);
+    const Attempt first = writeInto(beside, t, S, windows);
     if (first.result.ok) return {first.path, {}, {}, {}};
     if (stateDir.empty()) return {first.path, first.result.error, {}, {}};
     KeptChanges kept{first.path, first.result.error, beside, first.result.error};
@@ -78,14 +78,14 @@ KeptChanges keepUnsavedChanges(core::Tournament& T, const core::RunningState& S,
         kept.error = std::move(made);
         return kept;
     }
-    const Attempt second = writeInto(stateDir, T, S, windows);
+    const Attempt second = writeInto(stateDir, t, S, windows);
     kept.path = second.path;
     kept.error = second.result.ok ? std::string() : second.result.error;
     return kept;
 }
 
-KeptChanges keepUnsavedChanges(core::Tournament& T, const core::RunningState& S, const core::FileWindows& windows) {
-    return keepUnsavedChanges(T, S, windows, stateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
+KeptChanges keepUnsavedChanges(core::Tournament& t, const core::RunningState& S, const core::FileWindows& windows) {
+    return keepUnsavedChanges(t, S, windows, stateDirectory(std::getenv("XDG_STATE_HOME"), std::getenv("HOME")));
 }
 
 std::string keptChangesMessage(const KeptChanges& kept) {

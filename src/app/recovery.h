@@ -36,10 +36,10 @@ struct KeptChanges {
 
 // Writes the tournament to the first free recovery name beside its file when
 // it has unsaved changes, else in stateDir (created when missing).
-KeptChanges keepUnsavedChanges(core::Tournament& T, const core::RunningState& S, const core::FileWindows& windows,
+KeptChanges keepUnsavedChanges(core::Tournament& t, const core::RunningState& S, const core::FileWindows& windows,
                                const std::string& stateDir);
 // The same with the state directory of this user's environment.
-KeptChanges keepUnsavedChanges(core::Tournament& T, const core::RunningState& S, const core::FileWindows& windows);
+KeptChanges keepUnsavedChanges(core::Tournament& t, const core::RunningState& S, const core::FileWindows& windows);
 
 // The line that tells the user where the changes are (without a line end);
 // empty when nothing needed keeping.

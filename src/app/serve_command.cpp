@@ -14,6 +14,7 @@
 #include "app/command_line.h"
 #include "app/command_options.h"
 #include "os/unique_fd.h"
+#include "render/formats.h"
 #include "serve/file_follower.h"
 #include "serve/file_watch.h"
 #include "serve/server.h"
@@ -67,18 +68,7 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
 }
 
 // A message for the terminal: CR LF and lone CR become line ends.
-std::string forTerminal(std::string_view text) {
-    std::string lines;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r') {
-            if (i + 1 < text.size() && text[i + 1] == '\n') continue;
-            lines.push_back('\n');
-            continue;
-        }
-        lines.push_back(text[i]);
-    }
-    return text::cp437ToUtf8(lines);
-}
+std::string forTerminal(std::string_view text) { return render::terminalText(text, text::LineEnds::Any); }
 
 }  // namespace
 

@@ -55,7 +55,7 @@ struct Leaderboard {
     StartFailure failure;
 };
 
-Leaderboard startLeaderboard(const std::string& address, const core::Tournament& T) {
+Leaderboard startLeaderboard(const std::string& address, const core::Tournament& t) {
     Leaderboard leaderboard;
     serve::Listener listener = serve::openListener(*serve::parseListenAddress(address));
     if (!listener.error.empty()) {
@@ -63,7 +63,7 @@ Leaderboard startLeaderboard(const std::string& address, const core::Tournament&
         return leaderboard;
     }
     os::Result<std::unique_ptr<serve::Server>> started = serve::Server::start(
-        std::move(listener), serve::leaderboardRoutes(), serve::makeSnapshot(T, reports::boxValuesOf(T), 0));
+        std::move(listener), serve::leaderboardRoutes(), serve::makeSnapshot(t, reports::boxValuesOf(t), 0));
     if (started) {
         leaderboard.server = std::move(*started);
     } else {
@@ -74,14 +74,14 @@ Leaderboard startLeaderboard(const std::string& address, const core::Tournament&
 
 }  // namespace
 
-int runWindows(const WindowsOptions& options, core::Tournament& T, core::RunningState& S, std::ostream& err) {
+int runWindows(const WindowsOptions& options, core::Tournament& t, core::RunningState& S, std::ostream& err) {
     // The printer is chosen before the terminal is taken over; choosing it
     // touches nothing (the destination is opened for each job).
     const std::unique_ptr<os::Printer> printer = os::choosePrinter(options.printer, std::getenv("BRAMBLETON_PRINTER"));
 
     Leaderboard leaderboard;
     if (options.serve) {
-        leaderboard = startLeaderboard(*options.serve, T);
+        leaderboard = startLeaderboard(*options.serve, t);
         if (!leaderboard.server) {
             err << leaderboard.failure.message << '\n';
             return leaderboard.failure.status;
@@ -102,9 +102,9 @@ int runWindows(const WindowsOptions& options, core::Tournament& T, core::Running
     {
         FirstKeyWatch watch(*terminal);
         tui::App app(watch);
-        forms::Forms forms(app, T, S, *printer);
+        forms::Forms forms(app, t, S, *printer);
         std::uint64_t version = 0;
-        const auto publish = [&] { leaderboard.server->publish(serve::makeSnapshot(T, forms.boxValues(), ++version)); };
+        const auto publish = [&] { leaderboard.server->publish(serve::makeSnapshot(t, forms.boxValues(), ++version)); };
         if (leaderboard.server) forms.tournamentChangedListeners.push_back(publish);
         try {
             forms.startUp(options.file);
@@ -126,7 +126,7 @@ int runWindows(const WindowsOptions& options, core::Tournament& T, core::Running
         if (const int signal = terminal->endingSignal(); signal != 0) status = 128 + signal;
         // File > Exit has asked about unsaved changes; any other way out keeps
         // them in a recovery file rather than dropping them.
-        if (status != 0 || !failure.empty()) kept = keepUnsavedChanges(T, S, forms::FormsFileWindows(forms));
+        if (status != 0 || !failure.empty()) kept = keepUnsavedChanges(t, S, forms::FormsFileWindows(forms));
     }
     terminal.reset();  // the terminal is the user's again before we speak
     if (!failure.empty()) {

@@ -18,11 +18,11 @@ struct WindowsOptions {
 
 inline constexpr int InternalErrorStatus = 70;
 
-// T and S are the program's one tournament and running state. Returns the
+// t and S are the program's one tournament and running state. Returns the
 // exit status: 0 after File > Exit, 1 when the terminal cannot be used (the
 // reason is written to err as one line), 128 + the signal that ended it, 70
 // after an internal error. A run that ends without File > Exit keeps unsaved
 // changes in a recovery file and names it on err.
-int runWindows(const WindowsOptions& options, core::Tournament& T, core::RunningState& S, std::ostream& err);
+int runWindows(const WindowsOptions& options, core::Tournament& t, core::RunningState& S, std::ostream& err);
 
 }  // namespace brambleton::app

@@ -1,14 +1,20 @@
 #pragma once
-// The .GLF extension block: par per hole and the competition options, after
-// the three hidden-hole lines, where readers that do not know it never look.
+// The .GLF extension block: par per hole, the competition options, the tee
+// sets and the golfers' Handicap Indexes and member numbers, after the three
+// hidden-hole lines, where readers that do not know it never look.
 //
 //   "BRAMBLETON EXTENSIONS",1
 //   "PAR",4,4,3,5,4,4,3,4,5,4,4,3,5,4,4,3,4,5
 //   "TIE BREAK","countback","exact"
+//   "ALLOWANCE",95,100,85,95,100,"once"          the net families' percentages, the rounding
+//   "TEE",1,"White",713,128,<18 pars>,<18 stroke indexes>   0 = the course's value
+//   "INDEX",3,-24,1                              golfer slot, index in tenths, tee number
+//   "MEMBER",3,"1234567"                         golfer slot, member number
 //   "END"
 //
-// Records are CR LF lines with the file's item rules. A record whose keyword
-// this version does not know is kept and written back as it was.
+// Records are CR LF lines with the file's item rules, each written only when
+// it differs from the defaults, in the order above. A record whose keyword
+// this version does not know is kept and written back as it was, after them.
 
 #include <optional>
 #include <string>
@@ -42,7 +48,11 @@ struct ExtensionFailure {
 // Reads what follows the hidden holes, whose first line is line firstLine of
 // the file. The block is read only when that first line is exactly the marker;
 // anything else there is ignored and leaves the defaults. A damaged block
-// (a bad number, a wrong count of items, an unknown method, no "END") fails.
+// (a bad number, a wrong count of items, an unknown method, no "END", a value
+// out of range, a golfer slot beyond the golfer count, a second record for a
+// tee or a slot, a tee with no TEE record, stroke indexes that are neither all
+// 0 nor each of 1 to 18 once) fails. INDEX and MEMBER refer to golfer slots,
+// so t.GolferCount must be the file's count.
 std::optional<ExtensionFailure> parseExtensions(std::string_view rest, int firstLine, Tournament& t);
 
 }  // namespace brambleton::core

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "core/glf_extensions.h"
+#include "core/handicap.h"
 #include "core/safe_file.h"
 
 namespace brambleton::core {
@@ -93,7 +94,10 @@ std::string formatTournament(const Tournament& t) {
     for (const std::int16_t hdcp : t.HoleHdcp) w.numberLine(hdcp);
     for (std::size_t g = 1; g <= golfers; ++g) {
         w.text(t.GolferName[g]);
-        for (const std::int16_t item : {t.GolferHdcp[g], t.GolferTeam[g], t.GolferFlight[g], t.SkinsPlayer[g]}) {
+        // A golfer with an index carries the rounded Course Handicap, so that a
+        // reader that knows nothing of indexes still sees a fair handicap.
+        const std::int16_t hdcp = handicapItem(t, static_cast<int>(g));
+        for (const std::int16_t item : {hdcp, t.GolferTeam[g], t.GolferFlight[g], t.SkinsPlayer[g]}) {
             w.comma();
             w.number(item);
         }

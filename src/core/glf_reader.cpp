@@ -13,6 +13,7 @@
 #include "core/glf_extensions.h"
 #include "core/glf_file.h"
 #include "core/read_file.h"
+#include "text/lines.h"
 
 namespace brambleton::core {
 namespace {
@@ -36,11 +37,7 @@ std::string quoted(std::string_view item) { return '"' + shown(item) + '"'; }
 bool isBlank(char c) { return c == ' ' || c == '\t'; }
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
+std::string_view trimmed(std::string_view s) { return text::trimmed(s, text::TrimEnds::Both, text::SpacesAndTabs); }
 
 class ItemReader {
 public:

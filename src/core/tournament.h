@@ -8,6 +8,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -37,6 +38,41 @@ enum class HandicapFractions {
     Rounded,  // rounded to a whole stroke first, halves away from zero
 };
 
+// The tee sets a golfer with a Handicap Index plays from, numbered 1..10
+// (index 0..9). A value of 0 means "not entered"; a hole's par or stroke index
+// of 0 takes the course's value of that hole.
+inline constexpr int TeeSetCount = 10;
+inline constexpr std::size_t TeeNameLength = 16;
+inline constexpr std::size_t MemberLength = 16;
+struct TeeSet {
+    std::string Name;                                   // up to 16 characters
+    std::int16_t Rating = 0;                            // Course Rating in tenths, 500..900
+    std::int16_t Slope = 0;                             // 55..155
+    std::array<std::int16_t, HoleCount> Par{};          // 3..6
+    std::array<std::int16_t, HoleCount> StrokeIndex{};  // 1..18
+
+    // Anything is entered: a name, a rating, a slope, a par or a stroke index.
+    [[nodiscard]] bool isEntered() const noexcept {
+        if (!Name.empty() || Rating != 0 || Slope != 0) return true;
+        for (std::size_t h = 0; h < static_cast<std::size_t>(HoleCount); ++h) {
+            if (Par[h] != 0 || StrokeIndex[h] != 0) return true;
+        }
+        return false;
+    }
+};
+
+// The net report families that take an allowance of the Course Handicap, in
+// the order of the file's ALLOWANCE record.
+enum class NetFamily { LowNet, TeamLowNet, BestBall, Stableford, NetSkins };
+inline constexpr int NetFamilyCount = 5;
+inline constexpr std::array<std::int16_t, NetFamilyCount> DefaultAllowances{95, 100, 85, 95, 100};
+
+// Where the Course Handicap is rounded on the way to the Playing Handicap.
+enum class CourseHandicapRounding {
+    Once,         // only the Playing Handicap is rounded
+    CourseFirst,  // the Course Handicap is rounded first, then the Playing Handicap
+};
+
 // One golfer as one value: what a slot's arrays hold, field by field. The
 // score sheet shows and gives back a card, import and export read and write
 // cards, and core/golfer_fields.h has one row per field. A new golfer field
@@ -48,6 +84,9 @@ struct GolferCard {
     std::int16_t flight = 1;                       // 0..10
     std::int16_t skinsPlayer = 1;                  // 0 = plays skins
     std::array<std::int16_t, HoleCount> scores{};  // hole 1 may hold the total of all 18
+    std::optional<std::int16_t> index;             // Handicap Index in tenths, below 0 a plus index
+    std::int16_t tee = 0;                          // tee set 1..10 of the index, 0 = none
+    std::string member;                            // member number, up to 16 characters
 
     bool operator==(const GolferCard&) const = default;
 };
@@ -74,6 +113,16 @@ struct Tournament {
     std::array<std::int16_t, HoleCount> Par{};  // 3..6, 0 = not entered
     TieBreak TieBreakMethod = TieBreak::Card;
     HandicapFractions Fractions = HandicapFractions::Exact;
+    // Handicap Indexes: the tee sets, the allowances in percent per net
+    // family, and per golfer slot (1..200) the index in tenths (a plus index
+    // is negative; nothing = no index), the tee number (1..10, 0 = none) and
+    // the member number. A deleted golfer keeps them with its slot.
+    std::array<TeeSet, TeeSetCount> TeeSets;
+    std::array<std::int16_t, NetFamilyCount> Allowance = DefaultAllowances;
+    CourseHandicapRounding Rounding = CourseHandicapRounding::Once;
+    std::array<std::optional<std::int16_t>, MaxGolfers + 1> GolferIndex{};
+    std::array<std::int16_t, MaxGolfers + 1> GolferTee{};
+    std::array<std::string, MaxGolfers + 1> GolferMember;
     // Records of the block this version does not know, each line as read
     // (without its line end), written back unchanged.
     std::vector<std::string> OtherExtensionRecords;
@@ -95,8 +144,8 @@ struct Tournament {
 
     // Create New File: the tournament starts over. Slots 1..GolferCount get the
     // values of a cleared slot (clearedSlot) before GolferCount becomes 0; hole handicaps
-    // become 0, hidden holes -1, the name and the skins amount empty; par and
-    // the competition options go back to their defaults. FlightDesc
+    // become 0, hidden holes -1, the name and the skins amount empty; par, the
+    // tee sets and the competition options go back to their defaults. FlightDesc
     // keeps its texts: the setup window's description boxes are the copy that
     // counts, and the writer refills FlightDesc from them before every save.
     void reset() noexcept {
@@ -110,6 +159,9 @@ struct Tournament {
         Par.fill(0);
         TieBreakMethod = TieBreak::Card;
         Fractions = HandicapFractions::Exact;
+        TeeSets.fill(TeeSet{});
+        Allowance = DefaultAllowances;
+        Rounding = CourseHandicapRounding::Once;
         OtherExtensionRecords.clear();
     }
 
@@ -123,7 +175,8 @@ struct Tournament {
 
     // Slot g's golfer (0..200; slots above GolferCount hold what was left there).
     [[nodiscard]] GolferCard card(std::size_t g) const {
-        return {GolferName[g], GolferHdcp[g], GolferTeam[g], GolferFlight[g], SkinsPlayer[g], HoleScore[g]};
+        return {GolferName[g], GolferHdcp[g],  GolferTeam[g], GolferFlight[g], SkinsPlayer[g],
+                HoleScore[g],  GolferIndex[g], GolferTee[g],  GolferMember[g]};
     }
     // Stores card into slot g's arrays (0..200), every field.
     void storeCard(std::size_t g, GolferCard card) noexcept {
@@ -133,6 +186,9 @@ struct Tournament {
         GolferFlight[g] = card.flight;
         SkinsPlayer[g] = card.skinsPlayer;
         HoleScore[g] = card.scores;
+        GolferIndex[g] = card.index;
+        GolferTee[g] = card.tee;
+        GolferMember[g] = std::move(card.member);
     }
 
     // The values of a cleared slot (Create New File, the slots above a failed

@@ -78,7 +78,7 @@ NavMove FrmCallaway::txtHHole_Move(int index, NavKey key) {
 // Runs before the box is right-justified to two characters.
 Leave FrmCallaway::txtHHole_LostFocus(int index) {
     tui::TextBox& box = txtHHole[static_cast<std::size_t>(index)];
-    if (numericValue(box.text()) > LastHiddenHole) {
+    if (wholeNumberValue(box.text()) > LastHiddenHole) {
         box.setText("");
         forms_.app.beep();
         return Leave::Stay;
@@ -93,7 +93,7 @@ void FrmCallaway::cmdDone_Click() {
     if (!leaveBoxFor(*this, cmdDone)) return;
     bool changed = false;
     for (std::size_t k = 0; k < txtHHole.size(); ++k) {
-        const auto hole = static_cast<std::int16_t>(numericValue(txtHHole[k].text()) - 1);
+        const auto hole = static_cast<std::int16_t>(wholeNumberValue(txtHHole[k].text()) - 1);
         changed = changed || forms_.tournament.HiddenHole[k] != hole;
         forms_.tournament.HiddenHole[k] = hole;
     }

@@ -33,7 +33,7 @@ NavMove FrmCourseInfo::txtHdcp_Move(int index, NavKey key) { return holeGrid::mo
 
 void FrmCourseInfo::cmdDone_Click() {
     for (std::size_t k = 0; k < txtHdcp.size(); ++k) {
-        forms_.tournament.HoleHdcp[k] = static_cast<std::int16_t>(numericValue(txtHdcp[k].text()));
+        forms_.tournament.HoleHdcp[k] = static_cast<std::int16_t>(wholeNumberValue(txtHdcp[k].text()));
     }
     forms_.state.DataChanged = true;
     // The window opens at the first box next time.

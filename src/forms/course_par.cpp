@@ -45,22 +45,14 @@ NavMove FrmCoursePar::txtPar_Move(int index, NavKey key) { return holeGrid::move
 
 // A par other than 3 to 6 is refused; a blank box (or 0) means not entered.
 Leave FrmCoursePar::txtPar_LostFocus(int index) {
-    tui::TextBox& box = txtPar[static_cast<std::size_t>(index)];
-    const int par = numericValue(box.text());
-    if (par != 0 && (par < LowestPar || par > HighestPar)) {
-        box.setText("");
-        forms_.app.beep();
-        return Leave::Stay;
-    }
-    if (par == 0) box.setText("");
-    return Leave::Go;
+    return blankOrInRange(txtPar[static_cast<std::size_t>(index)], LowestPar, HighestPar);
 }
 
 void FrmCoursePar::cmdDone_Click() {
     // Esc presses Done without moving the focus: the box being left is checked first.
     if (!leaveBoxFor(*this, cmdDone)) return;
     for (std::size_t k = 0; k < txtPar.size(); ++k) {
-        forms_.tournament.Par[k] = static_cast<std::int16_t>(numericValue(txtPar[k].text()));
+        forms_.tournament.Par[k] = static_cast<std::int16_t>(wholeNumberValue(txtPar[k].text()));
     }
     forms_.state.DataChanged = true;
     forms_.tournamentChanged();

@@ -7,6 +7,7 @@
 #include "forms/forms.h"
 #include "os/file_stamp.h"
 #include "text/cp437.h"
+#include "text/lines.h"
 #include "tui/file_pattern.h"
 
 namespace brambleton::forms {
@@ -19,8 +20,7 @@ constexpr std::string_view SaveFilter = "*.GLF";
 // File names are the file system's (UTF-8); the message box shows code page
 // 437.
 std::string shownName(std::string_view fileName) {
-    const auto last = fileName.find_last_not_of(' ');
-    const std::string_view trimmed = last == std::string_view::npos ? std::string_view{} : fileName.substr(0, last + 1);
+    const std::string_view trimmed = text::trimmed(fileName, text::TrimEnds::Back);
     return text::utf8ToCp437(trimmed).value_or(std::string(trimmed));
 }
 
@@ -200,6 +200,7 @@ void FileCommands::emptyWindowsForNewTournament() {
     // Par and the competition options start over too, even in a window left open.
     forms_.frmCoursePar.showTournamentPar();
     forms_.frmCompetition.showTournamentSettings();
+    forms_.frmTeeSets.showTournamentTees();
     setup.txtSkinAmount.setText("");
     // Every report's flight items go, so that no report offers a flight of
     // the tournament that ended.
@@ -270,6 +271,7 @@ bool FileCommands::readCurrentFile() {
     // The par and competition windows show what the file gave, even when left open.
     forms_.frmCoursePar.showTournamentPar();
     forms_.frmCompetition.showTournamentSettings();
+    forms_.frmTeeSets.showTournamentTees();
     if (result.ok) return true;
     forms_.app.messageBox(core::readFailureMessage(result.error), tui::MsgButtons::OK, "");
     forms_.state.DataChanged = false;

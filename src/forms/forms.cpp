@@ -23,6 +23,8 @@ Forms::Forms(tui::App& app_, core::Tournament& tournament_, core::RunningState& 
       frmCallaway(*this),
       frmCoursePar(*this),
       frmCompetition(*this),
+      frmTeeSets(*this),
+      frmGolferDetails(*this),
       fileCommands(*this),
       reportCommands(*this),
       rosterCommands(*this) {
@@ -54,9 +56,8 @@ reports::BoxValues Forms::boxValues() const {
     reports::BoxValues boxes;
     for (std::size_t f = 0; f < core::FlightCount; ++f) boxes.flightDesc[f] = frmOptions.txtDescFlt[f].text();
     boxes.skinAmount = frmOptions.txtSkinAmount.text();
-    boxes.holeHdcpComplete =
-        std::all_of(frmCourseInfo.txtHdcp.begin(), frmCourseInfo.txtHdcp.end(),
-                    [](const tui::TextBox& box) { return reports::numericValue(box.text()) != 0; });
+    boxes.holeHdcpComplete = std::all_of(frmCourseInfo.txtHdcp.begin(), frmCourseInfo.txtHdcp.end(),
+                                         [](const tui::TextBox& box) { return reports::amountValue(box.text()) != 0; });
     return boxes;
 }
 

@@ -15,6 +15,7 @@
 #include "forms/course_par.h"
 #include "forms/file_commands.h"
 #include "forms/frmgolf.h"
+#include "forms/golfer_details.h"
 #include "forms/golfrlst.h"
 #include "forms/help.h"
 #include "forms/options.h"
@@ -22,6 +23,7 @@
 #include "forms/roster_commands.h"
 #include "forms/scoresht.h"
 #include "forms/standing.h"
+#include "forms/tee_sets.h"
 #include "tui/tui.h"
 
 namespace brambleton::os {
@@ -51,6 +53,8 @@ public:
     FrmCallaway frmCallaway;
     FrmCoursePar frmCoursePar;
     FrmCompetition frmCompetition;
+    FrmTeeSets frmTeeSets;
+    FrmGolferDetails frmGolferDetails;
 
     FileCommands fileCommands;      // File menu: New, Open, Save, Exit, the unsaved-changes prompt
     ReportCommands reportCommands;  // Reports menu items

@@ -90,6 +90,7 @@ void FrmGolf::buildMenus() {
     addItem(mnuEdit, mnuEditCoursePar, "mnuEditCoursePar", "Course &Par", &FrmGolf::mnuEditCoursePar_Click);
     addItem(mnuEdit, mnuEditCompetition, "mnuEditCompetition", "Competition &Options",
             &FrmGolf::mnuEditCompetition_Click);
+    addItem(mnuEdit, mnuEditTeeSets, "mnuEditTeeSets", "Tee &Sets...", &FrmGolf::mnuEditTeeSets_Click);
 
     addItem(menuBar_, mnuReports, "mnuReports", "&Reports");
     buildReportMenus();
@@ -215,6 +216,8 @@ void FrmGolf::mnuEditCourse_Click() { forms_.frmCourseInfo.show(); }
 void FrmGolf::mnuEditCoursePar_Click() { forms_.frmCoursePar.open(); }
 
 void FrmGolf::mnuEditCompetition_Click() { forms_.frmCompetition.open(); }
+
+void FrmGolf::mnuEditTeeSets_Click() { forms_.frmTeeSets.open(); }
 
 void FrmGolf::mnuEditGolfersAdd_Click() {
     FrmScoreSht& sheet = forms_.frmScoreSht;

@@ -4,13 +4,14 @@
 #include <string>
 
 #include "forms/forms.h"
+#include "text/lines.h"
 
 namespace brambleton::forms {
 
-int findGolferSlot(const core::Tournament& T, std::string_view name) {
-    const int used = std::clamp(static_cast<int>(T.GolferCount), 0, core::MaxGolfers);
+int findGolferSlot(const core::Tournament& t, std::string_view name) {
+    const int used = std::clamp(static_cast<int>(t.GolferCount), 0, core::MaxGolfers);
     for (int g = 1; g <= used; ++g) {
-        if (T.GolferName.at(static_cast<std::size_t>(g)) == name) return g;
+        if (t.GolferName.at(static_cast<std::size_t>(g)) == name) return g;
     }
     return 0;
 }
@@ -62,8 +63,7 @@ void FrmGolferList::cmdDelete_Click() {
     if (slot == 0) return;
     core::Tournament& T = forms_.tournament;
     const auto i = static_cast<std::size_t>(slot);
-    std::string name = T.GolferName.at(i);
-    name.erase(name.find_last_not_of(' ') + 1);
+    const std::string name(text::trimmed(T.GolferName.at(i), text::TrimEnds::Back));
     const tui::MsgResult answer = forms_.app.messageBox("Delete " + name + "?", tui::MsgButtons::OKCancel, "");
     if (answer == tui::MsgResult::OK) {
         T.GolferName.at(i) = std::string(core::DeletedName);

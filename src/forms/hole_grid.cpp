@@ -26,9 +26,9 @@ void layOut(tui::Window& window, const Parts& parts) {
     window.add(parts.done);
 }
 
-NavMove move(std::array<tui::TextBox, 18>& boxes, tui::CommandButton& done, int index, NavKey key) {
+NavMove move(std::array<tui::TextBox, 18>& boxes, tui::Control& after, int index, NavKey key) {
     return navRowMove(moves[static_cast<std::size_t>(index)], key, [&](int number) -> tui::Control& {
-        if (number == DoneButton) return done;
+        if (number == DoneButton) return after;
         return boxes[static_cast<std::size_t>(number - 1)];
     });
 }

@@ -61,7 +61,8 @@ struct Parts {
 // order: the 18 boxes, then Done.
 void layOut(tui::Window& window, const Parts& parts);
 
-// Where a navigation key leads from box index (0..17).
-[[nodiscard]] NavMove move(std::array<tui::TextBox, 18>& boxes, tui::CommandButton& done, int index, NavKey key);
+// Where a navigation key leads from box index (0..17); the table's DoneButton
+// leads to after (the window's Done, or the next row of boxes).
+[[nodiscard]] NavMove move(std::array<tui::TextBox, 18>& boxes, tui::Control& after, int index, NavKey key);
 
 }  // namespace brambleton::forms::holeGrid

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "text/lines.h"
 #include "tui/app.h"
 #include "tui/controls.h"
 #include "tui/terminal.h"
@@ -21,6 +22,11 @@ bool isDigit(int keyAscii) { return keyAscii >= '0' && keyAscii <= '9'; }
 void NumericEntryGroup::keyPress(tui::TextBox& box, const NumericEntrySettings& settings, int& keyAscii) {
     if (keyAscii == 0) return;
     if (keyAscii == Enter) {  // left to the navigation; never typed into the box
+        keyAscii = 0;
+        return;
+    }
+    if (box.locked) {  // shows a value worked out elsewhere: nothing is typed into it
+        box.app().beep();
         keyAscii = 0;
         return;
     }
@@ -60,9 +66,21 @@ void NumericEntryGroup::attach(tui::TextBox& box, NumericEntrySettings settings,
     };
 }
 
-int numericValue(std::string_view text) {
-    std::size_t i = text.find_first_not_of(' ');
-    if (i == std::string_view::npos) return 0;
+Leave blankOrInRange(tui::TextBox& box, int low, int high) {
+    const int value = wholeNumberValue(box.text());
+    if (value != 0 && (value < low || value > high)) {
+        box.setText("");
+        box.app().beep();
+        return Leave::Stay;
+    }
+    if (value == 0) box.setText("");
+    return Leave::Go;
+}
+
+int wholeNumberValue(std::string_view text) {
+    text = text::trimmed(text, text::TrimEnds::Front);
+    std::size_t i = 0;
+    if (text.empty()) return 0;
     // Typing never makes a sign, but a box loaded from a file shows a negative
     // value as "-3", and Done must store it back as -3.
     const bool negative = text[i] == '-';

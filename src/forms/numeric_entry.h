@@ -8,6 +8,7 @@
 //
 //   focus arrives    KeyMode becomes "TAB"; nothing is selected.
 //   Enter (13)       discarded; the window's navigation moves the focus.
+//   in a locked box  any other character is refused with a beep.
 //   other character  1. KeyMode is not "NUM": the text is emptied first, so the
 //                       first key after the focus arrives replaces the entry
 //                       (accepted or not); a first Backspace simply empties it.
@@ -84,11 +85,16 @@ private:
     void keyPress(tui::TextBox& box, const NumericEntrySettings& settings, int& keyAscii);
 };
 
-// The number a box's text spells: leading blanks skipped, an optional sign,
+// The LostFocus check of a box that is blank or holds a number from low to
+// high: anything else is refused (emptied, with a beep, the focus kept); a 0
+// becomes blank.
+[[nodiscard]] Leave blankOrInRange(tui::TextBox& box, int low, int high);
+
+// The whole number a box's text spells: leading blanks skipped, an optional sign,
 // then the digits up to the first other character; blank (or no digits) gives
 // 0. Values are capped at -32768 and 32767 so that a 16-bit variable can
 // always hold them.
-[[nodiscard]] int numericValue(std::string_view text);
+[[nodiscard]] int wholeNumberValue(std::string_view text);
 
 // The last `width` characters of three blanks followed by text ("7" -> "  7").
 [[nodiscard]] std::string rightJustify(std::string_view text, int width);

@@ -36,12 +36,6 @@ constexpr std::array<NavRow, 12> moves = {{
 
 constexpr int SkinsShownLength = 9;  // what the skins box holds once it was left
 
-bool isSkinsCharacter(int keyAscii) {
-    constexpr int Backspace = 8;
-    constexpr int Delete = 127;
-    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == Backspace || keyAscii == Delete;
-}
-
 constexpr std::array<const char*, 10> flightNumberLabels = {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"};
 constexpr std::array<const char*, 10> flightNumberNames = {"lblHdcpA", "lblHdcpB", "lblHdcpC", "lblHdcpD", "lblHdcpE",
                                                            "lblHdcpF", "lblHdcpG", "lblHdcpH", "lblHdcpI", "lblHdcpJ"};
@@ -50,7 +44,7 @@ constexpr std::array<const char*, 10> flightNumberNames = {"lblHdcpA", "lblHdcpB
 
 std::string formatSkinAmount(std::string_view text) {
     // "#,##0.00" without its thousands separators is "####0.00".
-    std::string amount = reports::formatMoney(reports::moneyFromReal(reports::numericValue(text)));
+    std::string amount = reports::formatMoney(reports::moneyFromReal(reports::amountValue(text)));
     std::erase(amount, ',');
     const std::string padded = "     " + amount;
     return padded.substr(padded.size() - static_cast<std::size_t>(SkinsShownLength));
@@ -99,7 +93,7 @@ FrmOptions::FrmOptions(Forms& forms) : tui::Window(forms.app), forms_(forms) {
     // The skins amount: five characters typed (digits and "."), all nine selected
     // when the focus arrives, so that typing replaces the formatted amount.
     const TextEntrySettings skinsEntry{
-        .maxLength = 5, .selectLength = SkinsShownLength, .refuseQuote = true, .filter = isSkinsCharacter};
+        .maxLength = 5, .selectLength = SkinsShownLength, .refuseQuote = true, .filter = isDecimalCharacter};
     attachTextEntry(txtCourseName, nameEntry);
     for (tui::TextBox& box : txtDescFlt) attachTextEntry(box, nameEntry);
     attachTextEntry(txtSkinAmount, skinsEntry);

@@ -1,9 +1,9 @@
 #include "forms/scoresht.h"
-
 #include <cstdint>
 #include <string>
 
 #include "core/golfer_fields.h"
+#include "core/handicap.h"
 #include "forms/f1_help.h"
 #include "forms/forms.h"
 #include "forms/golfrlst.h"
@@ -28,7 +28,7 @@ constexpr int ScoreRow0 = 6;  // navigation table row of txtScore(0)
 std::int16_t toSlot(int value) { return static_cast<std::int16_t>(value); }
 
 // A number box's value as the card holds it.
-std::int16_t boxNumber(const tui::TextBox& box) { return toSlot(numericValue(box.text())); }
+std::int16_t boxNumber(const tui::TextBox& box) { return toSlot(wholeNumberValue(box.text())); }
 
 }  // namespace
 
@@ -151,11 +151,14 @@ void FrmScoreSht::layOut() {
 
     place(cmdNext, "cmdNext", {19, 22, 3, 13}, "&Next Golfer");
     place(cmdDone, "cmdDone", {19, 42, 3, 12}, "&Done");
+    place(cmdDetails, "cmdDetails", {19, 60, 3, 14}, "De&tails...");
     add(cmdNext);
     add(cmdDone);
+    add(cmdDetails);
     cancelButton = &cmdDone;
     cmdNext.onClick = [this] { cmdNext_Click(); };
     cmdDone.onClick = [this] { cmdDone_Click(); };
+    cmdDetails.onClick = [this] { cmdDetails_Click(); };
 
     place(Label11, "Label11", {22, 11, 1, 52}, "Press Alt + Highlighted letter to select a command");
     add(Label11);
@@ -206,7 +209,8 @@ void FrmScoreSht::wireBoxes() {
 void FrmScoreSht::txtGlfName_Help() { forms_.app.messageBox(scoreSheetText::NameHelp, tui::MsgButtons::OK, ""); }
 
 Leave FrmScoreSht::txtFlight_LostFocus() {
-    if (numericValue(txtFlight.text()) <= core::golferField(core::GolferFieldId::Flight).range.high) return Leave::Go;
+    if (wholeNumberValue(txtFlight.text()) <= core::golferField(core::GolferFieldId::Flight).range.high)
+        return Leave::Go;
     forms_.app.beep();
     txtFlight.setText("");
     return Leave::Stay;
@@ -219,7 +223,7 @@ void FrmScoreSht::showTotal(int total) { lblTotal.caption = numberBoxText(total)
 
 int FrmScoreSht::boxTotal() const {
     int total = 0;
-    for (const tui::TextBox& box : txtScore) total += numericValue(box.text());
+    for (const tui::TextBox& box : txtScore) total += wholeNumberValue(box.text());
     return total;
 }
 
@@ -229,7 +233,7 @@ void FrmScoreSht::cmdNext_Click() {
         txtGlfName.setFocus();
         return;
     }
-    if (!storeNewGolfer(false)) return;
+    if (refusedForTee() || !storeNewGolfer(false)) return;
     txtGlfName.setFocus();
     clearSheet();
     forms_.state.DataChanged = true;
@@ -243,6 +247,7 @@ bool FrmScoreSht::done(bool backToList) {
     // checks first, and one that keeps the focus (a flight above 10) stops Done.
     if (!leaveBoxFor(*this, cmdDone)) return false;
     const bool editing = editMode();
+    if ((editing ? editSlot_ > 0 : !txtGlfName.text().empty()) && refusedForTee()) return false;
     if (editing) {
         if (editSlot_ > 0) forms_.tournament.storeCard(static_cast<std::size_t>(editSlot_), editedCard());
     } else if (!txtGlfName.text().empty()) {
@@ -356,6 +361,9 @@ core::GolferCard FrmScoreSht::blankSheet() {
 
 void FrmScoreSht::showCard(const core::GolferCard& card) {
     txtGlfName.setText(card.name);
+    index_ = card.index;
+    tee_ = card.tee;
+    member_ = card.member;
     for (const auto& [box, field] : numberBoxes_) box->setText(numberBoxText(card.*core::golferField(field).number));
     // 0 plays skins; any other value (a file may hold one) is shown as "No",
     // which is also how the sheet gives it back.
@@ -364,11 +372,37 @@ void FrmScoreSht::showCard(const core::GolferCard& card) {
     int total = 0;
     for (const std::int16_t score : card.scores) total += score;
     showTotal(total);
+    showIndexHandicap();
+}
+
+void FrmScoreSht::showIndexHandicap() {
+    txtGlfHdcp.locked = index_.has_value();
+    if (!index_) return;
+    const std::optional<core::CourseHandicap> ch = core::courseHandicapOn(forms_.tournament, index_, tee_);
+    txtGlfHdcp.setText(ch ? numberBoxText(core::roundedCourseHandicap(*ch)) : std::string());
+}
+
+bool FrmScoreSht::refusedForTee() {
+    if (!index_ || core::teeUsable(forms_.tournament, tee_)) return false;
+    forms_.app.messageBox(UnusableTeeMessage, tui::MsgButtons::OK, "");
+    return true;
+}
+
+void FrmScoreSht::cmdDetails_Click() {
+    forms_.frmGolferDetails.open({index_, tee_, member_}, [this](const GolferDetails& details) {
+        index_ = details.index;
+        tee_ = details.tee;
+        member_ = details.member;
+        showIndexHandicap();
+    });
 }
 
 core::GolferCard FrmScoreSht::boxCard() const {
     core::GolferCard card;
     card.name = txtGlfName.text();
+    card.index = index_;
+    card.tee = tee_;
+    card.member = member_;
     for (const auto& [box, field] : numberBoxes_) card.*core::golferField(field).number = boxNumber(*box);
     card.skinsPlayer = OptSkin[0].value() ? 0 : 1;
     for (std::size_t k = 0; k < txtScore.size(); ++k) card.scores[k] = boxNumber(txtScore[k]);

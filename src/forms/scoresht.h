@@ -14,6 +14,8 @@
 // controls (name box enabled, Next Golfer visible) before it hides the sheet.
 
 #include <array>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -84,7 +86,7 @@ public:
     tui::Label Label10, Label4;
     std::array<tui::TextBox, 18> txtScore;
     tui::Label Label6, Label3, lblTotal, Label5, Label11;
-    tui::CommandButton cmdNext, cmdDone;
+    tui::CommandButton cmdNext, cmdDone, cmdDetails;
 
     // lblTotal shows a total score: one blank and the digits, nothing for 0.
     void showTotal(int total);
@@ -136,6 +138,9 @@ public:
     // The message shown when the tournament's 200 golfer slots are all in use.
     static constexpr std::string_view FullMessage =
         "This tournament already holds 200 golfers, the most it can hold. This golfer was not added.";
+    static constexpr std::string_view UnusableTeeMessage =
+        "A golfer with a Handicap Index needs a tee set with a name, a Course Rating, a Slope Rating and a par on"
+        " every hole. Choose Details to give the golfer's tee, or Edit - Tee Sets to complete it.";
     static constexpr std::string_view FullOnDoneMessage =
         "\r\n\r\nTo close the score sheet without adding this golfer, empty the golfer's name box and choose Done.";
 
@@ -170,6 +175,14 @@ private:
     void txtScore_LostFocus();
     void cmdNext_Click();
     void cmdDone_Click();
+    // The Golfer Details window for the card's Index, Tee and Member.
+    void cmdDetails_Click();
+    // With an Index, the handicap box shows the rounded Course Handicap (blank
+    // while the tee is not usable) and takes no typing; without, it is as typed.
+    void showIndexHandicap();
+    // An Index whose tee is not usable keeps the card as typed: true after
+    // saying so.
+    [[nodiscard]] bool refusedForTee();
     // Done's work; false when the sheet stays open (a refused box or no free
     // slot). backToList: an edit ends on the golfer list.
     bool done(bool backToList);
@@ -192,6 +205,11 @@ private:
         {&txtTeamNo, core::GolferFieldId::Team},
         {&txtFlight, core::GolferFieldId::Flight},
     }};
+    // The card's Handicap Index, tee and member number, which the Golfer
+    // Details window shows; the sheet keeps them with the card it shows.
+    std::optional<std::int16_t> index_;
+    std::int16_t tee_ = 0;
+    std::string member_;
     int editSlot_ = 0;             // edit mode: the golfer's slot
     core::GolferCard openedCard_;  // edit mode: editedCard() as the sheet was opened
     NumericEntryGroup scoreGroup, hdcpGroup, teamGroup, flightGroup;

@@ -29,6 +29,11 @@ void textEntryKeyPress(tui::TextBox& box, const TextEntrySettings& settings, int
 
 }  // namespace
 
+bool isDecimalCharacter(int keyAscii) {
+    return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == '.' || keyAscii == tui::key::Backspace ||
+           keyAscii == DeleteChar;
+}
+
 void attachTextEntry(tui::TextBox& box, TextEntrySettings settings) {
     box.maxLength = 0;
     const int select = settings.selectLength > 0 ? settings.selectLength : settings.maxLength;

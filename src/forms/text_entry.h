@@ -44,6 +44,10 @@ struct TextEntrySettings {
     std::function<bool(int keyAscii)> filter;  // empty: every character
 };
 
+// The filter of a box for a decimal amount: digits, the decimal point,
+// Backspace (8) and Delete (127).
+[[nodiscard]] bool isDecimalCharacter(int keyAscii);
+
 // Makes box follow the rule above. The box's own maxLength is set to 0: the
 // rule's length test takes its place.
 void attachTextEntry(tui::TextBox& box, TextEntrySettings settings = {});

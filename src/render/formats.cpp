@@ -59,12 +59,14 @@ SaveTarget saveTargetFor(std::string path) {
     return {std::move(path), Format::Pdf};
 }
 
-std::string terminalText(std::string_view cp437Text) {
+std::string terminalText(std::string_view cp437Text, text::LineEnds ends) {
     std::string lines;
     lines.reserve(cp437Text.size());
-    for (std::size_t i = 0; i < cp437Text.size(); ++i) {
-        if (cp437Text[i] == '\r' && i + 1 < cp437Text.size() && cp437Text[i + 1] == '\n') continue;
-        lines.push_back(cp437Text[i]);
+    bool first = true;
+    for (const std::string_view line : text::splitLines(cp437Text, ends)) {
+        if (!first) lines.push_back('\n');
+        first = false;
+        lines.append(line);
     }
     return text::cp437ToUtf8(lines);
 }

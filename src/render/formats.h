@@ -7,6 +7,7 @@
 
 #include "os/result.h"
 #include "reports/reports.h"
+#include "text/lines.h"
 
 namespace brambleton::render {
 
@@ -28,9 +29,11 @@ struct SaveTarget {
 };
 SaveTarget saveTargetFor(std::string path);
 
-// A code page 437 report text as terminals and text files take it: each CR LF
-// becomes one LF (form feeds stay), the bytes become UTF-8.
-std::string terminalText(std::string_view cp437Text);
+// A code page 437 report text as terminals and text files take it: each line
+// end becomes one LF (form feeds stay), the bytes become UTF-8. A report's
+// lines end with CR LF, and a lone CR in them is text; a message may end a
+// line with a lone CR too (LineEnds::Any).
+std::string terminalText(std::string_view cp437Text, text::LineEnds ends = text::LineEnds::CrLfOrLf);
 
 // The report in format: text is the title line then the report text as above;
 // PDF the printed copy; HTML the web page; CSV the table. Only a PDF can fail

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <system_error>
+#include "text/lines.h"
 
 namespace brambleton::reports {
 
@@ -107,10 +108,8 @@ std::string formatSingle(float amount) {
     return formatTwoDecimals(negative, integerDigits, fraction);
 }
 
-double numericValue(std::string_view text) {
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string_view::npos) return 0.0;
-    text.remove_prefix(start);
+double amountValue(std::string_view text) {
+    text = text::trimmed(text, text::TrimEnds::Front);
     bool negative = false;
     if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
         negative = text.front() == '-';

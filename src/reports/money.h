@@ -31,9 +31,9 @@ std::string formatMoney(Money amount);
 // rounded to two decimals half away from zero.
 std::string formatSingle(float amount);
 
-// The numeric value of a typed amount: leading blanks skipped, then an optional
+// The amount a typed text spells, as a double: leading blanks skipped, then an optional
 // sign, digits and at most one decimal point up to the first other character.
 // A text with no number in front gives 0.
-double numericValue(std::string_view text);
+double amountValue(std::string_view text);
 
 }  // namespace brambleton::reports

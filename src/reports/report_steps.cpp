@@ -2,6 +2,7 @@
 
 #include <array>
 #include <charconv>
+#include "text/lines.h"
 
 namespace brambleton::reports {
 
@@ -25,8 +26,7 @@ std::string tableNumber(long long value) {
 }
 
 std::string tableName(std::string_view storedName) {
-    const std::size_t end = storedName.find_last_not_of(' ');
-    return std::string(end == std::string_view::npos ? std::string_view() : storedName.substr(0, end + 1));
+    return std::string(text::trimmed(storedName, text::TrimEnds::Back));
 }
 
 std::string tableMoney(std::string_view formattedMoney) {

@@ -164,7 +164,7 @@ Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, Selecti
         table.rows.push_back(skinsRow(hole, result, winner, scoring, {}));
     }
     const auto players = static_cast<long long>(roundHalfEven(playerTally / 18.0));
-    const Money amount = moneyFromReal(numericValue(boxes.skinAmount));
+    const Money amount = moneyFromReal(amountValue(boxes.skinAmount));
     const Money pot = amount * players;
     // Every skin pays the same share of the pot.
     if (skins > 0) {
@@ -197,7 +197,7 @@ Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, Select
         std::string name;
         Money total;
     };
-    const double value = numericValue(boxes.skinAmount);
+    const double value = amountValue(boxes.skinAmount);
     const Money amount = moneyFromReal(value);
     std::string text;
     appendLine(text, SummaryHeading);

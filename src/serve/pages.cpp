@@ -6,6 +6,7 @@
 #include "render/html.h"
 #include "serve/json_text.h"
 #include "text/cp437.h"
+#include "text/lines.h"
 
 namespace brambleton::serve {
 namespace {
@@ -16,14 +17,11 @@ using render::htmlEscapeCp437;
 // A text's CR LF and CR line ends as <br>, form feeds dropped.
 std::string htmlLines(std::string_view cp437) {
     std::string out;
-    std::size_t start = 0;
-    while (start <= cp437.size()) {
-        std::size_t end = cp437.find_first_of("\r\n", start);
-        if (end == std::string_view::npos) end = cp437.size();
-        if (!out.empty() || start > 0) out += "<br>";
-        out += htmlEscapeCp437(cp437.substr(start, end - start));
-        if (end == cp437.size()) break;
-        start = end + ((cp437[end] == '\r' && end + 1 < cp437.size() && cp437[end + 1] == '\n') ? 2 : 1);
+    bool first = true;
+    for (const std::string_view line : text::splitLines(cp437)) {
+        if (!first) out += "<br>";
+        first = false;
+        out += htmlEscapeCp437(line);
     }
     return out;
 }
@@ -260,16 +258,10 @@ std::string standingsJson(const Snapshot& snapshot) {
 
 std::string serverSentEvent(std::uint64_t id, std::string_view data) {
     std::string out = "id: " + std::to_string(id) + "\nevent: standings\n";
-    std::size_t start = 0;
-    while (true) {
-        std::size_t end = data.find_first_of("\r\n", start);
-        const std::string_view line =
-            data.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+    for (const std::string_view line : text::splitLines(data)) {
         out += "data: ";
         out += line;
         out += '\n';
-        if (end == std::string_view::npos) break;
-        start = end + ((data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n') ? 2 : 1);
     }
     out += '\n';
     return out;

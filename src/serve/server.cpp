@@ -564,7 +564,7 @@ Server::Server(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 os::Result<std::unique_ptr<Server>> Server::start(Listener listener, std::span<const Route> routes,
                                                   std::shared_ptr<const Snapshot> first, Limits limits,
-                                                  StartThread startThread) {
+                                                  const StartThread& startThread) {
     os::Result<os::LoadedLibrary<MicrohttpdFunctions>> loaded = os::loadLibrary<MicrohttpdFunctions>(MicrohttpdLibrary);
     if (!loaded) return loaded.failure();
     auto owned = std::make_unique<Impl>(std::move(*loaded));

@@ -72,7 +72,8 @@ public:
     // it was.
     [[nodiscard]] static os::Result<std::unique_ptr<Server>> start(Listener listener, std::span<const Route> routes,
                                                                    std::shared_ptr<const Snapshot> first,
-                                                                   Limits limits = {}, StartThread startThread = {});
+                                                                   Limits limits = {},
+                                                                   const StartThread& startThread = {});
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;

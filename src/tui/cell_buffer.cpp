@@ -1,5 +1,6 @@
 #include "tui/cell_buffer.h"
 #include "text/cp437.h"
+#include "text/lines.h"
 
 namespace brambleton::tui {
 
@@ -22,10 +23,8 @@ std::string CellBuffer::row(int r) const {
 std::string CellBuffer::text() const {
     std::string out;
     for (int r = 0; r < ScreenRows; ++r) {
-        std::string line = row(r);
-        line.erase(line.find_last_not_of(' ') + 1);
         if (r > 0) out += '\n';
-        out += line;
+        out += text::trimmed(row(r), text::TrimEnds::Back);
     }
     return out;
 }

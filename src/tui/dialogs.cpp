@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "text/lines.h"
 #include "tui/app.h"
 #include "tui/controls.h"
 #include "tui/draw.h"
@@ -38,20 +39,6 @@ int widest(const std::vector<std::string>& lines) {
     int width = 0;
     for (const auto& l : lines) width = std::max(width, static_cast<int>(l.size()));
     return width;
-}
-
-// Lines of a text split at CR LF, CR or LF, without wrapping.
-std::vector<std::string> splitLines(std::string_view text) {
-    std::vector<std::string> out(1);
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\r' || text[i] == '\n') {
-            if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
-            out.emplace_back();
-        } else {
-            out.back() += text[i];
-        }
-    }
-    return out;
 }
 
 // A window of the toolkit's own: LostFocus / GotFocus of the window below stay
@@ -209,7 +196,8 @@ PrintDialogResult App::printDialog(const PrintDialogOptions& options) {
 }
 
 void App::aboutBox(std::string_view text) {
-    const std::vector<std::string> lines = splitLines(text);
+    const std::vector<std::string_view> split = text::splitLines(text);
+    const std::vector<std::string> lines(split.begin(), split.end());
     const int rows = std::min(static_cast<int>(lines.size()), ScreenRows - 8);
     const int textWidth = std::min(widest(lines), ScreenCols - 4);
     const int inner = std::max(textWidth, ButtonWidth) + 2;

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "text/cp437.h"
+#include "text/lines.h"
 
 namespace brambleton::tui::draw {
 
@@ -160,12 +161,9 @@ std::vector<Span> wrap(std::string_view text, int width) {
 std::vector<std::string> wrapLines(std::string_view text, int width) {
     std::vector<std::string> out;
     for (const Span& span : wrap(text, width)) {
-        std::string line(
-            text.substr(static_cast<std::size_t>(span.begin), static_cast<std::size_t>(span.end - span.begin)));
-        if (span.soft) {
-            line.erase(line.find_last_not_of(' ') + 1);
-        }
-        out.push_back(std::move(line));
+        const std::string_view line =
+            text.substr(static_cast<std::size_t>(span.begin), static_cast<std::size_t>(span.end - span.begin));
+        out.emplace_back(span.soft ? text::trimmed(line, text::TrimEnds::Back) : line);
     }
     return out;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "text/cp437.h"
+#include "text/lines.h"
 #include "tui/app.h"
 #include "tui/controls.h"
 #include "tui/file_pattern.h"
@@ -22,12 +23,6 @@ std::string toBytes(std::string_view utf8) {
     std::string out;
     for (char c : utf8) out += static_cast<unsigned char>(c) < 128 ? c : '?';
     return out;
-}
-
-std::string trimmed(std::string s) {
-    s.erase(s.find_last_not_of(' ') + 1);
-    s.erase(0, s.find_first_not_of(' '));
-    return s;
 }
 
 std::string dirString(const fs::path& p) {
@@ -143,7 +138,7 @@ private:
             lstDirs.setFocus();
             return;
         }
-        const std::string name = trimmed(text::cp437ToUtf8(txtName.text()));
+        const std::string name(text::trimmed(text::cp437ToUtf8(txtName.text())));
         if (name.empty()) return;
         fs::path path(name);
         if (path.is_relative()) path = dir_ / path;

@@ -11,7 +11,16 @@ TEST(Tournament, ResetClearsTheSlotsInUseAndStartsOver) {
     Tournament t = fixtures::makeBigTournament();
     t.GolferCount = 150;
     t.GolferName[151] = "Beyond the count";
+    t.TeeSets[3].Name = "White";
+    t.Allowance[0] = 80;
+    t.Rounding = CourseHandicapRounding::CourseFirst;
+    t.GolferIndex[75] = 124;
+    t.GolferTee[75] = 4;
+    t.GolferMember[75] = "1234567";
     t.reset();
+    EXPECT_FALSE(t.TeeSets[3].isEntered());
+    EXPECT_EQ(t.Allowance, DefaultAllowances);
+    EXPECT_EQ(t.Rounding, CourseHandicapRounding::Once);
 
     EXPECT_EQ(t.GolferCount, 0);
     EXPECT_EQ(t.TournamentName, "");
@@ -26,6 +35,9 @@ TEST(Tournament, ResetClearsTheSlotsInUseAndStartsOver) {
         EXPECT_EQ(t.GolferFlight[g], 1);
         EXPECT_EQ(t.SkinsPlayer[g], -1);
         EXPECT_EQ(t.HoleScore[g], (std::array<std::int16_t, HoleCount>{}));
+        EXPECT_EQ(t.GolferIndex[g], std::nullopt);
+        EXPECT_EQ(t.GolferTee[g], 0);
+        EXPECT_EQ(t.GolferMember[g], "");
     }
     EXPECT_EQ(t.GolferName[151], "Beyond the count") << "slots above the old count are left alone";
     EXPECT_EQ(t.FlightDesc[0], "Championship") << "the description boxes are the copy that counts";

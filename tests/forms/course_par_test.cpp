@@ -165,7 +165,7 @@ protected:
 TEST_F(CompetitionTest, FirstLook) {
     w.open();  // alone on the screen
     run();
-    expectRows(6, {
+    expectRows(3, {
                       "               ╔═════════════ Competition Options ══════════════╗",
                       "               ║                                                ║",
                       "               ║  ┌ Tie Break ─────┐    ┌ Handicap Fractions ┐  ║",
@@ -173,7 +173,15 @@ TEST_F(CompetitionTest, FirstLook) {
                       "               ║  │ ( ) Countback  │    │ ( ) Rounded        │  ║",
                       "               ║  │ ( ) Shared     │    │                    │  ║",
                       "               ║  └────────────────┘    └────────────────────┘  ║",
-                      "               ║                                                ║",
+                      "               ║  ┌ Allowances (%) ──────────────────────────┐  ║",
+                      "               ║  │ Low Net        95     Stableford    95   │  ║",
+                      "               ║  │ Team Low Net  100     Net Skins    100   │  ║",
+                      "               ║  │ Best Ball      85                        │  ║",
+                      "               ║  └──────────────────────────────────────────┘  ║",
+                      "               ║  ┌ Course Handicap Rounding ────────────────┐  ║",
+                      "               ║  │ (•) Only the Playing Handicap            │  ║",
+                      "               ║  │ ( ) Round the Course Handicap first      │  ║",
+                      "               ║  └──────────────────────────────────────────┘  ║",
                       "               ║                  ┌──────────┐                  ║",
                       "               ║                  │   Done   │                  ║",
                       "               ║                  └──────────┘                  ║",
@@ -230,14 +238,82 @@ TEST_F(CompetitionTest, ChoicesAreStoredByDoneAndEsc) {
     }
 }
 
-TEST_F(CompetitionTest, EnterGoesOnToTheFractionsAndThenDone) {
+TEST_F(CompetitionTest, EnterGoesOnThroughEveryGroupToDone) {
     openFromMenu();
-    term.press(tui::key::Enter);
-    run();
-    EXPECT_EQ(w.activeControl(), &w.OptFractions[0]);
+    std::vector<const tui::Control*> visited;
+    for (int k = 0; k < 7; ++k) {
+        term.press(tui::key::Enter);
+        run();
+        visited.push_back(w.activeControl());
+    }
+    const std::vector<const tui::Control*> expected = {&w.OptFractions[0], &w.txtAllowance[0], &w.txtAllowance[1],
+                                                       &w.txtAllowance[2], &w.txtAllowance[3], &w.txtAllowance[4],
+                                                       &w.OptRounding[0]};
+    EXPECT_EQ(visited, expected);
     term.press(tui::key::Enter);
     run();
     EXPECT_EQ(w.activeControl(), &w.cmdDone);
+}
+
+// Each box reached by its label's letter; a percentage over 100 is refused.
+TEST_F(CompetitionTest, AllowancesAndRoundingAreStoredByDone) {
+    openFromMenu();
+    const std::vector<std::pair<char, std::string>> typed = {
+        {'n', "90"}, {'m', "80"}, {'l', "75"}, {'t', ""}, {'k', "100"}};
+    for (const auto& [letter, text] : typed) {
+        term.alt(letter);
+        term.type(text.empty() ? "\b" : text);
+    }
+    term.alt('f');
+    run();
+    EXPECT_EQ(w.txtAllowance[3].text(), "  0") << "a blank box is 0";
+    EXPECT_TRUE(w.OptRounding[1].value());
+    term.alt('n');
+    term.resetBeeps();
+    term.type("101");
+    term.press(tui::key::Escape);
+    run();
+    EXPECT_TRUE(w.isVisible()) << "101 is refused and Done stops";
+    EXPECT_EQ(term.beeps(), 1);
+    EXPECT_EQ(w.activeControl(), &w.txtAllowance[0]);
+    term.type("85");
+    term.press(tui::key::Escape);
+    run();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(T.Allowance, (std::array<std::int16_t, core::NetFamilyCount>{85, 80, 75, 0, 100}));
+    EXPECT_EQ(T.Rounding, core::CourseHandicapRounding::CourseFirst);
+    EXPECT_TRUE(S.DataChanged);
+
+    // Opened again, it shows them; a new tournament brings the defaults back.
+    w.open();
+    run();
+    EXPECT_EQ(w.txtAllowance[3].text(), "  0");
+    EXPECT_EQ(w.txtAllowance[1].text(), " 80");
+    T.reset();
+    w.showTournamentSettings();
+    EXPECT_EQ(w.txtAllowance[0].text(), " 95");
+    EXPECT_TRUE(w.OptRounding[0].value());
+}
+
+TEST_F(CompetitionTest, F1ShowsEachGroupsHelp) {
+    openFromMenu();
+    const std::vector<std::pair<tui::Control*, std::string>> controls = {
+        {&w.OptTieBreak[1], "Tie Break"},
+        {&w.OptFractions[0], "Handicap Fractions"},
+        {&w.txtAllowance[2], "Allowances"},
+        {&w.OptRounding[0], "Course Handicap Rounding"},
+    };
+    for (const auto& [control, caption] : controls) {
+        SCOPED_TRACE(caption);
+        control->setFocus();
+        std::string shown;
+        term.f(1);
+        term.then([&] { shown = forms.frmHelp.isVisible() ? forms.frmHelp.caption : ""; });
+        term.press(tui::key::Escape);
+        run();
+        EXPECT_EQ(shown, caption);
+        EXPECT_EQ(w.activeControl(), control);
+    }
 }
 
 }  // namespace

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {'e'},
                  3,
                  {"Tournament Setup", "Callaway Hidden Holes", "Course Handicap", "Add New Golfers",
-                  "Edit Existing Golfers", "Course Par", "Competition Options"}},
+                  "Edit Existing Golfers", "Course Par", "Competition Options", "Tee Sets..."}},
         MenuCase{"Reports", {'r'}, 3, {"Low Net...", "Low Gross...", "Skins...", "Teams...", "Stableford..."}},
         MenuCase{"Skins", {'r', 's'}, 5, {"Fixed Pot...", "Carryover...", "Net - Fixed Pot", "Net - Carryover"}},
         MenuCase{"StablefordWithoutFlights", {'r', 'b'}, 7, {" >> All Golfers"}},

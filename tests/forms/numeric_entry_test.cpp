@@ -193,18 +193,18 @@ TEST(NumericEntryLeave, CheckThatKeepsTheFocusJustifiesAndStartsOver) {
 }
 
 TEST(NumericEntryText, NumericValueJustifyAndLoadedText) {
-    EXPECT_EQ(numericValue(""), 0);
-    EXPECT_EQ(numericValue("   "), 0);
-    EXPECT_EQ(numericValue("  7"), 7);
-    EXPECT_EQ(numericValue(" 85 "), 85);
-    EXPECT_EQ(numericValue("999"), 999);
-    EXPECT_EQ(numericValue("99999999"), 32767);
+    EXPECT_EQ(wholeNumberValue(""), 0);
+    EXPECT_EQ(wholeNumberValue("   "), 0);
+    EXPECT_EQ(wholeNumberValue("  7"), 7);
+    EXPECT_EQ(wholeNumberValue(" 85 "), 85);
+    EXPECT_EQ(wholeNumberValue("999"), 999);
+    EXPECT_EQ(wholeNumberValue("99999999"), 32767);
     // A loaded negative value keeps its sign when it is read back.
     const std::vector<std::pair<std::string, int>> signed_ = {
         {"-3", -3}, {" -2", -2}, {"-12 ", -12}, {"+4", 4}, {"-", 0}, {"- 3", 0}, {"-99999999", -32768},
     };
-    for (const auto& [text, value] : signed_) EXPECT_EQ(numericValue(text), value) << text;
-    for (const int v : {-32768, -3, 7, 999}) EXPECT_EQ(numericValue(numberBoxText(v)), v) << v;
+    for (const auto& [text, value] : signed_) EXPECT_EQ(wholeNumberValue(text), value) << text;
+    for (const int v : {-32768, -3, 7, 999}) EXPECT_EQ(wholeNumberValue(numberBoxText(v)), v) << v;
     EXPECT_EQ(rightJustify("7", 3), "  7");
     EXPECT_EQ(rightJustify("12", 3), " 12");
     EXPECT_EQ(rightJustify("", 3), "   ");

@@ -14,9 +14,9 @@ TEST(Money, NumericValueOfText) {
         {"", 0.0},      {"   ", 0.0},    {"abc", 0.0},      {"-", 0.0},   {".", 0.0},
         {"$5", 0.0},    {"- 5", 0.0},    {"\t5", 0.0},      {"1e5", 1.0}, {"0.000001", 0.000001},
     };
-    for (const auto& [text, value] : cases) EXPECT_EQ(numericValue(text), value) << '"' << text << '"';
-    EXPECT_EQ(numericValue(std::string(400, '9')), std::numeric_limits<double>::infinity());
-    EXPECT_EQ(numericValue("0." + std::string(400, '0') + "1"), 0.0);
+    for (const auto& [text, value] : cases) EXPECT_EQ(amountValue(text), value) << '"' << text << '"';
+    EXPECT_EQ(amountValue(std::string(400, '9')), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(amountValue("0." + std::string(400, '0') + "1"), 0.0);
 }
 
 TEST(Money, RealsRoundToTenThousandths) {

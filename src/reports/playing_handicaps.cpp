@@ -1,0 +1,130 @@
+#include "reports/playing_handicaps.h"
+
+#include <algorithm>
+#include <string>
+
+#include "reports/report_steps.h"
+#include "text/lines.h"
+
+namespace brambleton::reports {
+
+namespace {
+
+// The usable tees and their pars, found once per report: tee 1..10 (0 unused).
+struct TeeFacts {
+    std::array<bool, core::TeeSetCount + 1> usable{};
+    std::array<int, core::TeeSetCount + 1> par{};
+
+    explicit TeeFacts(const core::Tournament& t) noexcept {
+        for (int tee = 1; tee <= core::TeeSetCount; ++tee) {
+            const auto k = static_cast<std::size_t>(tee);
+            usable[k] = core::teeUsable(t, tee);
+            if (usable[k]) par[k] = core::teePar(t, tee);
+        }
+    }
+    [[nodiscard]] bool isUsable(int tee) const noexcept {
+        return tee >= 1 && tee <= core::TeeSetCount && usable[static_cast<std::size_t>(tee)];
+    }
+};
+
+}  // namespace
+
+HandicapRule familyRule(const core::Tournament& t, core::NetFamily family) noexcept {
+    const int allowance = t.Allowance.at(static_cast<std::size_t>(family));
+    return {.allowancePercent = allowance,
+            .mixedPar = family != core::NetFamily::Stableford,
+            .skinsPlayersOnly = family == core::NetFamily::NetSkins};
+}
+
+bool golferOfReport(const core::Tournament& t, int g, Selection selection, bool skinsPlayersOnly) noexcept {
+    if (t.isDeleted(g) || !inSelection(t, g, selection)) return false;
+    return !skinsPlayersOnly || t.SkinsPlayer.at(static_cast<std::size_t>(g)) == 0;
+}
+
+PlayingHandicaps::PlayingHandicaps(const core::Tournament& t, Selection selection, HandicapRule rule) noexcept
+    : t_(&t) {
+    const TeeFacts tees(t);
+    int lowest = 0;
+    bool anyPar = false;
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        const std::size_t s = slot(g);
+        handicap_[s] = t.GolferHdcp[s];
+        const std::optional<std::int16_t> index = t.GolferIndex[s];
+        if (!index) continue;
+        const int tee = t.GolferTee[s];
+        const bool usable = tees.isUsable(tee);
+        const bool ofReport = golferOfReport(t, g, selection, rule.skinsPlayersOnly);
+        if (ofReport) {
+            anyIndex_ = true;
+            if (!usable && unusableTeeGolfer_ == 0) unusableTeeGolfer_ = g;
+        }
+        if (!usable) continue;
+        const auto k = static_cast<std::size_t>(tee);
+        tee_[s] = static_cast<std::int8_t>(tee);
+        const core::TeeSet& set = t.TeeSets[k - 1];
+        const core::CourseHandicap ch = core::courseHandicap(*index, set.Slope, set.Rating, tees.par[k]);
+        handicap_[s] = core::playingHandicap(ch, rule.allowancePercent, t.Rounding);
+        if (ofReport && rule.mixedPar && (!anyPar || tees.par[k] < lowest)) {
+            lowest = tees.par[k];
+            anyPar = true;
+        }
+    }
+    if (!anyPar) return;
+    lowestPar_ = lowest;
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        const std::size_t s = slot(g);
+        if (tee_[s] == 0) continue;
+        const int extra = std::max(0, tees.par[static_cast<std::size_t>(tee_[s])] - lowest);
+        mixed_[s] = static_cast<std::int8_t>(extra);
+        handicap_[s] += extra;
+    }
+}
+
+int PlayingHandicaps::strokes(int g, int h) const noexcept {
+    const int tee = tee_.at(slot(g));
+    if (tee != 0) return core::strokesOnHole(handicap(g), core::teeStrokeIndex(*t_, tee, h));
+    return reports::strokesOnHole(handicap(g), t_->HoleHdcp.at(static_cast<std::size_t>(h)));
+}
+
+int PlayingHandicaps::holePar(int g, int h) const noexcept {
+    const int tee = tee_.at(slot(g));
+    if (tee != 0) return core::teeHolePar(*t_, tee, h);
+    return t_->Par.at(static_cast<std::size_t>(h));
+}
+
+int PlayingHandicaps::mixedParStrokes(int g) const noexcept { return mixed_.at(slot(g)); }
+
+std::optional<core::CourseHandicap> PlayingHandicaps::courseHandicap(int g) const noexcept {
+    if (!hasIndex(g)) return std::nullopt;
+    return core::golferCourseHandicap(*t_, g);
+}
+
+core::CourseHandicap PlayingHandicaps::exactHandicap(int g) const noexcept {
+    constexpr std::int64_t Denominator = core::CourseHandicap::Denominator;
+    if (const std::optional<core::CourseHandicap> ch = courseHandicap(g)) {
+        return {ch->numerator + Denominator * mixedParStrokes(g)};
+    }
+    return {Denominator * t_->GolferHdcp.at(slot(g))};
+}
+
+std::optional<Outcome> unusableTeeRefusal(const core::Tournament& t, const PlayingHandicaps& handicaps,
+                                          std::string_view reportName) {
+    const int g = handicaps.unusableTeeGolfer();
+    if (g == 0) return std::nullopt;
+    const int tee = t.GolferTee.at(static_cast<std::size_t>(g));
+    const std::string opening = "The " + std::string(reportName) + " Report cannot be generated while a golfer";
+    std::string teeLine = ">> ";
+    if (const core::TeeSet* set = core::teeSet(t, tee)) {
+        teeLine += "Tee set " + std::to_string(tee);
+        const std::string_view name = text::trimmed(set->Name, text::TrimEnds::Back);
+        if (!name.empty()) teeLine += " (" + std::string(name) + ")";
+    } else {
+        teeLine += "No tee set";
+    }
+    teeLine += " entered for- ";
+    return refusedReport({opening, "with a Handicap Index has no usable tee set: a name, a rating,",
+                          "a slope and a par on every hole.  See the Edit-Tee Sets menu item.", teeLine},
+                         t.GolferName.at(static_cast<std::size_t>(g)));
+}
+
+}  // namespace brambleton::reports
