@@ -154,8 +154,11 @@ TEST_F(GolferDetailsTest, F1ShowsEachBoxsHelp) {
     sheet.txtGlfName.setText("Ed");
     term.alt('t');
     enter("5");
-    for (const auto& [box, caption] : std::vector<std::pair<tui::Control*, std::string>>{
+    // Each pair by name: clang 14 does not capture structured bindings.
+    for (const auto& boxAndCaption : std::vector<std::pair<tui::Control*, std::string>>{
              {&w.txtIndex, "Handicap Index"}, {&w.txtTee, "Tee"}, {&w.txtMember, "Member Number"}}) {
+        tui::Control* box = boxAndCaption.first;
+        const std::string& caption = boxAndCaption.second;
         term.then([box] { box->setFocus(); });
         term.f(1);
         term.then([this, caption] { EXPECT_EQ(forms.frmHelp.isVisible() ? forms.frmHelp.caption : "", caption); });
