@@ -21,6 +21,7 @@ constexpr std::string_view AllowanceKeyword = "ALLOWANCE";
 constexpr std::string_view TeeKeyword = "TEE";
 constexpr std::string_view IndexKeyword = "INDEX";
 constexpr std::string_view MemberKeyword = "MEMBER";
+constexpr std::string_view BestNKeyword = "BEST N";
 constexpr std::string_view EndKeyword = "END";
 constexpr std::string_view CrLf = "\r\n";
 
@@ -140,6 +141,7 @@ struct BlockState {
         int tee;
     };
     std::vector<TeeUse> teeUses;
+    bool bestN = false;
 };
 
 // A number item from low to high; what names it in the message.
@@ -228,6 +230,15 @@ void readMember(const std::vector<Item>& items, Tournament& t, BlockState& block
     t.GolferMember[g] = textUpTo(items[2], MemberLength, "the member number");
 }
 
+void readBestN(const std::vector<Item>& items, Tournament& t, BlockState& block) {
+    needItems(items, 2 + HoleCount, BestNKeyword);
+    if (block.bestN) throw LineFailure{"a second BEST N record"};
+    block.bestN = true;
+    t.BestN.Allowance = numberIn(items[1], 0, 100, "the best N allowance");
+    for (std::size_t h = 0; h < HoleCount; ++h)
+        t.BestN.Count[h] = numberIn(items[2 + h], 0, MaxBestN, "a best N count");
+}
+
 // Reads one record into t; returns true for the closing "END".
 bool readRecord(std::string_view line, int lineNumber, Tournament& t, BlockState& block) {
     const std::vector<Item> items = splitItems(line);
@@ -258,6 +269,8 @@ bool readRecord(std::string_view line, int lineNumber, Tournament& t, BlockState
         readIndex(items, lineNumber, t, block);
     } else if (keyword == MemberKeyword) {
         readMember(items, t, block);
+    } else if (keyword == BestNKeyword) {
+        readBestN(items, t, block);
     } else {
         t.OtherExtensionRecords.emplace_back(line);
     }
@@ -377,6 +390,7 @@ std::size_t maxExtensionsSize(const Tournament& t) {
     size += 32 + (NetFamilyCount + 1) * item + 16;                                // ALLOWANCE
     size += TeeSetCount * (16 + TeeNameLength + 2 + (3 + 2 * HoleCount) * item);  // TEE
     size += golferCount(t) * (16 + 3 * item + 16 + MemberLength + 2 + item);      // INDEX, MEMBER
+    size += 16 + (1 + HoleCount) * item;                                          // BEST N
     for (const std::string& record : t.OtherExtensionRecords) size += record.size() + CrLf.size();
     return size;
 }
@@ -384,7 +398,8 @@ std::size_t maxExtensionsSize(const Tournament& t) {
 std::string formatExtensions(const Tournament& t) {
     const bool defaultOptions = t.TieBreakMethod == TieBreak::Card && t.Fractions == HandicapFractions::Exact;
     const bool handicaps = anyHandicapRecord(t);
-    if (!t.hasPar() && defaultOptions && !handicaps && t.OtherExtensionRecords.empty()) return {};
+    const bool bestN = !t.BestN.isDefault();
+    if (!t.hasPar() && defaultOptions && !handicaps && !bestN && t.OtherExtensionRecords.empty()) return {};
     std::string out;
     out.reserve(maxExtensionsSize(t));
     out.append(ExtensionMarker).append(CrLf);
@@ -398,6 +413,11 @@ std::string formatExtensions(const Tournament& t) {
         out.append("\",\"").append(fractionsName(t.Fractions)).append("\"").append(CrLf);
     }
     if (handicaps) appendHandicapRecords(out, t);
+    if (bestN) {
+        out.append("\"").append(BestNKeyword).append("\",").append(std::to_string(t.BestN.Allowance));
+        for (const std::int16_t n : t.BestN.Count) out.append(",").append(std::to_string(n));
+        out.append(CrLf);
+    }
     for (const std::string& record : t.OtherExtensionRecords) out.append(record).append(CrLf);
     out.append("\"").append(EndKeyword).append("\"").append(CrLf);
     return out;
@@ -413,6 +433,7 @@ std::optional<ExtensionFailure> parseExtensions(std::string_view rest, int first
     t.GolferIndex.fill(std::nullopt);
     t.GolferTee.fill(0);
     t.GolferMember.fill(std::string());
+    t.BestN = BestNSetup{};
     t.OtherExtensionRecords.clear();
     std::size_t pos = 0;
     if (nextLine(rest, pos) != ExtensionMarker) return std::nullopt;
