@@ -9,6 +9,7 @@
 #include "render/pdf_libraries.h"
 #include "render/printed_copy.h"
 #include "text/cp437.h"
+#include "text/lines.h"
 
 namespace brambleton::render {
 
@@ -61,19 +62,11 @@ using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 using FontFace = std::unique_ptr<cairo_font_face_t, FontFaceDeleter>;
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
-// The report text's lines without their line ends; a last line without one counts too.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
+// The report text's lines without their line ends (CR LF); a last line
+// without one counts too, and nothing after the last line end is no line.
+std::vector<std::string_view> reportLines(std::string_view text) {
+    std::vector<std::string_view> lines = text::splitLines(text, text::LineEnds::CrLf);
+    if (lines.back().empty()) lines.pop_back();
     return lines;
 }
 
@@ -132,11 +125,7 @@ std::size_t linesPerPage(PaperSize paper) {
 
 }  // namespace
 
-std::string_view withoutSurroundingBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string_view withoutSurroundingBlanks(std::string_view text) { return text::trimmed(text); }
 
 std::string documentTitle(std::string_view tournamentName, std::string_view title) {
     return text::cp437ToUtf8(withoutSurroundingBlanks(tournamentName)) + " - " +
@@ -163,7 +152,7 @@ os::Result<PaperSize> systemPaperSize() {
 std::vector<std::vector<std::string>> printedCopyPages(std::string_view tournamentName, const reports::Report& report,
                                                        std::size_t perPage) {
     perPage = std::max<std::size_t>(perPage, 1);
-    const std::vector<std::string_view> lines = splitLines(report.text);
+    const std::vector<std::string_view> lines = reportLines(report.text);
     std::vector<std::string_view> headings = columnHeadings(lines);
     // Headings that would fill a page on their own are not repeated.
     if (headings.size() >= perPage) headings.clear();
