@@ -40,7 +40,7 @@ Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, Selec
 Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection);
-// Points against par with the strokes of the Best Ball table, ranked high to low.
+// Points against par with the strokes of each golfer's handicap, ranked high to low.
 Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 // The two skins games on each hole's net score.
 Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection);

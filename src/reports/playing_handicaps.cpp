@@ -107,6 +107,32 @@ core::CourseHandicap PlayingHandicaps::exactHandicap(int g) const noexcept {
     return {Denominator * t_->GolferHdcp.at(slot(g))};
 }
 
+IndexColumns IndexColumns::of(const core::Tournament& t, Selection selection, bool skinsPlayersOnly) {
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        if (t.GolferIndex.at(static_cast<std::size_t>(g)) && golferOfReport(t, g, selection, skinsPlayersOnly)) {
+            return {t, true};
+        }
+    }
+    return {t, false};
+}
+
+std::vector<std::string> IndexColumns::withHeadings(std::vector<std::string> columns) const {
+    if (shown_) {
+        columns.emplace_back("Index");
+        columns.emplace_back("Tee");
+    }
+    return columns;
+}
+
+void IndexColumns::appendCells(std::vector<std::string>& row, int g) const {
+    if (!shown_) return;
+    const auto s = static_cast<std::size_t>(g);
+    const std::optional<std::int16_t> index = t_->GolferIndex.at(s);
+    const core::TeeSet* set = index ? core::teeSet(*t_, t_->GolferTee.at(s)) : nullptr;
+    row.push_back(index ? core::plusTenthsText(*index) : std::string());
+    row.emplace_back(set != nullptr ? text::trimmed(set->Name, text::TrimEnds::Back) : std::string_view());
+}
+
 std::optional<Outcome> unusableTeeRefusal(const core::Tournament& t, const PlayingHandicaps& handicaps,
                                           std::string_view reportName) {
     const int g = handicaps.unusableTeeGolfer();

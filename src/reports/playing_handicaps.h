@@ -18,7 +18,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/handicap.h"
 #include "core/tournament.h"
@@ -102,6 +104,25 @@ private:
 // skins player.
 [[nodiscard]] bool golferOfReport(const core::Tournament& t, int g, Selection selection,
                                   bool skinsPlayersOnly) noexcept;
+
+// The table columns Index and Tee (the tee set's name), last after Tie:
+// there exactly when a golfer of the report has an Index.
+class IndexColumns {
+public:
+    IndexColumns(const core::Tournament& t, bool shown) noexcept : t_(&t), shown_(shown) {}
+    // Whether a golfer of the report has an Index (golferOfReport).
+    [[nodiscard]] static IndexColumns of(const core::Tournament& t, Selection selection, bool skinsPlayersOnly);
+
+    [[nodiscard]] bool shown() const noexcept { return shown_; }
+    // The column headings, when shown.
+    [[nodiscard]] std::vector<std::string> withHeadings(std::vector<std::string> columns) const;
+    // Golfer g's Index ("12.4", "+2.4") and tee name, blank without an Index; when shown.
+    void appendCells(std::vector<std::string>& row, int g) const;
+
+private:
+    const core::Tournament* t_;
+    bool shown_;
+};
 
 // The refusal of a report that uses a handicap when a golfer of it has an
 // Index whose tee is no longer usable; reportName as "Low Net".
