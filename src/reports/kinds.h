@@ -29,6 +29,7 @@ enum class Kind {
     Stableford,
     NetSkinsFixedPot,
     NetSkinsCarryover,
+    Handicaps,
 };
 
 // The builders: each a plain function of the tournament, of the few values the
@@ -45,6 +46,8 @@ Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, Selec
 // The two skins games on each hole's net score.
 Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+// Each golfer's Index, Course Handicap and the Playing Handicap of every net family.
+Outcome buildHandicaps(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 
 using Builder = Outcome (*)(const core::Tournament&, const BoxValues&, Selection);
 
@@ -103,7 +106,7 @@ struct KindRow {
     bool holeHandicapsFirst;
 };
 
-inline constexpr std::array<KindRow, 10> Kinds{{
+inline constexpr std::array<KindRow, 11> Kinds{{
     {.kind = Kind::LowGross,
      .name = "low-gross",
      .build = buildLowGross,
@@ -210,6 +213,16 @@ inline constexpr std::array<KindRow, 10> Kinds{{
               .position = 4,
               .itemName = "mnuReportsSkinsNetCarryover"},
      .leaderboard = {.heading = "Skins - Net - Carryover", .position = 10, .rule = LeaderboardRule::Always},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
+    {.kind = Kind::Handicaps,
+     .name = "handicaps",
+     .build = buildHandicaps,
+     .flightTitle = " - Handicaps",
+     .allGolfersTitle = " Handicaps",
+     .menu =
+         {.parent = ReportMenu::Reports, .caption = "&Handicaps...", .position = 6, .itemName = "mnuReportsHandicaps"},
+     .leaderboard = {.heading = "Handicaps", .position = 11, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
 }};
