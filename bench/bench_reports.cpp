@@ -64,9 +64,7 @@ core::Tournament withIndexes(core::Tournament t) {
 
 // Every golfer's Playing Handicap for one report: what it adds to a report.
 void BM_PlayingHandicaps(benchmark::State& state) {
-    core::Tournament t = fixtures::makeBigTournament();
-    t.Par = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
-    t = withIndexes(std::move(t));
+    const core::Tournament t = withIndexes(tournamentFor(reports::Kind::LowNet, core::TieBreak::Card));
     for (auto _ : state) {
         const reports::PlayingHandicaps handicaps(t, reports::AllGolfers, core::NetFamily::LowNet);
         benchmark::DoNotOptimize(handicaps);
@@ -78,9 +76,7 @@ BENCHMARK(BM_PlayingHandicaps);
 // The same with the strokes of every golfer on every hole, as Best Ball,
 // Stableford and the net skins ask for them.
 void BM_PlayingHandicapsWithStrokes(benchmark::State& state) {
-    core::Tournament t = fixtures::makeBigTournament();
-    t.Par = {4, 4, 3, 5, 4, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
-    t = withIndexes(std::move(t));
+    const core::Tournament t = withIndexes(tournamentFor(reports::Kind::BestBall, core::TieBreak::Card));
     for (auto _ : state) {
         const reports::PlayingHandicaps handicaps(t, reports::AllGolfers, core::NetFamily::BestBall);
         int strokes = 0;
