@@ -122,4 +122,25 @@ BENCHMARK_CAPTURE(BM_Report, TeamLowNetCountback, reports::Kind::TeamLowNet, cor
 BENCHMARK_CAPTURE(BM_Report, BestBallCountback, reports::Kind::BestBall, core::TieBreak::Countback);
 BENCHMARK_CAPTURE(BM_Report, LowNetShared, reports::Kind::LowNet, core::TieBreak::Shared);
 
+// The team formats on 200 golfers in 50 teams of four, under countback (goal:
+// under 100 us each).
+void BM_TeamsOfFour(benchmark::State& state, reports::Kind kind) {
+    core::Tournament t = tournamentFor(kind, core::TieBreak::Countback);
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        if (!t.isDeleted(g)) t.GolferTeam.at(static_cast<std::size_t>(g)) = static_cast<std::int16_t>((g + 3) / 4);
+    }
+    const reports::BoxValues boxes = reports::boxValuesOf(t);
+    for (auto _ : state) {
+        reports::Outcome outcome = reports::build(kind, t, boxes, reports::AllGolfers);
+        if (outcome.refused()) {
+            state.SkipWithError(outcome.refusal.c_str());
+            break;
+        }
+        benchmark::DoNotOptimize(outcome);
+    }
+}
+BENCHMARK_CAPTURE(BM_TeamsOfFour, TeamBestNGross, reports::Kind::TeamBestNGross);
+BENCHMARK_CAPTURE(BM_TeamsOfFour, TeamBestNNet, reports::Kind::TeamBestNNet);
+BENCHMARK_CAPTURE(BM_TeamsOfFour, TeamHandicaps, reports::Kind::TeamHandicaps);
+
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
+#include <string>
 
 #include "app/report_args.h"
 #include "serve/server.h"
@@ -31,6 +33,54 @@ constexpr std::array<Command, 5> Commands{{
 
 }  // namespace
 
+namespace {
+
+// The value of the option name at args[i], written "--name value" (i moves
+// to the value) or "--name=value"; nothing when args[i] is not that option.
+// missing is set when the value is not there.
+std::optional<std::string_view> optionValue(std::span<const std::string_view> args, std::size_t& i,
+                                            std::string_view name, bool& missing) {
+    const std::string_view arg = args[i];
+    if (arg == name) {
+        missing = i + 1 >= args.size();
+        return missing ? std::string_view{} : args[++i];
+    }
+    if (arg.size() > name.size() && arg.starts_with(name) && arg[name.size()] == '=') {
+        return arg.substr(name.size() + 1);
+    }
+    return std::nullopt;
+}
+
+// The option at args[i] of the windows' command line, into line; a usage
+// problem, or nothing. --help and --version set the action that ends the words.
+std::optional<std::string> takeOption(CommandLine& line, std::span<const std::string_view> args, std::size_t& i) {
+    const std::string_view arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+        line.action = CommandLine::Action::Help;
+        return std::nullopt;
+    }
+    if (arg == "--version") {
+        line.action = CommandLine::Action::Version;
+        return std::nullopt;
+    }
+    bool missing = false;
+    if (const auto printer = optionValue(args, i, "--printer", missing)) {
+        if (missing) return "--printer needs a destination";
+        line.printer = std::string(*printer);
+        return std::nullopt;
+    }
+    if (const auto address = optionValue(args, i, "--serve", missing)) {
+        if (missing) return "--serve needs a port, [ADDR:]PORT";
+        if (!serve::parseListenAddress(*address))
+            return "--serve needs [ADDR:]PORT, not \"" + std::string(*address) + "\"";
+        line.serve = std::string(*address);
+        return std::nullopt;
+    }
+    return "unknown option " + std::string(arg);
+}
+
+}  // namespace
+
 CommandLine parseCommandLine(std::span<const std::string_view> args) {
     CommandLine line;
     if (!args.empty()) {
@@ -49,35 +99,12 @@ CommandLine parseCommandLine(std::span<const std::string_view> args) {
         if (!isOption) {
             if (line.file) return usageError("more than one file given");
             line.file = std::string(arg);
-            continue;
-        }
-        if (arg == "--") {
+        } else if (arg == "--") {
             optionsEnded = true;
-        } else if (arg == "--help" || arg == "-h") {
-            line.action = CommandLine::Action::Help;
+        } else if (std::optional<std::string> problem = takeOption(line, args, i)) {
+            return usageError(std::move(*problem));
+        } else if (line.action == CommandLine::Action::Help || line.action == CommandLine::Action::Version) {
             return line;
-        } else if (arg == "--version") {
-            line.action = CommandLine::Action::Version;
-            return line;
-        } else if (arg == "--printer") {
-            if (i + 1 >= args.size()) return usageError("--printer needs a destination");
-            line.printer = std::string(args[++i]);
-        } else if (arg.starts_with("--printer=")) {
-            line.printer = std::string(arg.substr(std::string_view("--printer=").size()));
-        } else if (arg == "--serve" || arg.starts_with("--serve=")) {
-            std::string_view address;
-            if (arg == "--serve") {
-                if (i + 1 >= args.size()) return usageError("--serve needs a port, [ADDR:]PORT");
-                address = args[++i];
-            } else {
-                address = arg.substr(std::string_view("--serve=").size());
-            }
-            if (!serve::parseListenAddress(address)) {
-                return usageError("--serve needs [ADDR:]PORT, not \"" + std::string(address) + "\"");
-            }
-            line.serve = std::string(address);
-        } else {
-            return usageError("unknown option " + std::string(arg));
         }
     }
     return line;

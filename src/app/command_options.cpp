@@ -11,6 +11,13 @@ namespace {
 
 ParsedOptions problem(std::string text) { return {{}, std::move(text), {}}; }
 
+// Whether name is not among the options given yet; it is from now on.
+bool firstTime(std::vector<std::string_view>& given, std::string_view name) {
+    if (std::find(given.begin(), given.end(), name) != given.end()) return false;
+    given.push_back(name);
+    return true;
+}
+
 }  // namespace
 
 ParsedOptions parseOptions(std::span<const std::string_view> args, std::span<const OptionSpec> options,
@@ -45,11 +52,7 @@ ParsedOptions parseOptions(std::span<const std::string_view> args, std::span<con
             if (i + 1 == args.size()) return problem(std::string(name) + " needs " + std::string(option->needs));
             value = args[++i];
         }
-        if (!option->repeatable) {
-            if (std::find(given.begin(), given.end(), name) != given.end())
-                return problem(std::string(name) + " given twice");
-            given.push_back(name);
-        }
+        if (!option->repeatable && !firstTime(given, name)) return problem(std::string(name) + " given twice");
         if (std::optional<std::string> refused = onOption(name, value)) return problem(std::move(*refused));
     }
     return parsed;

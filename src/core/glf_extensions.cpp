@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/handicap.h"
+#include "text/lines.h"
 
 namespace brambleton::core {
 namespace {
@@ -20,6 +21,7 @@ constexpr std::string_view AllowanceKeyword = "ALLOWANCE";
 constexpr std::string_view TeeKeyword = "TEE";
 constexpr std::string_view IndexKeyword = "INDEX";
 constexpr std::string_view MemberKeyword = "MEMBER";
+constexpr std::string_view BestNKeyword = "BEST N";
 constexpr std::string_view EndKeyword = "END";
 constexpr std::string_view CrLf = "\r\n";
 
@@ -63,26 +65,35 @@ struct LineFailure {
     std::string what;
 };
 
+std::size_t skipBlanks(std::string_view line, std::size_t pos) {
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+    return pos;
+}
+
+// The quoted text that starts at line[pos] (its opening quote); pos moves to
+// the comma after it, or the end.
+Item quotedItem(std::string_view line, std::size_t& pos) {
+    const std::size_t close = line.find('"', pos + 1);
+    if (close == std::string_view::npos) throw LineFailure{"the text has no closing quote"};
+    const Item item{line.substr(pos + 1, close - pos - 1), true};
+    pos = skipBlanks(line, close + 1);
+    if (pos < line.size() && line[pos] != ',') throw LineFailure{"expected a comma after the closing quote"};
+    return item;
+}
+
 // One record's items: quoted texts run to their closing quote, anything else
 // runs to the next comma with blanks around it trimmed.
 std::vector<Item> splitItems(std::string_view line) {
     std::vector<Item> items;
     std::size_t pos = 0;
     for (;;) {
-        while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+        pos = skipBlanks(line, pos);
         if (pos < line.size() && line[pos] == '"') {
-            const std::size_t close = line.find('"', pos + 1);
-            if (close == std::string_view::npos) throw LineFailure{"the text has no closing quote"};
-            items.push_back({line.substr(pos + 1, close - pos - 1), true});
-            pos = close + 1;
-            while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
-            if (pos < line.size() && line[pos] != ',') throw LineFailure{"expected a comma after the closing quote"};
+            items.push_back(quotedItem(line, pos));
         } else {
-            std::size_t end = line.find(',', pos);
-            if (end == std::string_view::npos) end = line.size();
-            std::string_view raw = line.substr(pos, end - pos);
-            while (!raw.empty() && (raw.back() == ' ' || raw.back() == '\t')) raw.remove_suffix(1);
-            items.push_back({raw, false});
+            const std::size_t end = std::min(line.find(',', pos), line.size());
+            items.push_back(
+                {text::trimmed(line.substr(pos, end - pos), text::TrimEnds::Back, text::SpacesAndTabs), false});
             pos = end;
         }
         if (pos >= line.size()) return items;
@@ -130,6 +141,7 @@ struct BlockState {
         int tee;
     };
     std::vector<TeeUse> teeUses;
+    bool bestN = false;
 };
 
 // A number item from low to high; what names it in the message.
@@ -218,6 +230,15 @@ void readMember(const std::vector<Item>& items, Tournament& t, BlockState& block
     t.GolferMember[g] = textUpTo(items[2], MemberLength, "the member number");
 }
 
+void readBestN(const std::vector<Item>& items, Tournament& t, BlockState& block) {
+    needItems(items, 2 + HoleCount, BestNKeyword);
+    if (block.bestN) throw LineFailure{"a second BEST N record"};
+    block.bestN = true;
+    t.BestN.Allowance = numberIn(items[1], 0, 100, "the best N allowance");
+    for (std::size_t h = 0; h < HoleCount; ++h)
+        t.BestN.Count[h] = numberIn(items[2 + h], 0, MaxBestN, "a best N count");
+}
+
 // Reads one record into t; returns true for the closing "END".
 bool readRecord(std::string_view line, int lineNumber, Tournament& t, BlockState& block) {
     const std::vector<Item> items = splitItems(line);
@@ -248,6 +269,8 @@ bool readRecord(std::string_view line, int lineNumber, Tournament& t, BlockState
         readIndex(items, lineNumber, t, block);
     } else if (keyword == MemberKeyword) {
         readMember(items, t, block);
+    } else if (keyword == BestNKeyword) {
+        readBestN(items, t, block);
     } else {
         t.OtherExtensionRecords.emplace_back(line);
     }
@@ -267,14 +290,9 @@ std::optional<ExtensionFailure> teeFailure(const BlockState& block) {
 // The next line of rest from pos (CR LF, LF or CR ends it); pos moves past it.
 std::string_view nextLine(std::string_view rest, std::size_t& pos) {
     const std::size_t start = pos;
-    const std::size_t end = std::min(rest.find_first_of("\r\n", start), rest.size());
-    pos = end;
-    if (pos < rest.size() && rest[pos] == '\r') {
-        ++pos;
-        if (pos < rest.size() && rest[pos] == '\n') ++pos;
-    } else if (pos < rest.size()) {
-        ++pos;
-    }
+    while (pos < rest.size() && text::lineEndAt(rest, pos) == 0) ++pos;
+    const std::size_t end = pos;
+    pos += text::lineEndAt(rest, pos);
     return rest.substr(start, end - start);
 }
 
@@ -372,6 +390,7 @@ std::size_t maxExtensionsSize(const Tournament& t) {
     size += 32 + (NetFamilyCount + 1) * item + 16;                                // ALLOWANCE
     size += TeeSetCount * (16 + TeeNameLength + 2 + (3 + 2 * HoleCount) * item);  // TEE
     size += golferCount(t) * (16 + 3 * item + 16 + MemberLength + 2 + item);      // INDEX, MEMBER
+    size += 16 + (1 + HoleCount) * item;                                          // BEST N
     for (const std::string& record : t.OtherExtensionRecords) size += record.size() + CrLf.size();
     return size;
 }
@@ -379,7 +398,8 @@ std::size_t maxExtensionsSize(const Tournament& t) {
 std::string formatExtensions(const Tournament& t) {
     const bool defaultOptions = t.TieBreakMethod == TieBreak::Card && t.Fractions == HandicapFractions::Exact;
     const bool handicaps = anyHandicapRecord(t);
-    if (!t.hasPar() && defaultOptions && !handicaps && t.OtherExtensionRecords.empty()) return {};
+    const bool bestN = !t.BestN.isDefault();
+    if (!t.hasPar() && defaultOptions && !handicaps && !bestN && t.OtherExtensionRecords.empty()) return {};
     std::string out;
     out.reserve(maxExtensionsSize(t));
     out.append(ExtensionMarker).append(CrLf);
@@ -393,6 +413,11 @@ std::string formatExtensions(const Tournament& t) {
         out.append("\",\"").append(fractionsName(t.Fractions)).append("\"").append(CrLf);
     }
     if (handicaps) appendHandicapRecords(out, t);
+    if (bestN) {
+        out.append("\"").append(BestNKeyword).append("\",").append(std::to_string(t.BestN.Allowance));
+        for (const std::int16_t n : t.BestN.Count) out.append(",").append(std::to_string(n));
+        out.append(CrLf);
+    }
     for (const std::string& record : t.OtherExtensionRecords) out.append(record).append(CrLf);
     out.append("\"").append(EndKeyword).append("\"").append(CrLf);
     return out;
@@ -408,6 +433,7 @@ std::optional<ExtensionFailure> parseExtensions(std::string_view rest, int first
     t.GolferIndex.fill(std::nullopt);
     t.GolferTee.fill(0);
     t.GolferMember.fill(std::string());
+    t.BestN = BestNSetup{};
     t.OtherExtensionRecords.clear();
     std::size_t pos = 0;
     if (nextLine(rest, pos) != ExtensionMarker) return std::nullopt;

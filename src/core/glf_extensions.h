@@ -10,6 +10,7 @@
 //   "TEE",1,"White",713,128,<18 pars>,<18 stroke indexes>   0 = the course's value
 //   "INDEX",3,-24,1                              golfer slot, index in tenths, tee number
 //   "MEMBER",3,"1234567"                         golfer slot, member number
+//   "BEST N",85,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2   the allowance, the count per hole (0 = blank)
 //   "END"
 //
 // Records are CR LF lines with the file's item rules, each written only when
@@ -51,8 +52,8 @@ struct ExtensionFailure {
 // (a bad number, a wrong count of items, an unknown method, no "END", a value
 // out of range, a golfer slot beyond the golfer count, a second record for a
 // tee or a slot, a tee with no TEE record, stroke indexes that are neither all
-// 0 nor each of 1 to 18 once) fails. INDEX and MEMBER refer to golfer slots,
-// so t.GolferCount must be the file's count.
+// 0 nor each of 1 to 18 once, a second BEST N record) fails. INDEX and MEMBER
+// refer to golfer slots, so t.GolferCount must be the file's count.
 std::optional<ExtensionFailure> parseExtensions(std::string_view rest, int firstLine, Tournament& t);
 
 }  // namespace brambleton::core

@@ -12,6 +12,7 @@
 #include "text/cp437.h"
 #include "text/csv.h"
 #include "text/csv_reader.h"
+#include "text/lines.h"
 
 namespace brambleton::core {
 namespace {
@@ -37,13 +38,7 @@ struct Layout {
     [[nodiscard]] int of(GolferFieldId id) const { return field.at(static_cast<std::size_t>(id)); }
 };
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-
-std::string_view trimmed(std::string_view s) {
-    while (!s.empty() && isBlank(s.front())) s.remove_prefix(1);
-    while (!s.empty() && isBlank(s.back())) s.remove_suffix(1);
-    return s;
-}
+std::string_view trimmed(std::string_view s) { return text::trimmed(s, text::TrimEnds::Both, text::SpacesAndTabs); }
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 

@@ -73,6 +73,28 @@ enum class CourseHandicapRounding {
     CourseFirst,  // the Course Handicap is rounded first, then the Playing Handicap
 };
 
+// Best N per hole: on each hole a team counts the sum of its N lowest scores.
+// Count holds N per hole, 1..4, with 0 for a blank box, which counts
+// DefaultBestN; Allowance is the format's percentage of the Course Handicap.
+inline constexpr int DefaultBestN = 2;
+inline constexpr int MaxBestN = 4;
+inline constexpr std::int16_t DefaultBestNAllowance = 85;
+struct BestNSetup {
+    std::array<std::int16_t, HoleCount> Count{};
+    std::int16_t Allowance = DefaultBestNAllowance;
+
+    // The scores that count on hole h (0..17).
+    [[nodiscard]] int countOn(std::size_t h) const noexcept { return Count[h] == 0 ? DefaultBestN : Count[h]; }
+    // Every box blank and the allowance at its default: nothing to keep in the file.
+    [[nodiscard]] bool isDefault() const noexcept {
+        if (Allowance != DefaultBestNAllowance) return false;
+        for (const std::int16_t n : Count) {
+            if (n != 0) return false;
+        }
+        return true;
+    }
+};
+
 // One golfer as one value: what a slot's arrays hold, field by field. The
 // score sheet shows and gives back a card, import and export read and write
 // cards, and core/golfer_fields.h has one row per field. A new golfer field
@@ -123,6 +145,8 @@ struct Tournament {
     std::array<std::optional<std::int16_t>, MaxGolfers + 1> GolferIndex{};
     std::array<std::int16_t, MaxGolfers + 1> GolferTee{};
     std::array<std::string, MaxGolfers + 1> GolferMember;
+    // The team game of best N scores per hole.
+    BestNSetup BestN;
     // Records of the block this version does not know, each line as read
     // (without its line end), written back unchanged.
     std::vector<std::string> OtherExtensionRecords;
@@ -145,7 +169,7 @@ struct Tournament {
     // Create New File: the tournament starts over. Slots 1..GolferCount get the
     // values of a cleared slot (clearedSlot) before GolferCount becomes 0; hole handicaps
     // become 0, hidden holes -1, the name and the skins amount empty; par, the
-    // tee sets and the competition options go back to their defaults. FlightDesc
+    // tee sets, the competition options and best N go back to their defaults. FlightDesc
     // keeps its texts: the setup window's description boxes are the copy that
     // counts, and the writer refills FlightDesc from them before every save.
     void reset() noexcept {
@@ -162,6 +186,7 @@ struct Tournament {
         TeeSets.fill(TeeSet{});
         Allowance = DefaultAllowances;
         Rounding = CourseHandicapRounding::Once;
+        BestN = BestNSetup{};
         OtherExtensionRecords.clear();
     }
 

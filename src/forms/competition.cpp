@@ -33,10 +33,6 @@ constexpr std::array<AllowanceBox, core::NetFamilyCount> AllowanceBoxes{{
     {"S&tableford", "txtAllowance(3)", 0, 23, 36},
     {"Net S&kins", "txtAllowance(4)", 1, 23, 36},
 }};
-constexpr NumericEntrySettings allowanceEntry{.maxLength = 3, .selectionExempt = false, .justifyWidth = 3};
-constexpr int HighestAllowance = 100;
-
-std::string allowanceText(int percent) { return rightJustify(std::to_string(percent), allowanceEntry.justifyWidth); }
 
 template <typename Value, std::size_t N>
 void select(std::array<tui::OptionButton, N>& buttons, const std::array<Value, N>& values, Value value) {
@@ -97,10 +93,10 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
     OptRounding[0].setValue(true);
     for (std::size_t k = 0; k < txtAllowance.size(); ++k) {
         const int index = static_cast<int>(k);
-        allowanceGroup.attach(txtAllowance[k], allowanceEntry,
+        allowanceGroup.attach(txtAllowance[k], PercentEntry,
                               {.navigate = [this, index](NavKey key) { return txtAllowance_Move(index, key); },
                                .onLeave = [this, index] { return txtAllowance_LostFocus(index); }});
-        txtAllowance[k].setText(allowanceText(core::DefaultAllowances[k]));
+        txtAllowance[k].setText(percentText(core::DefaultAllowances[k]));
     }
 
     // Enter moves on: from the tie-break to the fractions, the allowances, the rounding, then Done.
@@ -150,7 +146,7 @@ void FrmCompetition::showTournamentSettings() {
     select(OptFractions, Fractions, forms_.tournament.Fractions);
     select(OptRounding, Roundings, forms_.tournament.Rounding);
     for (std::size_t k = 0; k < txtAllowance.size(); ++k) {
-        txtAllowance[k].setText(allowanceText(forms_.tournament.Allowance[k]));
+        txtAllowance[k].setText(percentText(forms_.tournament.Allowance[k]));
     }
 }
 
@@ -172,15 +168,7 @@ NavMove FrmCompetition::txtAllowance_Move(int index, NavKey key) {
 
 // A percentage from 0 to 100; a blank box is 0.
 Leave FrmCompetition::txtAllowance_LostFocus(int index) {
-    tui::TextBox& box = txtAllowance.at(static_cast<std::size_t>(index));
-    const int percent = wholeNumberValue(box.text());
-    if (percent > HighestAllowance) {
-        box.setText("");
-        forms_.app.beep();
-        return Leave::Stay;
-    }
-    box.setText(std::to_string(percent));
-    return Leave::Go;
+    return percentBox(txtAllowance.at(static_cast<std::size_t>(index)));
 }
 
 void FrmCompetition::cmdDone_Click() {

@@ -201,6 +201,7 @@ void FileCommands::emptyWindowsForNewTournament() {
     forms_.frmCoursePar.showTournamentPar();
     forms_.frmCompetition.showTournamentSettings();
     forms_.frmTeeSets.showTournamentTees();
+    forms_.frmBestN.showTournamentBestN();
     setup.txtSkinAmount.setText("");
     // Every report's flight items go, so that no report offers a flight of
     // the tournament that ended.
@@ -272,6 +273,7 @@ bool FileCommands::readCurrentFile() {
     forms_.frmCoursePar.showTournamentPar();
     forms_.frmCompetition.showTournamentSettings();
     forms_.frmTeeSets.showTournamentTees();
+    forms_.frmBestN.showTournamentBestN();
     if (result.ok) return true;
     forms_.app.messageBox(core::readFailureMessage(result.error), tui::MsgButtons::OK, "");
     forms_.state.DataChanged = false;

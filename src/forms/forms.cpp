@@ -25,6 +25,7 @@ Forms::Forms(tui::App& app_, core::Tournament& tournament_, core::RunningState& 
       frmCompetition(*this),
       frmTeeSets(*this),
       frmGolferDetails(*this),
+      frmBestN(*this),
       fileCommands(*this),
       reportCommands(*this),
       rosterCommands(*this) {

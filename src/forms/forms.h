@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/tournament.h"
+#include "forms/best_n.h"
 #include "forms/callaway.h"
 #include "forms/competition.h"
 #include "forms/course.h"
@@ -55,6 +56,7 @@ public:
     FrmCompetition frmCompetition;
     FrmTeeSets frmTeeSets;
     FrmGolferDetails frmGolferDetails;
+    FrmBestN frmBestN;
 
     FileCommands fileCommands;      // File menu: New, Open, Save, Exit, the unsaved-changes prompt
     ReportCommands reportCommands;  // Reports menu items

@@ -91,6 +91,7 @@ void FrmGolf::buildMenus() {
     addItem(mnuEdit, mnuEditCompetition, "mnuEditCompetition", "Competition &Options",
             &FrmGolf::mnuEditCompetition_Click);
     addItem(mnuEdit, mnuEditTeeSets, "mnuEditTeeSets", "Tee &Sets...", &FrmGolf::mnuEditTeeSets_Click);
+    addItem(mnuEdit, mnuEditBestN, "mnuEditBestN", "&Best N Per Hole...", &FrmGolf::mnuEditBestN_Click);
 
     addItem(menuBar_, mnuReports, "mnuReports", "&Reports");
     buildReportMenus();
@@ -218,6 +219,8 @@ void FrmGolf::mnuEditCoursePar_Click() { forms_.frmCoursePar.open(); }
 void FrmGolf::mnuEditCompetition_Click() { forms_.frmCompetition.open(); }
 
 void FrmGolf::mnuEditTeeSets_Click() { forms_.frmTeeSets.open(); }
+
+void FrmGolf::mnuEditBestN_Click() { forms_.frmBestN.open(); }
 
 void FrmGolf::mnuEditGolfersAdd_Click() {
     FrmScoreSht& sheet = forms_.frmScoreSht;

@@ -50,7 +50,7 @@ public:
     tui::MenuItem mnuFile, mnuFileCreateNew, mnuFileOpen, mnuFileSaveAs, mnuFileExit;
     tui::MenuItem mnuFileImport, mnuFileExport;
     tui::MenuItem mnuEdit, mnuEditTournament, mnuEditCallaway, mnuEditCourse, mnuEditGolfersAdd, mnuEditGolfersEdit;
-    tui::MenuItem mnuEditCoursePar, mnuEditCompetition, mnuEditTeeSets;
+    tui::MenuItem mnuEditCoursePar, mnuEditCompetition, mnuEditTeeSets, mnuEditBestN;
     // The Reports menu and its submenus; each kind's item (named and placed by
     // its row of reports::Kinds) and its flight items, in the rows' order.
     tui::MenuItem mnuReports, mnuReportsSkins, mnuReportsTeams;
@@ -84,6 +84,7 @@ private:
     void mnuEditCoursePar_Click();
     void mnuEditCompetition_Click();
     void mnuEditTeeSets_Click();
+    void mnuEditBestN_Click();
     void flightItem_Click(reports::Kind kind, reports::Selection selection);
     void mnuHelpFile_Click();
     void mnuHelpEdit_Click();

@@ -77,6 +77,19 @@ Leave blankOrInRange(tui::TextBox& box, int low, int high) {
     return Leave::Go;
 }
 
+std::string percentText(int percent) { return rightJustify(std::to_string(percent), PercentEntry.justifyWidth); }
+
+Leave percentBox(tui::TextBox& box) {
+    const int percent = wholeNumberValue(box.text());
+    if (percent > HighestPercent) {
+        box.setText("");
+        box.app().beep();
+        return Leave::Stay;
+    }
+    box.setText(std::to_string(percent));
+    return Leave::Go;
+}
+
 int wholeNumberValue(std::string_view text) {
     text = text::trimmed(text, text::TrimEnds::Front);
     std::size_t i = 0;

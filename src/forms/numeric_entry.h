@@ -90,6 +90,14 @@ private:
 // becomes blank.
 [[nodiscard]] Leave blankOrInRange(tui::TextBox& box, int low, int high);
 
+// A percentage box (the allowances): up to three digits, 0 to 100, a blank box
+// being 0. Its LostFocus check refuses anything over 100 (emptied, with a
+// beep, the focus kept) and shows the number it keeps.
+inline constexpr NumericEntrySettings PercentEntry{.maxLength = 3, .selectionExempt = false, .justifyWidth = 3};
+inline constexpr int HighestPercent = 100;
+[[nodiscard]] std::string percentText(int percent);
+[[nodiscard]] Leave percentBox(tui::TextBox& box);
+
 // The whole number a box's text spells: leading blanks skipped, an optional sign,
 // then the digits up to the first other character; blank (or no digits) gives
 // 0. Values are capped at -32768 and 32767 so that a 16-bit variable can

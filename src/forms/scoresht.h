@@ -39,7 +39,10 @@ inline constexpr std::string_view HdcpHelp =
     "2.Leave it blank for no          handicap.\r\n"
     "   OR\r\n"
     "3.Type in 999 and the computer   will generate a handicap for\r\n"
-    "  this golfer based on their     gross score using the          Callaway system.\r\n";
+    "  this golfer based on their     gross score using the          Callaway system.\r\n"
+    "   OR\r\n"
+    "4.For a team entered as one        golfer (a scramble, foursomes    or Chapman), type the team's     figure from "
+    "Reports - Team       Handicaps.\r\n";
 
 inline constexpr std::string_view TeamHelpCaption = "Team Number";
 inline constexpr std::string_view TeamHelp =

@@ -30,6 +30,9 @@ enum class Kind {
     NetSkinsFixedPot,
     NetSkinsCarryover,
     Handicaps,
+    TeamBestNGross,
+    TeamBestNNet,
+    TeamHandicaps,
 };
 
 // The builders: each a plain function of the tournament, of the few values the
@@ -48,6 +51,11 @@ Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes,
 Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 // Each golfer's Index, Course Handicap and the Playing Handicap of every net family.
 Outcome buildHandicaps(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+// Teams by the sum of their N lowest scores on each hole, N set per hole.
+Outcome buildTeamBestNGross(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+Outcome buildTeamBestNNet(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+// Each team's scramble, foursomes and Chapman handicap, from its members' handicaps.
+Outcome buildTeamHandicaps(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 
 using Builder = Outcome (*)(const core::Tournament&, const BoxValues&, Selection);
 
@@ -106,7 +114,7 @@ struct KindRow {
     bool holeHandicapsFirst;
 };
 
-inline constexpr std::array<KindRow, 11> Kinds{{
+inline constexpr std::array<KindRow, 14> Kinds{{
     {.kind = Kind::LowGross,
      .name = "low-gross",
      .build = buildLowGross,
@@ -164,7 +172,7 @@ inline constexpr std::array<KindRow, 11> Kinds{{
               .caption = "&Fixed Pot...",
               .position = 1,
               .itemName = "mnuReportsSkinsFixedPot"},
-     .leaderboard = {.heading = "Skins - Fixed Pot", .position = 7, .rule = LeaderboardRule::Always},
+     .leaderboard = {.heading = "Skins - Fixed Pot", .position = 9, .rule = LeaderboardRule::Always},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     {.kind = Kind::SkinsCarryover,
@@ -176,7 +184,7 @@ inline constexpr std::array<KindRow, 11> Kinds{{
               .caption = "&Carryover...",
               .position = 2,
               .itemName = "mnuReportsSkinsCarryover"},
-     .leaderboard = {.heading = "Skins - Carryover", .position = 8, .rule = LeaderboardRule::Always},
+     .leaderboard = {.heading = "Skins - Carryover", .position = 10, .rule = LeaderboardRule::Always},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     {.kind = Kind::Stableford,
@@ -200,7 +208,7 @@ inline constexpr std::array<KindRow, 11> Kinds{{
               .caption = "&Net - Fixed Pot",
               .position = 3,
               .itemName = "mnuReportsSkinsNetFixedPot"},
-     .leaderboard = {.heading = "Skins - Net - Fixed Pot", .position = 9, .rule = LeaderboardRule::Always},
+     .leaderboard = {.heading = "Skins - Net - Fixed Pot", .position = 11, .rule = LeaderboardRule::Always},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     {.kind = Kind::NetSkinsCarryover,
@@ -212,7 +220,7 @@ inline constexpr std::array<KindRow, 11> Kinds{{
               .caption = "Net - Carry&over",
               .position = 4,
               .itemName = "mnuReportsSkinsNetCarryover"},
-     .leaderboard = {.heading = "Skins - Net - Carryover", .position = 10, .rule = LeaderboardRule::Always},
+     .leaderboard = {.heading = "Skins - Net - Carryover", .position = 12, .rule = LeaderboardRule::Always},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     {.kind = Kind::Handicaps,
@@ -222,7 +230,41 @@ inline constexpr std::array<KindRow, 11> Kinds{{
      .allGolfersTitle = " Handicaps",
      .menu =
          {.parent = ReportMenu::Reports, .caption = "&Handicaps...", .position = 6, .itemName = "mnuReportsHandicaps"},
-     .leaderboard = {.heading = "Handicaps", .position = 11, .rule = LeaderboardRule::Never},
+     .leaderboard = {.heading = "Handicaps", .position = 13, .rule = LeaderboardRule::Never},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
+    {.kind = Kind::TeamBestNGross,
+     .name = "team-best-n-gross",
+     .build = buildTeamBestNGross,
+     .flightTitle = " - Team Best N Gross",
+     .allGolfersTitle = " Team Best N Gross",
+     .menu = {.parent = ReportMenu::Teams,
+              .caption = "Best N Gr&oss",
+              .position = 4,
+              .itemName = "mnuReportsTeamsBestNGross"},
+     .leaderboard = {.heading = "Team Best N Gross", .position = 7, .rule = LeaderboardRule::WithTeams},
+     .statusBack = StatusBack::BeforeReportWindow,
+     .holeHandicapsFirst = false},
+    {.kind = Kind::TeamBestNNet,
+     .name = "team-best-n-net",
+     .build = buildTeamBestNNet,
+     .flightTitle = " - Team Best N Net",
+     .allGolfersTitle = " Team Best N Net",
+     .menu =
+         {.parent = ReportMenu::Teams, .caption = "Best N N&et", .position = 5, .itemName = "mnuReportsTeamsBestNNet"},
+     .leaderboard = {.heading = "Team Best N Net", .position = 8, .rule = LeaderboardRule::WithTeams},
+     .statusBack = StatusBack::BeforeReportWindow,
+     .holeHandicapsFirst = true},
+    {.kind = Kind::TeamHandicaps,
+     .name = "team-handicaps",
+     .build = buildTeamHandicaps,
+     .flightTitle = " - Team Handicaps",
+     .allGolfersTitle = " Team Handicaps",
+     .menu = {.parent = ReportMenu::Reports,
+              .caption = "Team Hand&icaps...",
+              .position = 7,
+              .itemName = "mnuReportsTeamHandicaps"},
+     .leaderboard = {.heading = "Team Handicaps", .position = 14, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
 }};

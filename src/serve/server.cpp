@@ -544,7 +544,7 @@ unsigned raiseOpenFileLimit(unsigned wanted) {
 }
 
 Server::Server(Listener listener, std::span<const Route> routes, std::shared_ptr<const Snapshot> first, Limits limits,
-               StartThread startThread)
+               const StartThread& startThread)
     : impl_(std::make_unique<Impl>()) {
     Impl& impl = *impl_;
     impl.limits = limits;

@@ -67,7 +67,7 @@ public:
     // std::runtime_error when the server cannot start, and then leaves no
     // thread of its own running and the caller's signal mask as it was.
     Server(Listener listener, std::span<const Route> routes, std::shared_ptr<const Snapshot> first, Limits limits = {},
-           StartThread startThread = {});
+           const StartThread& startThread = {});
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;

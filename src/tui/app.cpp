@@ -315,11 +315,7 @@ void App::dispatchMouse(const MouseEvent& event) {
         if (c != nullptr && c->isEnabled()) c->wheelAction(event.action == MouseEvent::Action::WheelUp ? -3 : 3);
         return;
     }
-    if (const int bar = MenuController::barItemAt(*target, event.row, event.col); bar >= 0) {
-        const MenuItem& item = *target->menuBar->items()[static_cast<std::size_t>(bar)];
-        if (item.enabled) menu_->open(*target, bar, true);
-        return;
-    }
+    if (pressOnMenuBar(*target, event)) return;
     if (target != activeWindow()) {
         // A click on a control of another window gives the focus straight to
         // that control: the control the window remembered sees no GotFocus
@@ -329,6 +325,15 @@ void App::dispatchMouse(const MouseEvent& event) {
     }
     if (c == nullptr || !c->isEnabled() || activeWindow() != target) return;
     clickControl(*c, event);
+}
+
+// A press on a title of the window's menu bar opens that menu (when enabled).
+bool App::pressOnMenuBar(Window& target, const MouseEvent& event) {
+    const int bar = MenuController::barItemAt(target, event.row, event.col);
+    if (bar < 0) return false;
+    const MenuItem& item = *target.menuBar->items()[static_cast<std::size_t>(bar)];
+    if (item.enabled) menu_->open(target, bar, true);
+    return true;
 }
 
 // A press on an enabled control of the active window: a focusable control

@@ -109,6 +109,7 @@ private:
     static bool clickWindowButton(Window& window, int ascii, Control* focus);
     [[nodiscard]] Window* windowAt(int row, int col) const;  // the topmost window there
     static void clickControl(Control& c, const MouseEvent& event);
+    bool pressOnMenuBar(Window& target, const MouseEvent& event);
     bool routeAccessKey(Window& window, char letter);
     [[nodiscard]] Window* menuWindowFor(Window& active) const;
     [[nodiscard]] Window* modalTop() const;

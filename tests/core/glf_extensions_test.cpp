@@ -313,11 +313,82 @@ TEST(GlfExtensions, DamagedHandicapRecordsAreRefusedWithTheirLine) {
     }
 }
 
+// The best N counts and allowance: written only when they differ from the
+// defaults, after the tie-break and before the kept unknown records.
+TEST(GlfExtensions, BestNRecordIsWrittenOnlyWhenUsedAndReadBack) {
+    const std::string file =
+        withBlock({std::string(ExtensionMarker), R"("TIE BREAK","countback","exact")",
+                   R"("BEST N",90,1,1,1,1,1,1,2,2,2,2,2,2,3,3,3,0,0,4)", R"("WIND","north",12)", R"("END")"});
+    Tournament t;
+    const FileResult r = parse(file, t);
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(t.BestN.Allowance, 90);
+    EXPECT_EQ(t.BestN.Count[0], 1);
+    EXPECT_EQ(t.BestN.Count[16], 0);
+    EXPECT_EQ(t.BestN.countOn(16), 2) << "a blank box counts two";
+    EXPECT_EQ(t.BestN.countOn(17), 4);
+    EXPECT_EQ(formatTournament(t), file);
+
+    Tournament blank;
+    blank.BestN.Allowance = 85;
+    EXPECT_EQ(formatExtensions(blank), "") << "85 and eighteen blanks are the defaults";
+    blank.BestN.Count[6] = 2;
+    EXPECT_EQ(formatExtensions(blank),
+              crlf({std::string(ExtensionMarker), R"("BEST N",85,0,0,0,0,0,0,2,0,0,0,0,0,0,0,0,0,0,0)", R"("END")"}))
+        << "a box holding 2 is not a blank one";
+    blank.BestN.Count[6] = 0;
+    blank.BestN.Allowance = 0;
+    EXPECT_EQ(formatExtensions(blank),
+              crlf({std::string(ExtensionMarker), R"("BEST N",0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0)", R"("END")"}));
+
+    Tournament defaults;
+    ASSERT_TRUE(parse(withBlock({std::string(ExtensionMarker), R"("BEST N",85,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0)",
+                                 R"("END")"}),
+                      defaults)
+                    .ok);
+    EXPECT_EQ(formatTournament(defaults), twoGolfersFile()) << "a record of defaults is not written back";
+}
+
+TEST(GlfExtensions, DamagedBestNRecordIsRefusedWithItsLine) {
+    struct Case {
+        const char* name;
+        std::string record;
+        std::string error;
+    };
+    const std::string zeros = "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0";  // 17 of them
+    const std::vector<Case> cases = {
+        {"count 5", R"("BEST N",85,5,)" + zeros, "line 72: a best N count 5 is not from 0 to 4"},
+        {"count -1", R"("BEST N",85,)" + zeros + ",-1", "line 72: a best N count -1 is not from 0 to 4"},
+        {"allowance 101", R"("BEST N",101,0,)" + zeros, "line 72: the best N allowance 101 is not from 0 to 100"},
+        {"allowance -1", R"("BEST N",-1,0,)" + zeros, "line 72: the best N allowance -1 is not from 0 to 100"},
+        {"17 counts", R"("BEST N",85,)" + zeros,
+         "line 72: the BEST N record needs 19 items after its keyword, found 18"},
+        {"19 counts", R"("BEST N",85,0,0,)" + zeros,
+         "line 72: the BEST N record needs 19 items after its keyword, found 20"},
+        {"a text", R"("BEST N","85",0,)" + zeros, "line 72: expected a number, found \"85\""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tournament t;
+        const FileResult r = parse(withBlock({std::string(ExtensionMarker), c.record, R"("END")"}), t);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error.substr(0, c.error.size()), c.error) << r.error;
+    }
+    const std::string good = R"("BEST N",85,1,)" + zeros;
+    Tournament t;
+    const FileResult r =
+        parse(withBlock({std::string(ExtensionMarker), good, std::string(ParLine), good, R"("END")"}), t);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.error.substr(0, 34), "line 74: a second BEST N record") << r.error;
+}
+
 TEST(GlfExtensions, CreateNewFileResetsThem) {
     Tournament t;
     t.Par.fill(4);
     t.TieBreakMethod = TieBreak::Countback;
     t.Fractions = HandicapFractions::Rounded;
+    t.BestN.Count.fill(3);
+    t.BestN.Allowance = 100;
     t.OtherExtensionRecords.emplace_back(R"("WIND","north")");
     t.GolferCount = 1;
     t.TeeSets[0].Name = "White";

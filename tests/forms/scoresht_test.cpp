@@ -566,7 +566,10 @@ const std::string HdcpHelp =
     "2.Leave it blank for no          handicap.\r\n"
     "   OR\r\n"
     "3.Type in 999 and the computer   will generate a handicap for\r\n"
-    "  this golfer based on their     gross score using the          Callaway system.\r\n";
+    "  this golfer based on their     gross score using the          Callaway system.\r\n"
+    "   OR\r\n"
+    "4.For a team entered as one        golfer (a scramble, foursomes    or Chapman), type the team's     "
+    "figure from Reports - Team       Handicaps.\r\n";
 const std::string TeamHelp =
     "1.The scores of all golfers      with the same team number      will be added together or      used in a "
     "'Best Ball'          calculation.\r\n\r\n            OR\r\n\r\n2.Leave it blank if no team      play is involved.";

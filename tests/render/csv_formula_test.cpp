@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,10 @@ TEST(TableCsv, EveryKindWritesTypedNamesAsTextAndItsOwnNumbersAsNumbers) {
                 if (cells[c] != expected) ++guarded;
             }
         }
-        EXPECT_GE(guarded, 5) << "every formula-like name is in the table";
+        // A team table joins its members' names in one cell, which starts with
+        // the first member's: teams 1 and 2 start with a formula-like name.
+        const bool teamRows = std::find(table.columns.begin(), table.columns.end(), "Members") != table.columns.end();
+        EXPECT_GE(guarded, teamRows ? 2 : 5) << "every formula-like name is in the table";
     }
 }
 

@@ -85,9 +85,9 @@ TEST_F(CsvReadBack, WithACallawayGolferTheStrokeTableKindsAreRefusedAndTheRestEq
     field[4].handicap = 999;
     core::Tournament t = withPar(field);
     t.HiddenHole = {4, core::NoHiddenHole, core::NoHiddenHole};
-    // Best Ball, Stableford and the two net skins games are refused for all
-    // golfers and for flight 2, where the Callaway golfer plays.
-    EXPECT_EQ(checkEveryKind(t), 3 * static_cast<int>(reports::KindCount) - 4 * 2);
+    // Best Ball, Best N Net, Stableford and the two net skins games are
+    // refused for all golfers and for flight 2, where the Callaway golfer plays.
+    EXPECT_EQ(checkEveryKind(t), 3 * static_cast<int>(reports::KindCount) - 5 * 2);
 }
 
 }  // namespace

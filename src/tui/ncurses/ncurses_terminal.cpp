@@ -41,15 +41,28 @@ std::string capability(const char* name) {
     return out;
 }
 
+// The palette's colours, foreground and background, as ECMA-48's SGR codes.
+bool coloursAreEcma48(bool sixteenColours) {
+    const auto expands = [](const char* name, int value, std::string_view want) {
+        const std::string cap = capability(name);
+        return !cap.empty() && std::string_view(::tiparm(cap.c_str(), value)) == want;
+    };
+    for (int n = 0; n < (sixteenColours ? 16 : 8); ++n) {
+        const std::string digit = std::to_string(n % 8);
+        const bool bright = n >= 8;
+        if (!expands("setaf", n, "\033[" + std::string(bright ? "9" : "3") + digit + "m") ||
+            !expands("setab", n, "\033[" + std::string(bright ? "10" : "4") + digit + "m")) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Whether the terminal's strings are the ECMA-48 ones the backend writes
 // itself (ncurses_paint.h): cursor addressing, the attributes, the colours of
 // the palette in use and the clear; and no scroll from the last cell (an
 // automatic margin only with the wrap held back).
 bool speaksEcma48(Palette palette, bool sixteenColours) {
-    const auto expands = [](const char* name, int value, std::string_view want) {
-        const std::string cap = capability(name);
-        return !cap.empty() && std::string_view(::tiparm(cap.c_str(), value)) == want;
-    };
     const std::string cup = capability("cup");
     if (cup.empty() || std::string_view(::tiparm(cup.c_str(), 4, 9)) != "\033[5;10H") {
         return false;
@@ -68,17 +81,7 @@ bool speaksEcma48(Palette palette, bool sixteenColours) {
     if (clear != "\033[H\033[2J" && clear != "\033[H\033[J") {
         return false;
     }
-    if (palette == Palette::Colour) {
-        for (int n = 0; n < (sixteenColours ? 16 : 8); ++n) {
-            const std::string digit = std::to_string(n % 8);
-            const bool bright = n >= 8;
-            if (!expands("setaf", n, "\033[" + std::string(bright ? "9" : "3") + digit + "m") ||
-                !expands("setab", n, "\033[" + std::string(bright ? "10" : "4") + digit + "m")) {
-                return false;
-            }
-        }
-    }
-    return true;
+    return palette != Palette::Colour || coloursAreEcma48(sixteenColours);
 }
 
 bool localeIsUtf8() {
