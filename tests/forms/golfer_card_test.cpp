@@ -57,11 +57,11 @@ std::vector<GolferCard> samplesOf(const GolferField& field) {
         break;
     case GolferFieldId::Index:
         // On White (CR 71.1, Slope 129, par 72) the handicap is the rounded Course Handicap.
-        for (const auto& [index, handicap] : {std::pair{277, 31}, std::pair{-24, -4}, std::pair{540, 61}}) {
+        for (const std::pair<int, int>& sample : {std::pair{277, 31}, std::pair{-24, -4}, std::pair{540, 61}}) {
             with([&](GolferCard& c) {
-                c.index = static_cast<std::int16_t>(index);
+                c.index = static_cast<std::int16_t>(sample.first);
                 c.tee = 1;
-                c.handicap = static_cast<std::int16_t>(handicap);
+                c.handicap = static_cast<std::int16_t>(sample.second);
             });
         }
         break;

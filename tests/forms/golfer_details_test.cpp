@@ -156,9 +156,11 @@ TEST_F(GolferDetailsTest, F1ShowsEachBoxsHelp) {
     enter("5");
     for (const auto& [box, caption] : std::vector<std::pair<tui::Control*, std::string>>{
              {&w.txtIndex, "Handicap Index"}, {&w.txtTee, "Tee"}, {&w.txtMember, "Member Number"}}) {
-        term.then([box] { box->setFocus(); });
+        tui::Control* const control = box;  // a lambda takes a variable, not a structured binding
+        const std::string shown = caption;
+        term.then([control] { control->setFocus(); });
         term.f(1);
-        term.then([this, caption] { EXPECT_EQ(forms.frmHelp.isVisible() ? forms.frmHelp.caption : "", caption); });
+        term.then([this, shown] { EXPECT_EQ(forms.frmHelp.isVisible() ? forms.frmHelp.caption : "", shown); });
         term.press(tui::key::Escape);
     }
     term.press(tui::key::Escape);
