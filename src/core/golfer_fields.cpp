@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/handicap.h"
 #include "text/cp437.h"
 
 namespace brambleton::core {
@@ -75,6 +76,9 @@ constexpr std::array<GolferField, GolferFieldCount> Fields{{
     {F::Flight,   "Flight",   {},                         {0, FlightCount}, &GolferCard::flight,         nullptr,      nullptr},
     {F::Skins,    "Skins",    {"Plays Skins"},            {0, 1},           &GolferCard::skinsPlayer,    readSkins,    writeSkins},
     {F::Scores,   "Total",    {"Gross"},                  {0, 99},          nullptr,                     nullptr,      nullptr},
+    {F::Index,    "Index",    {"Handicap Index", "HI"},   {LowestIndex, HighestIndex}, nullptr,          nullptr,      nullptr},
+    {F::Tee,      "Tee",      {},                         {1, TeeSetCount}, nullptr,                     nullptr,      nullptr},
+    {F::Member,   "Member",   {"Member ID", "Member Number"}, {0, static_cast<long>(MemberLength)}, nullptr, nullptr, nullptr},
 }};
 // clang-format on
 
@@ -104,6 +108,9 @@ void copyField(const GolferField& field, const GolferCard& from, GolferCard& to)
     switch (field.id) {
     case F::Name: to.name = from.name; break;
     case F::Scores: to.scores = from.scores; break;
+    case F::Index: to.index = from.index; break;
+    case F::Tee: to.tee = from.tee; break;
+    case F::Member: to.member = from.member; break;
     case F::Handicap:
     case F::Team:
     case F::Flight:

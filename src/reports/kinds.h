@@ -29,6 +29,7 @@ enum class Kind {
     Stableford,
     NetSkinsFixedPot,
     NetSkinsCarryover,
+    Handicaps,
     TeamBestNGross,
     TeamBestNNet,
     TeamHandicaps,
@@ -43,11 +44,13 @@ Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, Selec
 Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection);
-// Points against par with the strokes of the Best Ball table, ranked high to low.
+// Points against par with the strokes of each golfer's handicap, ranked high to low.
 Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 // The two skins games on each hole's net score.
 Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+// Each golfer's Index, Course Handicap and the Playing Handicap of every net family.
+Outcome buildHandicaps(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 // Teams by the sum of their N lowest scores on each hole, N set per hole.
 Outcome buildTeamBestNGross(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildTeamBestNNet(const core::Tournament& t, const BoxValues& boxes, Selection selection);
@@ -111,7 +114,7 @@ struct KindRow {
     bool holeHandicapsFirst;
 };
 
-inline constexpr std::array<KindRow, 13> Kinds{{
+inline constexpr std::array<KindRow, 14> Kinds{{
     {.kind = Kind::LowGross,
      .name = "low-gross",
      .build = buildLowGross,
@@ -220,6 +223,16 @@ inline constexpr std::array<KindRow, 13> Kinds{{
      .leaderboard = {.heading = "Skins - Net - Carryover", .position = 12, .rule = LeaderboardRule::Always},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
+    {.kind = Kind::Handicaps,
+     .name = "handicaps",
+     .build = buildHandicaps,
+     .flightTitle = " - Handicaps",
+     .allGolfersTitle = " Handicaps",
+     .menu =
+         {.parent = ReportMenu::Reports, .caption = "&Handicaps...", .position = 6, .itemName = "mnuReportsHandicaps"},
+     .leaderboard = {.heading = "Handicaps", .position = 13, .rule = LeaderboardRule::Never},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
     {.kind = Kind::TeamBestNGross,
      .name = "team-best-n-gross",
      .build = buildTeamBestNGross,
@@ -249,9 +262,9 @@ inline constexpr std::array<KindRow, 13> Kinds{{
      .allGolfersTitle = " Team Handicaps",
      .menu = {.parent = ReportMenu::Reports,
               .caption = "Team Hand&icaps...",
-              .position = 6,
+              .position = 7,
               .itemName = "mnuReportsTeamHandicaps"},
-     .leaderboard = {.heading = "Team Handicaps", .position = 13, .rule = LeaderboardRule::Never},
+     .leaderboard = {.heading = "Team Handicaps", .position = 14, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
 }};

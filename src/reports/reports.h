@@ -71,8 +71,8 @@ struct Table {
 
 // The table columns whose cells are text a user typed (golfers' names), as
 // against values the report formats: a CSV keeps a spreadsheet from running
-// them as formulas. A new column of typed text (a tee set's name) joins here.
-inline constexpr std::array<std::string_view, 3> TypedTextColumns{"Golfer", "Winner", "Members"};
+// them as formulas. A new column of typed text joins here.
+inline constexpr std::array<std::string_view, 4> TypedTextColumns{"Golfer", "Winner", "Members", "Tee"};
 [[nodiscard]] inline bool holdsTypedText(std::string_view column) noexcept {
     for (const std::string_view typed : TypedTextColumns) {
         if (typed == column) return true;

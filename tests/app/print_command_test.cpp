@@ -97,7 +97,8 @@ TEST_F(PrintCommand, TheUsageNamesEveryReportKind) {
     ASSERT_EQ(r.status, UsageStatus);
     const auto listed = [&](std::string_view name) {
         const std::string word = " " + std::string(name);
-        return r.err.find(word + ",") != std::string::npos || r.err.find(word + "\n") != std::string::npos;
+        return r.err.find(word + ",") != std::string::npos || r.err.find(word + "\n") != std::string::npos ||
+               r.err.find(word + " or") != std::string::npos;
     };
     for (const reports::KindRow& k : reports::Kinds) EXPECT_TRUE(listed(k.name)) << k.name << "\n" << r.err;
 }
