@@ -55,7 +55,7 @@ void BM_PdfLongest(benchmark::State& state) {
     const reports::Report report = bigReport(reports::Kind::LowGross);
     std::size_t bytes = 0;
     for (auto _ : state) {
-        std::string pdf = render::printedCopyPdf("Brambleton Spring Open", report, {595.0, 842.0});
+        std::string pdf = render::printedCopyPdf("Brambleton Spring Open", report, {595.0, 842.0}).value();
         bytes = pdf.size();
         benchmark::DoNotOptimize(pdf);
     }

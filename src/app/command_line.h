@@ -69,6 +69,8 @@ inline constexpr std::string_view HelpTextRest =
 inline constexpr std::string_view VersionText = "brambleton 2.0\n";
 
 inline constexpr int UsageStatus = 2;
+// A library that the command needs could not be loaded (os/shared_library.h).
+inline constexpr int LibraryStatus = 4;
 
 struct CommandLine {
     enum class Action { Windows, Report, Print, Import, Export, Serve, Help, Version, UsageError };

@@ -149,6 +149,11 @@ int runPrintCommand(std::span<const std::string_view> args, std::ostream& err, c
     case print::Result::Status::Sent: err << result.message << '\n'; return 0;
     case print::Result::Status::Failed: break;
     }
+    if (result.libraryNotLoaded) {
+        // Nothing was sent: the message names the library and its package.
+        err << "brambleton print: " << result.message << '\n';
+        return LibraryStatus;
+    }
     return printFailure(err, result.message);
 }
 

@@ -106,17 +106,6 @@ std::optional<Request> parseRequest(std::span<const std::string_view> args, std:
 
 std::string forTerminal(std::string_view text) { return render::terminalText(text); }
 
-// The report's bytes in the format asked for; nothing when they cannot be made.
-std::optional<std::string> rendered(const Request& request, const core::Tournament& t, const reports::Report& report,
-                                    std::ostream& err) {
-    try {
-        return render::renderReport(*request.format, t.TournamentName, report);
-    } catch (const std::exception& failure) {
-        err << "brambleton report: the report could not be made (" << failure.what() << ")\n";
-        return std::nullopt;
-    }
-}
-
 }  // namespace
 
 int runReportCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
@@ -138,8 +127,16 @@ int runReportCommand(std::span<const std::string_view> args, std::ostream& out, 
     const BuiltReport built =
         buildReport({request->kind, request->file, request->selection, request->tieBreak, request->fractions}, err);
     if (!built.report) return built.status;
-    const std::optional<std::string> bytes = rendered(*request, built.tournament, *built.report, err);
-    if (!bytes) return WriteFailureStatus;
+    const os::Result<std::string> bytes =
+        render::renderReport(*request->format, built.tournament.TournamentName, *built.report);
+    if (!bytes && bytes.failure().libraryNotLoaded) {
+        err << "brambleton report: " << bytes.error() << '\n';
+        return LibraryStatus;
+    }
+    if (!bytes) {
+        err << "brambleton report: the report could not be made (" << bytes.error() << ")\n";
+        return WriteFailureStatus;
+    }
     if (request->output) {
         // The safe save: a failed write leaves whatever file was there as it was.
         const core::FileResult written = core::replaceFile(*request->output, *bytes);

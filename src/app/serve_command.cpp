@@ -76,6 +76,11 @@ std::string listenFailure(std::string_view address, std::string_view reason) {
     return "brambleton: cannot serve the leaderboard on " + std::string(address) + ": " + std::string(reason);
 }
 
+StartFailure startFailure(std::string_view address, const os::Failure& failure) {
+    if (failure.libraryNotLoaded) return {"brambleton: " + failure.message, LibraryStatus};
+    return {listenFailure(address, failure.message), UsageStatus};
+}
+
 int runServeCommand(std::span<const std::string_view> args, std::ostream& out, std::ostream& err) {
     const std::optional<Request> request = parseRequest(args, out, err);
     if (!request) return UsageStatus;
@@ -110,14 +115,23 @@ int runServeCommand(std::span<const std::string_view> args, std::ostream& out, s
     try {
         const os::UniqueFd stopped(signalfd(-1, &stop, SFD_CLOEXEC));
         if (!stopped.valid()) throw std::runtime_error(std::string("cannot wait for signals: ") + std::strerror(errno));
-        serve::Server server(std::move(listener), serve::leaderboardRoutes(), std::move(first));
-        out << "Leaderboard: " << server.url() << '\n' << std::flush;
-        while (watch.wait(stopped.get())) {
-            if (std::shared_ptr<const serve::Snapshot> changed = follower.look()) server.publish(std::move(changed));
+        const os::Result<std::unique_ptr<serve::Server>> started =
+            serve::Server::start(std::move(listener), serve::leaderboardRoutes(), std::move(first));
+        if (!started) {
+            const StartFailure failure = startFailure(request->listen, started.failure());
+            err << failure.message << '\n';
+            status = failure.status;
+        } else {
+            serve::Server& server = **started;
+            out << "Leaderboard: " << server.url() << '\n' << std::flush;
+            while (watch.wait(stopped.get())) {
+                if (std::shared_ptr<const serve::Snapshot> changed = follower.look())
+                    server.publish(std::move(changed));
+            }
+            // The signal is taken, so that it does not end the program once unblocked.
+            signalfd_siginfo taken{};
+            static_cast<void>(::read(stopped.get(), &taken, sizeof taken));
         }
-        // The signal is taken, so that it does not end the program once unblocked.
-        signalfd_siginfo taken{};
-        static_cast<void>(::read(stopped.get(), &taken, sizeof taken));
     } catch (const std::runtime_error& e) {
         err << listenFailure(request->listen, e.what()) << '\n';
         status = UsageStatus;

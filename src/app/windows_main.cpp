@@ -5,7 +5,6 @@
 #include <exception>
 #include <functional>
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <utility>
 #include <variant>
@@ -48,25 +47,27 @@ private:
     tui::Terminal& terminal_;
 };
 
-// The leaderboard, when --serve asks for it; it listens before the terminal
-// is taken over, so that a refused address is a plain message.
+// The leaderboard, when --serve asks for it; it starts before the terminal
+// is taken over, so that a refused address or a library that cannot be
+// loaded is a plain message, and the windows do not start.
 struct Leaderboard {
     std::unique_ptr<serve::Server> server;
-    std::string error;
+    StartFailure failure;
 };
 
 Leaderboard startLeaderboard(const std::string& address, const core::Tournament& t) {
     Leaderboard leaderboard;
     serve::Listener listener = serve::openListener(*serve::parseListenAddress(address));
     if (!listener.error.empty()) {
-        leaderboard.error = listenFailure(address, listener.error);
+        leaderboard.failure = {listenFailure(address, listener.error), UsageStatus};
         return leaderboard;
     }
-    try {
-        leaderboard.server = std::make_unique<serve::Server>(std::move(listener), serve::leaderboardRoutes(),
-                                                             serve::makeSnapshot(t, reports::boxValuesOf(t), 0));
-    } catch (const std::runtime_error& e) {
-        leaderboard.error = listenFailure(address, e.what());
+    os::Result<std::unique_ptr<serve::Server>> started = serve::Server::start(
+        std::move(listener), serve::leaderboardRoutes(), serve::makeSnapshot(t, reports::boxValuesOf(t), 0));
+    if (started) {
+        leaderboard.server = std::move(*started);
+    } else {
+        leaderboard.failure = startFailure(address, started.failure());
     }
     return leaderboard;
 }
@@ -82,8 +83,8 @@ int runWindows(const WindowsOptions& options, core::Tournament& t, core::Running
     if (options.serve) {
         leaderboard = startLeaderboard(*options.serve, t);
         if (!leaderboard.server) {
-            err << leaderboard.error << '\n';
-            return UsageStatus;
+            err << leaderboard.failure.message << '\n';
+            return leaderboard.failure.status;
         }
     }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/handicap.h"
 #include "text/cp437.h"
 
 namespace brambleton::core {
@@ -74,7 +75,9 @@ CellReading readTime(std::string_view s, const CellContext& /*context*/) {
 }
 
 using F = GolferFieldId;
-constexpr int StartFields = 1;  // group, start hole and time: exported together
+// Fields exported together, only when used.
+constexpr int IndexFields = 1;  // the Handicap Index, its tee and the member number
+constexpr int StartFields = 2;  // the group, the start hole and the start time
 // clang-format off
 constexpr std::array<GolferField, GolferFieldCount> Fields{{
     // id           name        other headers              range             number                       reader        writer
@@ -84,6 +87,9 @@ constexpr std::array<GolferField, GolferFieldCount> Fields{{
     {F::Flight,   "Flight",   {},                         {0, FlightCount}, &GolferCard::flight,         nullptr,      nullptr},
     {F::Skins,    "Skins",    {"Plays Skins"},            {0, 1},           &GolferCard::skinsPlayer,    readSkins,    writeSkins},
     {F::Scores,   "Total",    {"Gross"},                  {0, 99},          nullptr,                     nullptr,      nullptr},
+    {F::Index,    "Index",    {"Handicap Index", "HI"},   {LowestIndex, HighestIndex}, nullptr,          nullptr,      nullptr,        IndexFields},
+    {F::Tee,      "Tee",      {},                         {1, TeeSetCount}, nullptr,                     nullptr,      nullptr,        IndexFields},
+    {F::Member,   "Member",   {"Member ID", "Member Number"}, {0, static_cast<long>(MemberLength)}, nullptr, nullptr,  nullptr,        IndexFields},
     {F::Group,    "Group",    {},                         {1, MaxGroup},    &GolferCard::group,          nullptr,      writeBlankZero, StartFields},
     {F::Start,    "Start",    {"Start Hole", "Hole"},     {1, HoleCount},   &GolferCard::start,          nullptr,      writeBlankZero, StartFields},
     {F::Time,     "Time",     {"Tee Time"},               {0, LastMinute},  &GolferCard::time,           readTime,     timeText,       StartFields},
@@ -116,6 +122,9 @@ void copyField(const GolferField& field, const GolferCard& from, GolferCard& to)
     switch (field.id) {
     case F::Name: to.name = from.name; break;
     case F::Scores: to.scores = from.scores; break;
+    case F::Index: to.index = from.index; break;
+    case F::Tee: to.tee = from.tee; break;
+    case F::Member: to.member = from.member; break;
     case F::Handicap:
     case F::Team:
     case F::Flight:

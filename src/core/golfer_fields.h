@@ -22,8 +22,21 @@
 namespace brambleton::core {
 
 // A field's id is its row's index in golferFields().
-enum class GolferFieldId : unsigned char { Name, Handicap, Team, Flight, Skins, Scores, Group, Start, Time };
-inline constexpr std::size_t GolferFieldCount = 9;
+enum class GolferFieldId : unsigned char {
+    Name,
+    Handicap,
+    Team,
+    Flight,
+    Skins,
+    Scores,
+    Index,
+    Tee,
+    Member,
+    Group,
+    Start,
+    Time
+};
+inline constexpr std::size_t GolferFieldCount = 12;
 
 struct FieldRange {
     long low;
@@ -49,11 +62,14 @@ struct GolferField {
     // The other headers import takes, compared without regard to case; empty
     // views end the list.
     std::array<std::string_view, 2> aliases;
-    // Numbers: the values import and the score sheet take. The name: its length.
-    // The scores: a hole's score (hole 1, which may hold the total, takes up
-    // to TotalHigh).
+    // Numbers: the values import and the score sheet take. The name and the
+    // member number: their length. The scores: a hole's score (hole 1, which
+    // may hold the total, takes up to TotalHigh). The Index: in tenths. The
+    // tee: its number.
     FieldRange range;
-    // A number field's member of the card; nullptr for the name and the scores.
+    // A number field's member of the card; nullptr for the name, the scores
+    // and the Handicap Index with its tee and the member number, which import
+    // and export read and write by rules of their own (core/roster.cpp).
     std::int16_t GolferCard::*number;
     // The field's own code for a number, where the common rules (a whole number
     // in range, written in decimal digits) do not fit; nullptr for the common rules.

@@ -8,6 +8,7 @@
 
 #include "core/golfer_fields.h"
 #include "core/groups.h"
+#include "core/handicap.h"
 #include "core/read_file.h"
 #include "text/cp437.h"
 #include "text/csv.h"
@@ -119,6 +120,31 @@ public:
     }
 
     void problem(const std::string& text) { problems_.emplace_back(row_.line, lineText(row_.line) + text); }
+
+    // A decimal comma is the decimal mark only where the comma does not separate the cells.
+    [[nodiscard]] bool decimalComma() const { return separator_ != ','; }
+
+    // A member number in code page 437: up to 16 characters, no control characters.
+    std::string member(std::string_view utf8) {
+        std::string out;
+        std::string_view rest = utf8;
+        while (!rest.empty()) {
+            const std::optional<char32_t> c = text::takeUtf8(rest);
+            const std::optional<unsigned char> b = c ? text::unicodeToCp437(*c) : std::nullopt;
+            if (!b || *b < 0x20 || *b == 0x7F) {
+                problem("Member " + quoted(utf8) +
+                        " holds a character that code page 437 cannot hold, or a control "
+                        "character");
+                return {};
+            }
+            out += static_cast<char>(*b);
+        }
+        if (out.size() > MemberLength) {
+            problem("Member " + quoted(utf8) + " is longer than " + std::to_string(MemberLength) + " characters");
+            return {};
+        }
+        return out;
+    }
 
     // A number field's value from the cell at index, blank giving the new
     // golfer's value; a problem when the field's rules refuse it.
@@ -263,14 +289,58 @@ std::optional<std::array<std::int16_t, HoleCount>> readScores(RowReader& row, co
     return std::nullopt;
 }
 
-RosterGolfer readGolfer(RowReader& row, const Layout& layout, int line, RosterSummary& summary) {
+bool& givenField(RosterGolfer& g, GolferFieldId id) { return g.given.at(static_cast<std::size_t>(id)); }
+
+// A Tee cell: a tee set's name, without regard to case, or its number; 0 for
+// one that names no tee set.
+int teeNamed(const Tournament& t, std::string_view cell) {
+    if (const std::optional<long> number = wholeNumber(cell, golferField(GolferFieldId::Tee).range)) {
+        return t.TeeSets.at(static_cast<std::size_t>(*number - 1)).isEntered() ? static_cast<int>(*number) : 0;
+    }
+    const std::string key = nameKey(text::utf8ToCp437Replacing(cell));
+    for (int tee = 1; tee <= TeeSetCount; ++tee) {
+        const std::string& name = t.TeeSets.at(static_cast<std::size_t>(tee - 1)).Name;
+        if (!trimmed(name).empty() && nameKey(name) == key) return tee;
+    }
+    return 0;
+}
+
+// The Index ("12.4", "+2.4", blank for none), the Tee and the Member columns.
+// A blank Tee or Member cell gives nothing: the golfer keeps its own.
+void readIndexFields(RowReader& row, const Layout& layout, const Tournament& t, RosterGolfer& g) {
+    if (const int index = layout.of(GolferFieldId::Index); index >= 0) {
+        const std::string_view cell = row.cell(index);
+        const IndexParse parsed = parseIndex(cell, row.decimalComma());
+        g.card.index = parsed.tenths;
+        if (!parsed.problem.empty()) {
+            row.problem("Index " + quoted(cell) + ": " + parsed.problem);
+            return;  // the row is refused: its tee is not looked at
+        }
+        givenField(g, GolferFieldId::Index) = true;
+    }
+    if (const int tee = layout.of(GolferFieldId::Tee); tee >= 0 && !row.cell(tee).empty()) {
+        const std::string_view cell = row.cell(tee);
+        g.card.tee = static_cast<std::int16_t>(teeNamed(t, cell));
+        if (g.card.tee == 0) row.problem("Tee " + quoted(cell) + " names no tee set");
+        givenField(g, GolferFieldId::Tee) = true;
+    }
+    if (const int member = layout.of(GolferFieldId::Member); member >= 0 && !row.cell(member).empty()) {
+        g.card.member = row.member(row.cell(member));
+        givenField(g, GolferFieldId::Member) = true;
+    }
+}
+
+RosterGolfer readGolfer(RowReader& row, const Layout& layout, int line, RosterSummary& summary, const Tournament& t) {
     RosterGolfer g;
     g.line = line;
     g.card = newImportedGolfer();
     g.card.name = row.name(joinedName(row, layout), summary.changedQuotes);
+    readIndexFields(row, layout, t, g);
     for (const GolferField& field : golferFields()) {
         const int index = layout.of(field.id);
         if (field.number == nullptr || index < 0) continue;
+        // A row with an Index takes the Course Handicap (settleIndexes); its Handicap cell is ignored.
+        if (field.id == GolferFieldId::Handicap && g.card.index) continue;
         g.card.*field.number = row.number(field, index, summary.roundedHandicaps);
         g.given.at(static_cast<std::size_t>(field.id)) = true;
     }
@@ -287,22 +357,47 @@ void placeGolfers(const Tournament& t, RosterImport& plan, std::vector<std::pair
         int count = 0;
         int slot = 0;
     };
+    // By name: every golfer, and those without a member number (for a row
+    // that carries a number no golfer has); by member number.
     std::unordered_map<std::string, Existing> existing;
+    std::unordered_map<std::string, Existing> withoutMember;
+    std::unordered_map<std::string, Existing> byMember;
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (t.isDeleted(g)) continue;
-        Existing& e = existing[nameKey(t.GolferName.at(static_cast<std::size_t>(g)))];
-        if (e.count++ == 0) e.slot = g;
+        const auto s = static_cast<std::size_t>(g);
+        const std::string key = nameKey(t.GolferName.at(s));
+        for (Existing* e :
+             {&existing[key], t.GolferMember.at(s).empty() ? &withoutMember[key] : &byMember[t.GolferMember[s]]}) {
+            if (e->count++ == 0) e->slot = g;
+        }
     }
     std::unordered_map<std::string, int> inFile;
-    for (const RosterGolfer& g : plan.golfers) ++inFile[nameKey(g.card.name)];
+    std::unordered_map<std::string, int> membersInFile;
+    for (const RosterGolfer& g : plan.golfers) {
+        ++inFile[nameKey(g.card.name)];
+        if (!g.card.member.empty() && ++membersInFile[g.card.member] == 2) {
+            problems.emplace_back(g.line, lineText(g.line) + "Member " + quoted(text::cp437ToUtf8(g.card.member)) +
+                                              " is given to more than one row");
+        }
+    }
 
     int next = t.GolferCount;
     bool fullReported = false;
     std::unordered_map<std::string, bool> warned;
     for (RosterGolfer& g : plan.golfers) {
         const std::string key = nameKey(g.card.name);
-        const auto found = existing.find(key);
-        const int matches = found == existing.end() ? 0 : found->second.count;
+        const bool carriesMember = !g.card.member.empty();
+        if (carriesMember) {
+            if (const auto member = byMember.find(g.card.member);
+                member != byMember.end() && member->second.count == 1) {
+                g.slot = member->second.slot;
+                ++plan.summary.updated;
+                continue;
+            }
+        }
+        const auto& byName = carriesMember ? withoutMember : existing;
+        const auto found = byName.find(key);
+        const int matches = found == byName.end() ? 0 : found->second.count;
         if (matches == 1 && inFile[key] == 1) {
             g.slot = found->second.slot;
             ++plan.summary.updated;
@@ -330,6 +425,39 @@ void placeGolfers(const Tournament& t, RosterImport& plan, std::vector<std::pair
     }
 }
 
+// A golfer's Index needs a usable tee: the row's, else the golfer's own. A
+// row with an Index sets the handicap item to the rounded Course Handicap;
+// a row that clears the Index clears the tee.
+void settleIndexes(const Tournament& t, RosterImport& plan, std::vector<std::pair<int, std::string>>& problems) {
+    for (RosterGolfer& g : plan.golfers) {
+        if (g.slot == 0) continue;  // beyond the 200: refused already
+        const auto slot = static_cast<std::size_t>(g.slot);
+        const bool indexGiven = givenField(g, GolferFieldId::Index);
+        const bool teeGiven = givenField(g, GolferFieldId::Tee);
+        if (!indexGiven && !teeGiven) continue;
+        const std::optional<std::int16_t> index = indexGiven || g.added ? g.card.index : t.GolferIndex.at(slot);
+        const int tee = teeGiven || g.added ? g.card.tee : t.GolferTee.at(slot);
+        if (!index) {
+            if (teeGiven && g.card.tee != 0) {
+                problems.emplace_back(g.line, lineText(g.line) + "a Tee is given to a golfer without an Index");
+            }
+            g.card.tee = 0;
+            givenField(g, GolferFieldId::Tee) = true;
+            continue;
+        }
+        if (teeGiven && g.card.tee == 0) continue;  // the Tee names no tee set: refused already
+        const std::optional<CourseHandicap> ch = courseHandicapOn(t, index, tee);
+        if (!ch) {
+            problems.emplace_back(g.line, lineText(g.line) +
+                                              "the Index needs a usable tee set (a name, a rating, a slope and a par "
+                                              "on every hole): give one in the Tee column, or complete it in Tee Sets");
+            continue;
+        }
+        g.card.handicap = static_cast<std::int16_t>(roundedCourseHandicap(*ch));
+        givenField(g, GolferFieldId::Handicap) = true;
+    }
+}
+
 std::string countText(int n, std::string_view one, std::string_view many) {
     return std::to_string(n) + ' ' + std::string(n == 1 ? one : many);
 }
@@ -344,6 +472,14 @@ std::string joined(const std::vector<std::string>& items) {
 }
 
 }  // namespace
+
+FileResult readRosterFile(const std::string& path, std::string& bytes) {
+    bool cut = false;
+    if (std::string error = readFileStart(path, MaxRosterBytes, bytes, cut); !error.empty())
+        return {false, std::move(error)};
+    if (cut) return {false, "The file is too large for a list of golfers."};
+    return {};
+}
 
 namespace {
 
@@ -386,14 +522,6 @@ void checkGroups(const Tournament& t, const RosterImport& plan, std::vector<std:
 
 }  // namespace
 
-FileResult readRosterFile(const std::string& path, std::string& bytes) {
-    bool cut = false;
-    if (std::string error = readFileStart(path, MaxRosterBytes, bytes, cut); !error.empty())
-        return {false, std::move(error)};
-    if (cut) return {false, "The file is too large for a list of golfers."};
-    return {};
-}
-
 RosterImport planRosterImport(const Tournament& t, std::string_view csvBytes) {
     RosterImport plan;
     std::vector<std::pair<int, std::string>> problems;
@@ -412,9 +540,10 @@ RosterImport planRosterImport(const Tournament& t, std::string_view csvBytes) {
             const text::CsvRow& row = table.rows[r];
             if (allBlank(row)) continue;
             RowReader reader(row, table.separator, problems);
-            plan.golfers.push_back(readGolfer(reader, layout, row.line, plan.summary));
+            plan.golfers.push_back(readGolfer(reader, layout, row.line, plan.summary, t));
         }
         placeGolfers(t, plan, problems);
+        settleIndexes(t, plan, problems);
         if (problems.empty()) checkGroups(t, plan, problems);
     }
     std::stable_sort(problems.begin(), problems.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -461,8 +590,9 @@ std::vector<std::string> refusalLines(const std::vector<std::string>& problems) 
 namespace {
 
 // The field's column is exported: always, or for fields most tournaments
-// leave unused, when some golfer (deleted golfers left out) holds a value in
-// one of the fields exported with it.
+// leave unused (the Index, Tee and Member; the Group, Start and Time), when
+// some golfer (deleted golfers left out) holds a value in one of the fields
+// exported with it.
 bool exported(const Tournament& t, const GolferField& field) {
     if (field.exportedWith == 0) return true;
     const GolferCard blank = newImportedGolfer();
@@ -477,6 +607,14 @@ bool exported(const Tournament& t, const GolferField& field) {
         }
     }
     return false;
+}
+
+// The tee as export writes it: the tee set's name, else its number.
+std::string teeCell(const Tournament& t, int tee) {
+    const TeeSet* set = teeSet(t, tee);
+    if (set == nullptr) return {};
+    const std::string_view name = trimmed(set->Name);
+    return name.empty() ? std::to_string(tee) : text::formulaGuarded(text::cp437ToUtf8(name));
 }
 
 }  // namespace
@@ -514,6 +652,11 @@ std::string exportRoster(const Tournament& t) {
                 for (const std::int16_t score : card.scores) fields.push_back(std::to_string(score));
                 fields.push_back(std::to_string(t.gross(g)));
                 break;
+            case GolferFieldId::Index:
+                fields.push_back(card.index ? plusTenthsText(*card.index) : std::string());
+                break;
+            case GolferFieldId::Tee: fields.push_back(teeCell(t, card.tee)); break;
+            case GolferFieldId::Member: fields.push_back(text::formulaGuarded(text::cp437ToUtf8(card.member))); break;
             case GolferFieldId::Handicap:
             case GolferFieldId::Team:
             case GolferFieldId::Flight:

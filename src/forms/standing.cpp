@@ -1,7 +1,6 @@
 #include "forms/standing.h"
 
 #include <algorithm>
-#include <exception>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -207,13 +206,15 @@ void FrmStanding::cmdSaveAs_Click() {
             return;
         }
     }
-    core::FileResult result;
-    try {
-        result = core::replaceFile(
-            target.path, render::renderReport(target.format, forms_.tournament.TournamentName, *shown_.report));
-    } catch (const std::exception& failure) {
-        result = {false, failure.what()};
+    const os::Result<std::string> bytes =
+        render::renderReport(target.format, forms_.tournament.TournamentName, *shown_.report);
+    if (!bytes && bytes.failure().libraryNotLoaded) {
+        // No file is written; the text names the library and its package.
+        forms_.app.messageBox(text::utf8ToCp437Replacing(bytes.error()), tui::MsgButtons::OK, "");
+        return;
     }
+    const core::FileResult result =
+        bytes ? core::replaceFile(target.path, *bytes) : core::FileResult{false, bytes.error()};
     if (!result.ok) forms_.app.messageBox(core::writeFailureMessage(result.error), tui::MsgButtons::OK, "");
 }
 

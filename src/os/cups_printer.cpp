@@ -1,13 +1,12 @@
 #include "os/cups_printer.h"
 
-#include <cups/cups.h>
-
 #include <algorithm>
 #include <array>
 #include <memory>
 #include <span>
 #include <thread>
 
+#include "os/cups_functions.h"
 #include "os/reach.h"
 
 namespace brambleton::os {
@@ -56,97 +55,102 @@ std::string firstOf(std::initializer_list<std::string_view> texts) {
 }
 
 struct IppDelete {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+    const CupsFunctions* cups;
+    void operator()(ipp_t* ipp) const { cups->ippDelete(ipp); }
 };
 using Ipp = std::unique_ptr<ipp_t, IppDelete>;
 
 class Dests {
 public:
-    Dests() { count_ = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests_); }
+    explicit Dests(const CupsFunctions& cups) : cups_(cups) { count_ = cups.cupsGetDests2(CUPS_HTTP_DEFAULT, &dests_); }
     Dests(const Dests&) = delete;
     Dests& operator=(const Dests&) = delete;
     Dests(Dests&&) = delete;
     Dests& operator=(Dests&&) = delete;
-    ~Dests() { cupsFreeDests(count_, dests_); }
+    ~Dests() { cups_.cupsFreeDests(count_, dests_); }
     [[nodiscard]] std::span<const cups_dest_t> all() const {
         return {dests_, static_cast<std::size_t>(std::max(count_, 0))};
     }
 
 private:
+    const CupsFunctions& cups_;
     cups_dest_t* dests_ = nullptr;
     int count_ = 0;
 };
 
-std::string optionOf(const cups_dest_t& dest, const char* name) {
-    const char* value = cupsGetOption(name, dest.num_options, dest.options);
+std::string optionOf(const CupsFunctions& cups, const cups_dest_t& dest, const char* name) {
+    const char* value = cups.cupsGetOption(name, dest.num_options, dest.options);
     return value == nullptr ? std::string() : std::string(value);
 }
 
 // A request for a job's or a printer's attributes, by URI.
-Ipp attributesRequest(ipp_op_t operation, const char* uriName, const std::string& uri,
+Ipp attributesRequest(const CupsFunctions& cups, ipp_op_t operation, const char* uriName, const std::string& uri,
                       std::span<const char* const> wanted) {
-    Ipp request(ippNewRequest(operation));
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri.c_str());
-    ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
-    ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
-                  static_cast<int>(wanted.size()), nullptr, wanted.data());
+    Ipp request(cups.ippNewRequest(operation), IppDelete{&cups});
+    cups.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_URI, uriName, nullptr, uri.c_str());
+    cups.ippAddString(request.get(), IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
+    cups.ippAddStrings(request.get(), IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
+                       static_cast<int>(wanted.size()), nullptr, wanted.data());
     return request;
 }
 
-Ipp ask(Ipp request) { return Ipp(cupsDoRequest(CUPS_HTTP_DEFAULT, request.release(), "/")); }
-
-int integerOf(ipp_t* response, const char* name) {
-    ipp_attribute_t* a = ippFindAttribute(response, name, IPP_TAG_ENUM);
-    return a == nullptr ? 0 : ippGetInteger(a, 0);
+Ipp ask(const CupsFunctions& cups, Ipp request) {
+    return Ipp(cups.cupsDoRequest(CUPS_HTTP_DEFAULT, request.release(), "/"), IppDelete{&cups});
 }
 
-std::string textOf(ipp_t* response, const char* name) {
-    ipp_attribute_t* a = ippFindAttribute(response, name, IPP_TAG_TEXT);
-    const char* value = a == nullptr ? nullptr : ippGetString(a, 0, nullptr);
+int integerOf(const CupsFunctions& cups, ipp_t* response, const char* name) {
+    ipp_attribute_t* a = cups.ippFindAttribute(response, name, IPP_TAG_ENUM);
+    return a == nullptr ? 0 : cups.ippGetInteger(a, 0);
+}
+
+std::string textOf(const CupsFunctions& cups, ipp_t* response, const char* name) {
+    ipp_attribute_t* a = cups.ippFindAttribute(response, name, IPP_TAG_TEXT);
+    const char* value = a == nullptr ? nullptr : cups.ippGetString(a, 0, nullptr);
     return value == nullptr ? std::string() : std::string(value);
 }
 
-std::vector<std::string> keywordsOf(ipp_t* response, const char* name) {
+std::vector<std::string> keywordsOf(const CupsFunctions& cups, ipp_t* response, const char* name) {
     std::vector<std::string> words;
-    ipp_attribute_t* a = ippFindAttribute(response, name, IPP_TAG_KEYWORD);
-    for (int i = 0; a != nullptr && i < ippGetCount(a); ++i) {
-        if (const char* w = ippGetString(a, i, nullptr)) words.emplace_back(w);
+    ipp_attribute_t* a = cups.ippFindAttribute(response, name, IPP_TAG_KEYWORD);
+    for (int i = 0; a != nullptr && i < cups.ippGetCount(a); ++i) {
+        if (const char* w = cups.ippGetString(a, i, nullptr)) words.emplace_back(w);
     }
     return words;
 }
 
-std::string localUri(const char* resourceFormat, const char* value) {
+std::string localUri(const CupsFunctions& cups, const char* resourceFormat, const char* value) {
     std::array<char, HTTP_MAX_URI> uri{};
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri.data(), static_cast<int>(uri.size()), "ipp", nullptr, "localhost", 0,
-                     resourceFormat, value);
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri.data(), static_cast<int>(uri.size()), "ipp", nullptr, "localhost", 0,
+                          resourceFormat, value);
     return uri.data();
 }
 
-JobSnapshot lookAt(const std::string& queue, int jobId) {
+JobSnapshot lookAt(const CupsFunctions& cups, const std::string& queue, int jobId) {
     JobSnapshot s;
     static constexpr std::array<const char*, 3> jobAttributes = {"job-state", "job-state-reasons",
                                                                  "job-printer-state-message"};
     const std::string id = std::to_string(jobId);
-    if (Ipp job = ask(
-            attributesRequest(IPP_OP_GET_JOB_ATTRIBUTES, "job-uri", localUri("/jobs/%s", id.c_str()), jobAttributes))) {
-        s.jobState = integerOf(job.get(), "job-state");
-        s.jobStateReasons = keywordsOf(job.get(), "job-state-reasons");
-        s.jobMessage = textOf(job.get(), "job-printer-state-message");
+    if (Ipp job = ask(cups, attributesRequest(cups, IPP_OP_GET_JOB_ATTRIBUTES, "job-uri",
+                                              localUri(cups, "/jobs/%s", id.c_str()), jobAttributes))) {
+        s.jobState = integerOf(cups, job.get(), "job-state");
+        s.jobStateReasons = keywordsOf(cups, job.get(), "job-state-reasons");
+        s.jobMessage = textOf(cups, job.get(), "job-printer-state-message");
     }
     static constexpr std::array<const char*, 3> printerAttributes = {"printer-state", "printer-state-reasons",
                                                                      "printer-state-message"};
-    if (Ipp printer = ask(attributesRequest(IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri",
-                                            localUri("/printers/%s", queue.c_str()), printerAttributes))) {
-        s.printerState = integerOf(printer.get(), "printer-state");
-        s.printerStateReasons = keywordsOf(printer.get(), "printer-state-reasons");
-        s.printerMessage = textOf(printer.get(), "printer-state-message");
+    if (Ipp printer = ask(cups, attributesRequest(cups, IPP_OP_GET_PRINTER_ATTRIBUTES, "printer-uri",
+                                                  localUri(cups, "/printers/%s", queue.c_str()), printerAttributes))) {
+        s.printerState = integerOf(cups, printer.get(), "printer-state");
+        s.printerStateReasons = keywordsOf(cups, printer.get(), "printer-state-reasons");
+        s.printerMessage = textOf(cups, printer.get(), "printer-state-message");
     }
     return s;
 }
 
-std::string lastError() {
-    const char* text = cupsLastErrorString();
-    return text == nullptr || *text == '\0' ? std::string(ippErrorString(cupsLastError())) : std::string(text);
+std::string lastError(const CupsFunctions& cups) {
+    const char* text = cups.cupsLastErrorString();
+    return text == nullptr || *text == '\0' ? std::string(cups.ippErrorString(cups.cupsLastError()))
+                                            : std::string(text);
 }
 
 // Creates the job and sends its one document; the job's id, or CUPS's error.
@@ -155,29 +159,30 @@ struct Submitted {
     std::string error;
 };
 
-Submitted submit(const SpoolerJob& job) {
+Submitted submit(const CupsFunctions& cups, const SpoolerJob& job) {
     cups_option_t* options = nullptr;
     int optionCount = 0;
-    optionCount = cupsAddIntegerOption("copies", std::max(job.copies, 1), optionCount, &options);
-    const int jobId = cupsCreateJob(CUPS_HTTP_DEFAULT, job.queue.c_str(), job.title.c_str(), optionCount, options);
-    cupsFreeOptions(optionCount, options);
-    if (jobId <= 0) return {0, lastError()};
+    optionCount = cups.cupsAddIntegerOption("copies", std::max(job.copies, 1), optionCount, &options);
+    const int jobId = cups.cupsCreateJob(CUPS_HTTP_DEFAULT, job.queue.c_str(), job.title.c_str(), optionCount, options);
+    cups.cupsFreeOptions(optionCount, options);
+    if (jobId <= 0) return {0, lastError(cups)};
 
     const char* format = job.lineBytes ? CUPS_FORMAT_RAW : CUPS_FORMAT_PDF;
     std::string error;
-    if (cupsStartDocument(CUPS_HTTP_DEFAULT, job.queue.c_str(), jobId, job.title.c_str(), format, 1) !=
+    if (cups.cupsStartDocument(CUPS_HTTP_DEFAULT, job.queue.c_str(), jobId, job.title.c_str(), format, 1) !=
         HTTP_STATUS_CONTINUE) {
-        error = lastError();
+        error = lastError(cups);
     } else {
-        const bool written =
-            cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.document.data(), job.document.size()) == HTTP_STATUS_CONTINUE;
-        if (!written) error = lastError();
-        if (cupsFinishDocument(CUPS_HTTP_DEFAULT, job.queue.c_str()) > IPP_STATUS_OK_CONFLICTING && error.empty()) {
-            error = lastError();
+        const bool written = cups.cupsWriteRequestData(CUPS_HTTP_DEFAULT, job.document.data(), job.document.size()) ==
+                             HTTP_STATUS_CONTINUE;
+        if (!written) error = lastError(cups);
+        if (cups.cupsFinishDocument(CUPS_HTTP_DEFAULT, job.queue.c_str()) > IPP_STATUS_OK_CONFLICTING &&
+            error.empty()) {
+            error = lastError(cups);
         }
     }
     if (!error.empty()) {
-        cupsCancelJob2(CUPS_HTTP_DEFAULT, job.queue.c_str(), jobId, 0);
+        cups.cupsCancelJob2(CUPS_HTTP_DEFAULT, job.queue.c_str(), jobId, 0);
         return {0, error};
     }
     return {jobId, {}};
@@ -231,34 +236,40 @@ std::optional<std::string> CupsPrinter::send(std::string_view bytes) {
 }
 
 QueueList CupsPrinter::queues() {
+    const Result<LoadedLibrary<CupsFunctions>> loaded = loadLibrary<CupsFunctions>(CupsLibrary);
+    if (!loaded) return {{}, loaded.error(), true};
+    const CupsFunctions& cups = loaded->fn;
     QueueList list;
-    const Dests dests;
+    const Dests dests(cups);
     for (const cups_dest_t& d : dests.all()) {
         if (d.instance != nullptr) continue;  // lpoptions instances are one queue's settings, not a printer
-        list.queues.push_back(
-            {d.name, optionOf(d, "printer-location"), optionOf(d, "printer-make-and-model"), d.is_default != 0});
+        list.queues.push_back({d.name, optionOf(cups, d, "printer-location"),
+                               optionOf(cups, d, "printer-make-and-model"), d.is_default != 0});
     }
-    const ipp_status_t status = cupsLastError();
+    const ipp_status_t status = cups.cupsLastError();
     if (list.queues.empty() && status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE) {
         // The scheduler did not answer; its socket error alone would not say so.
-        list.error = printSystemUnreachable(cupsServer(), ippPort(), lastError());
+        list.error = printSystemUnreachable(cups.cupsServer(), cups.ippPort(), lastError(cups));
     } else if (list.queues.empty() && status > IPP_STATUS_OK_CONFLICTING && status != IPP_STATUS_ERROR_NOT_FOUND) {
-        list.error = lastError();
+        list.error = lastError(cups);
     }
     return list;
 }
 
 JobOutcome CupsPrinter::print(const SpoolerJob& job) {
-    const Submitted submitted = submit(job);
+    const Result<LoadedLibrary<CupsFunctions>> loaded = loadLibrary<CupsFunctions>(CupsLibrary);
+    if (!loaded) return failed(loaded.error());
+    const CupsFunctions& cups = loaded->fn;
+    const Submitted submitted = submit(cups, job);
     if (submitted.jobId == 0) return failed(submitted.error);
     const auto end = std::chrono::steady_clock::now() + followFor_;
     for (;;) {
         const bool timeUp = std::chrono::steady_clock::now() >= end;
-        const JobSnapshot snapshot = lookAt(job.queue, submitted.jobId);
+        const JobSnapshot snapshot = lookAt(cups, job.queue, submitted.jobId);
         if (auto outcome = judgeJob(snapshot, job.queue, timeUp)) {
             // A job that failed here must not print later, when nobody expects it.
             if (outcome->status == JobOutcome::Status::Failed && snapshot.jobState < JobStopped) {
-                cupsCancelJob2(CUPS_HTTP_DEFAULT, job.queue.c_str(), submitted.jobId, 0);
+                cups.cupsCancelJob2(CUPS_HTTP_DEFAULT, job.queue.c_str(), submitted.jobId, 0);
             }
             return *outcome;
         }

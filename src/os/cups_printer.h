@@ -28,7 +28,8 @@ struct PrintQueue {
 
 struct QueueList {
     std::vector<PrintQueue> queues;
-    std::string error;  // CUPS could not be asked: its own text
+    std::string error;              // CUPS could not be asked: its own text
+    bool libraryNotLoaded = false;  // the CUPS library itself could not be loaded (error says so)
 };
 
 // One job: the document is either a PDF or the line printer's bytes, which go

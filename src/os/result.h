@@ -15,6 +15,9 @@ namespace brambleton::os {
 // Why an operation failed.
 struct Failure {
     std::string message;
+    // A library the operation needs could not be loaded (os/shared_library.h):
+    // the commands end with their own exit status for it.
+    bool libraryNotLoaded = false;
 };
 
 template <class T>
@@ -38,7 +41,8 @@ public:
     const T* operator->() const { return &value(); }
 
     // The failure's text; only when !ok().
-    [[nodiscard]] const std::string& error() const { return std::get<1>(state_).message; }
+    [[nodiscard]] const std::string& error() const { return failure().message; }
+    [[nodiscard]] const Failure& failure() const { return std::get<1>(state_); }
 
 private:
     std::variant<T, Failure> state_;

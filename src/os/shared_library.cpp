@@ -36,7 +36,7 @@ Result<SharedLibrary> SharedLibrary::open(const LibraryInfo& library) {
     void* handle = ::dlopen(name.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
     if (handle == nullptr) {
         const char* why = ::dlerror();
-        return Failure{loadFailureText(library, why != nullptr ? why : name + ": cannot be opened")};
+        return Failure{loadFailureText(library, why != nullptr ? why : name + ": cannot be opened"), true};
     }
     return SharedLibrary(handle);
 }

@@ -20,7 +20,7 @@
 //     constexpr os::LibraryInfo cairoLibrary{"libcairo.so.2", "the cairo library", "libcairo2", "PDF output"};
 //
 //     os::Result<os::LoadedLibrary<CairoFunctions>> cairo = os::loadLibrary<CairoFunctions>(cairoLibrary);
-//     if (!cairo) return os::Failure{cairo.error()};
+//     if (!cairo) return cairo.failure();
 //     cairo->fn.create(surface);
 //
 // Test seam: the environment variable BRAMBLETON_LIBRARIES, a comma-separated
@@ -118,12 +118,12 @@ private:
 template <class Functions>
 [[nodiscard]] Result<LoadedLibrary<Functions>> loadLibrary(const LibraryInfo& library) {
     Result<SharedLibrary> opened = SharedLibrary::open(library);
-    if (!opened) return Failure{opened.error()};
+    if (!opened) return opened.failure();
     LoadedLibrary<Functions> loaded{std::move(*opened), Functions{}};
     detail::SymbolBinder bind(loaded.library);
     loaded.fn.bindAll(bind);
     if (!bind.missing().empty()) {
-        return Failure{loadFailureText(library, bind.missing())};
+        return Failure{loadFailureText(library, bind.missing()), true};
     }
     return loaded;
 }

@@ -1,7 +1,6 @@
 #include "print/print_service.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include "print/line_printer.h"
 #include "render/card_pdf.h"
@@ -11,6 +10,9 @@ namespace brambleton::print {
 namespace {
 
 Result failed(std::string reason) { return {Result::Status::Failed, std::move(reason)}; }
+Result failed(os::Failure failure) {
+    return {Result::Status::Failed, std::move(failure.message), failure.libraryNotLoaded};
+}
 
 // The result of an answer without a choice: cancelled, or refused.
 Result withoutChoice(const Answer& answer) {
@@ -27,7 +29,7 @@ std::string sentMessage(std::string_view queueName) {
 Result printOnSpooler(os::Spooler& spooler, std::string_view tournamentName, const reports::Report& report,
                       Chooser& chooser, Choices& choices) {
     const os::QueueList list = spooler.queues();
-    if (!list.error.empty()) return failed(list.error);
+    if (!list.error.empty()) return failed(os::Failure{list.error, list.libraryNotLoaded});
     if (list.queues.empty()) return failed("No printers are set up.");
     const Offer offer = choices.offer(list.queues);
     const Answer answer = chooser.choose(offer);
@@ -35,13 +37,14 @@ Result printOnSpooler(os::Spooler& spooler, std::string_view tournamentName, con
     const Choice& choice = *answer.choice;
     const os::PrintQueue& queue = offer.queues.at(choice.queue);
     choices.used(queue, choice.document);
-    os::JobOutcome outcome;
     chooser.working(true);
-    try {
-        outcome = spooler.print(spoolerJob(tournamentName, report, choice.copies, queue, choice.document));
-    } catch (const std::runtime_error& e) {
-        outcome = {os::JobOutcome::Status::Failed, e.what()};
+    const os::Result<os::SpoolerJob> job = spoolerJob(tournamentName, report, choice.copies, queue, choice.document);
+    if (!job) {
+        // Nothing was sent.
+        chooser.working(false);
+        return failed(job.failure());
     }
+    const os::JobOutcome outcome = spooler.print(*job);
     chooser.working(false);
     switch (outcome.status) {
     case os::JobOutcome::Status::Printed: return {Result::Status::Printed, {}};
@@ -81,8 +84,8 @@ void Choices::used(const os::PrintQueue& queue, Document document) {
     documents_.insert_or_assign(queue.name, document);
 }
 
-os::SpoolerJob spoolerJob(std::string_view tournamentName, const reports::Report& report, int copies,
-                          const os::PrintQueue& queue, Document document) {
+os::Result<os::SpoolerJob> spoolerJob(std::string_view tournamentName, const reports::Report& report, int copies,
+                                      const os::PrintQueue& queue, Document document) {
     os::SpoolerJob job;
     job.queue = queue.name;
     job.title = render::documentTitle(tournamentName, report.title);
@@ -92,7 +95,9 @@ os::SpoolerJob spoolerJob(std::string_view tournamentName, const reports::Report
         job.document = linePrinterJob(tournamentName, report, copies);
     } else {
         job.copies = std::max(copies, 1);
-        job.document = render::reportPdf(tournamentName, report);
+        os::Result<std::string> pdf = render::reportPdf(tournamentName, report);
+        if (!pdf) return pdf.failure();
+        job.document = std::move(*pdf);
     }
     return job;
 }

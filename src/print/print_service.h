@@ -13,6 +13,7 @@
 
 #include "os/cups_printer.h"
 #include "os/printer.h"
+#include "os/result.h"
 #include "reports/reports.h"
 
 namespace brambleton::print {
@@ -77,10 +78,10 @@ private:
 
 // The job for a CUPS queue, titled "TOURNAMENT NAME - REPORT TITLE": the line
 // printer's bytes (the copies inside them) or one printed copy as a PDF, the
-// copies being the job's attribute. Throws std::runtime_error when the PDF
-// cannot be made.
-[[nodiscard]] os::SpoolerJob spoolerJob(std::string_view tournamentName, const reports::Report& report, int copies,
-                                        const os::PrintQueue& queue, Document document);
+// copies being the job's attribute. Fails when the PDF cannot be made
+// (render/pdf.h says why).
+[[nodiscard]] os::Result<os::SpoolerJob> spoolerJob(std::string_view tournamentName, const reports::Report& report,
+                                                    int copies, const os::PrintQueue& queue, Document document);
 
 struct Result {
     enum class Status {
@@ -91,6 +92,9 @@ struct Result {
     };
     Status status = Status::Failed;
     std::string message;  // Sent: what the user is told; Failed: the reason (UTF-8)
+    // Failed because a library printing needs (CUPS, or cairo and its kin for
+    // the PDF) could not be loaded; message names it and its package.
+    bool libraryNotLoaded = false;
 };
 
 // The last line of every message about a report that was not printed.

@@ -159,11 +159,13 @@ std::vector<PdfPage> cartSignPages(std::string_view tournamentName, const std::v
     });
 }
 
-std::string reportPdf(std::string_view tournamentName, const reports::Report& report) {
-    return reportPdf(tournamentName, report, systemPaperSize());
+os::Result<std::string> reportPdf(std::string_view tournamentName, const reports::Report& report) {
+    const os::Result<PaperSize> paper = systemPaperSize();
+    if (!paper) return paper.failure();
+    return reportPdf(tournamentName, report, *paper);
 }
 
-std::string reportPdf(std::string_view tournamentName, const reports::Report& report, PaperSize paper) {
+os::Result<std::string> reportPdf(std::string_view tournamentName, const reports::Report& report, PaperSize paper) {
     const std::string title = documentTitle(tournamentName, report.title);
     if (!report.scorecards.empty())
         return drawnPdf(title, scorecardPages(tournamentName, report.scorecards, landscape(paper)), landscape(paper));

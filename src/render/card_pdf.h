@@ -23,8 +23,9 @@ namespace brambleton::render {
                                                  const std::vector<reports::CartSign>& signs, PaperSize paper);
 
 // The PDF of a report: its cards where it has them, else its printed copy,
-// on the system's paper. Throws std::runtime_error when it cannot be made.
-[[nodiscard]] std::string reportPdf(std::string_view tournamentName, const reports::Report& report);
-[[nodiscard]] std::string reportPdf(std::string_view tournamentName, const reports::Report& report, PaperSize paper);
+// on the system's paper; the failure says why it cannot be made (render/pdf.h).
+[[nodiscard]] os::Result<std::string> reportPdf(std::string_view tournamentName, const reports::Report& report);
+[[nodiscard]] os::Result<std::string> reportPdf(std::string_view tournamentName, const reports::Report& report,
+                                                PaperSize paper);
 
 }  // namespace brambleton::render

@@ -72,14 +72,14 @@ std::string terminalText(std::string_view cp437Text, text::LineEnds ends) {
     return text::cp437ToUtf8(lines);
 }
 
-std::string renderReport(Format format, std::string_view tournamentName, const reports::Report& report) {
+os::Result<std::string> renderReport(Format format, std::string_view tournamentName, const reports::Report& report) {
     switch (format) {
     case Format::Text: return terminalText(report.title) + '\n' + terminalText(report.text);
     case Format::Pdf: return reportPdf(tournamentName, report);
     case Format::Html: return reportHtml(tournamentName, report);
     case Format::Csv: return tableCsv(report.table);
     }
-    return {};
+    return std::string();
 }
 
 }  // namespace brambleton::render

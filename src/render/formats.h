@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "os/result.h"
 #include "reports/reports.h"
 #include "text/lines.h"
 
@@ -35,7 +36,8 @@ SaveTarget saveTargetFor(std::string path);
 std::string terminalText(std::string_view cp437Text, text::LineEnds ends = text::LineEnds::CrLfOrLf);
 
 // The report in format: text is the title line then the report text as above;
-// PDF the printed copy; HTML the web page; CSV the table.
-std::string renderReport(Format format, std::string_view tournamentName, const reports::Report& report);
+// PDF the printed copy; HTML the web page; CSV the table. Only a PDF can fail
+// (render/pdf.h says why).
+os::Result<std::string> renderReport(Format format, std::string_view tournamentName, const reports::Report& report);
 
 }  // namespace brambleton::render

@@ -30,10 +30,10 @@ constexpr std::string_view Style =
 // Added to the page of a table with hole columns.
 constexpr std::string_view WideStyle = "@page{size:landscape}@media print{body{font-size:9pt}}";
 
-// Numbers (places, scores, money) are set right-aligned, the few cells of
-// text (names) left-aligned.
+// Numbers (places, scores, money, a plus handicap "+2.4") are set
+// right-aligned, the few cells of text (names) left-aligned.
 bool isNumber(std::string_view cell) {
-    if (cell.starts_with('-')) cell.remove_prefix(1);
+    if (cell.starts_with('-') || cell.starts_with('+')) cell.remove_prefix(1);
     return !cell.empty() &&
            std::all_of(cell.begin(), cell.end(), [](char c) { return (c >= '0' && c <= '9') || c == '.'; });
 }
@@ -89,7 +89,7 @@ bool isHoleColumn(std::string_view header) {
     return std::all_of(header.begin(), header.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-constexpr std::array<std::string_view, 2> OptionalColumns{"Gross", "Handicap"};
+constexpr std::array<std::string_view, 4> OptionalColumns{"Gross", "Handicap", "Index", "Tee"};
 
 std::vector<std::string_view> columnClasses(const reports::Table& table) {
     const auto firstHole =

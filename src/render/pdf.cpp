@@ -1,20 +1,16 @@
 #include "render/pdf.h"
 
-#include <cairo-ft.h>
-#include <cairo-pdf.h>
-#include <cairo.h>
-#include <fontconfig/fontconfig.h>
-#include <paper.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
-#include <stdexcept>
+#include <optional>
 
 #include "render/pdf_drawing.h"
+#include "render/pdf_libraries.h"
 #include "render/printed_copy.h"
 #include "text/cp437.h"
+#include "text/lines.h"
 
 namespace brambleton::render {
 
@@ -29,36 +25,49 @@ constexpr double BottomMargin = 36.0;
 constexpr double FooterGap = 2 * LineHeight;  // footer baseline below the last body line's room
 constexpr PaperSize A4{595.0, 842.0};
 
+// The libraries a PDF is made with, loaded on its first use.
+struct PdfLibraries {
+    os::LoadedLibrary<CairoFunctions> cairo;
+    os::LoadedLibrary<FontconfigFunctions> fontconfig;
+};
+
+os::Result<PdfLibraries> loadPdfLibraries() {
+    os::Result<os::LoadedLibrary<CairoFunctions>> cairo = os::loadLibrary<CairoFunctions>(CairoLibrary);
+    if (!cairo) return cairo.failure();
+    os::Result<os::LoadedLibrary<FontconfigFunctions>> fontconfig =
+        os::loadLibrary<FontconfigFunctions>(FontconfigLibrary);
+    if (!fontconfig) return fontconfig.failure();
+    return PdfLibraries{std::move(*cairo), std::move(*fontconfig)};
+}
+
+// Owners of cairo's and fontconfig's objects, each freeing through the
+// library's table.
 struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+    const CairoFunctions* cairo;
+    void operator()(cairo_surface_t* s) const noexcept { cairo->cairo_surface_destroy(s); }
 };
 struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
+    const CairoFunctions* cairo;
+    void operator()(cairo_t* c) const noexcept { cairo->cairo_destroy(c); }
 };
 struct FontFaceDeleter {
-    void operator()(cairo_font_face_t* f) const { cairo_font_face_destroy(f); }
+    const CairoFunctions* cairo;
+    void operator()(cairo_font_face_t* f) const noexcept { cairo->cairo_font_face_destroy(f); }
 };
 struct PatternDeleter {
-    void operator()(FcPattern* p) const { FcPatternDestroy(p); }
+    const FontconfigFunctions* fontconfig;
+    void operator()(FcPattern* p) const noexcept { fontconfig->FcPatternDestroy(p); }
 };
 using Surface = std::unique_ptr<cairo_surface_t, SurfaceDeleter>;
 using Context = std::unique_ptr<cairo_t, ContextDeleter>;
 using FontFace = std::unique_ptr<cairo_font_face_t, FontFaceDeleter>;
 using Pattern = std::unique_ptr<FcPattern, PatternDeleter>;
 
-// The report text's lines without their line ends; a last line without one counts too.
-std::vector<std::string_view> splitLines(std::string_view text) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        const std::size_t end = text.find("\r\n", start);
-        if (end == std::string_view::npos) {
-            lines.push_back(text.substr(start));
-            break;
-        }
-        lines.push_back(text.substr(start, end - start));
-        start = end + 2;
-    }
+// The report text's lines without their line ends (CR LF); a last line
+// without one counts too, and nothing after the last line end is no line.
+std::vector<std::string_view> reportLines(std::string_view text) {
+    std::vector<std::string_view> lines = text::splitLines(text, text::LineEnds::CrLf);
+    if (lines.back().empty()) lines.pop_back();
     return lines;
 }
 
@@ -76,52 +85,65 @@ std::vector<std::string_view> columnHeadings(const std::vector<std::string_view>
     return {};
 }
 
+// cairo's reason when status is a failure.
+std::optional<os::Failure> failureOf(const CairoFunctions& cairo, cairo_status_t status) {
+    if (status == CAIRO_STATUS_SUCCESS) return std::nullopt;
+    return os::Failure{cairo.cairo_status_to_string(status)};
+}
+
 // The system's font of a family ("monospace", "sans-serif") as fontconfig
-// chooses it; bold where asked.
-FontFace fontFace(const char* family, bool bold = false) {
-    Pattern pattern(FcPatternCreate());
-    if (!pattern) throw std::runtime_error("out of memory");
-    FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
-    if (bold) FcPatternAddInteger(pattern.get(), FC_WEIGHT, FC_WEIGHT_BOLD);
-    FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
-    FcDefaultSubstitute(pattern.get());
+// chooses it; its bold style where asked.
+os::Result<FontFace> fontFace(const PdfLibraries& libraries, const char* family, bool bold = false) {
+    const CairoFunctions& cairo = libraries.cairo.fn;
+    const FontconfigFunctions& fc = libraries.fontconfig.fn;
+    const Pattern pattern(fc.FcPatternCreate(), PatternDeleter{&fc});
+    if (!pattern) return os::Failure{"out of memory"};
+    fc.FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    if (bold) fc.FcPatternAddString(pattern.get(), FC_STYLE, reinterpret_cast<const FcChar8*>("Bold"));
+    fc.FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+    fc.FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
-    Pattern match(FcFontMatch(nullptr, pattern.get(), &result));
-    if (!match) throw std::runtime_error(std::string("no ") + family + " font is installed");
-    FontFace face(cairo_ft_font_face_create_for_pattern(match.get()));
-    if (cairo_font_face_status(face.get()) != CAIRO_STATUS_SUCCESS) {
-        throw std::runtime_error(cairo_status_to_string(cairo_font_face_status(face.get())));
-    }
+    const Pattern match(fc.FcFontMatch(nullptr, pattern.get(), &result), PatternDeleter{&fc});
+    if (!match) return os::Failure{std::string("no ") + family + " font is installed"};
+    FontFace face(cairo.cairo_ft_font_face_create_for_pattern(match.get()), FontFaceDeleter{&cairo});
+    if (auto failure = failureOf(cairo, cairo.cairo_font_face_status(face.get()))) return *failure;
     return face;
 }
 
-FontFace monospaceFace() { return fontFace("monospace"); }
+os::Result<FontFace> monospaceFace(const PdfLibraries& libraries) { return fontFace(libraries, "monospace"); }
 
-cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) {
-    static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
-    return CAIRO_STATUS_SUCCESS;
+// cairo's write callback: appends the PDF's bytes to the string. Nothing may
+// unwind into cairo's C frames: a failure is cairo's own write error.
+cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) noexcept {
+    try {
+        static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    } catch (...) {
+        return CAIRO_STATUS_WRITE_ERROR;
+    }
 }
 
-void check(cairo_status_t status) {
-    if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
-}
-
-// A PDF document on paper under its title: draw gets the context and shows
-// its pages; the document is finished and checked after it.
+// A PDF document on paper under its title: draw gets the libraries and the
+// context and shows its pages, or says why it cannot; the document is
+// finished and checked after it.
 template <typename Draw>
-std::string pdfDocument(const std::string& title, PaperSize paper, Draw draw) {
+os::Result<std::string> pdfDocument(const std::string& title, PaperSize paper, Draw draw) {
+    const os::Result<PdfLibraries> libraries = loadPdfLibraries();
+    if (!libraries) return libraries.failure();
+    const CairoFunctions& cairo = libraries->cairo.fn;
     std::string pdf;
-    Surface surface(cairo_pdf_surface_create_for_stream(appendBytes, &pdf, paper.width, paper.height));
-    check(cairo_surface_status(surface.get()));
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "brambleton");
-    Context cr(cairo_create(surface.get()));
-    check(cairo_status(cr.get()));
-    draw(cr.get());
-    check(cairo_status(cr.get()));
+    Surface surface(cairo.cairo_pdf_surface_create_for_stream(appendBytes, &pdf, paper.width, paper.height),
+                    SurfaceDeleter{&cairo});
+    if (auto failure = failureOf(cairo, cairo.cairo_surface_status(surface.get()))) return *failure;
+    cairo.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "brambleton");
+    Context cr(cairo.cairo_create(surface.get()), ContextDeleter{&cairo});
+    if (auto failure = failureOf(cairo, cairo.cairo_status(cr.get()))) return *failure;
+    if (std::optional<os::Failure> failure = draw(*libraries, cr.get())) return *failure;
+    if (auto failure = failureOf(cairo, cairo.cairo_status(cr.get()))) return *failure;
     cr.reset();
-    cairo_surface_finish(surface.get());
-    check(cairo_surface_status(surface.get()));
+    cairo.cairo_surface_finish(surface.get());
+    if (auto failure = failureOf(cairo, cairo.cairo_surface_status(surface.get()))) return *failure;
     return pdf;
 }
 
@@ -132,27 +154,26 @@ std::size_t linesPerPage(PaperSize paper) {
 
 }  // namespace
 
-std::string_view withoutSurroundingBlanks(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
+std::string_view withoutSurroundingBlanks(std::string_view text) { return text::trimmed(text); }
 
 std::string documentTitle(std::string_view tournamentName, std::string_view title) {
     return text::cp437ToUtf8(withoutSurroundingBlanks(tournamentName)) + " - " +
            text::cp437ToUtf8(withoutSurroundingBlanks(title));
 }
 
-PaperSize systemPaperSize() {
+os::Result<PaperSize> systemPaperSize() {
+    const os::Result<os::LoadedLibrary<PaperFunctions>> loaded = os::loadLibrary<PaperFunctions>(PaperLibrary);
+    if (!loaded) return loaded.failure();
+    const PaperFunctions& libpaper = loaded->fn;
     PaperSize size = A4;
-    paperinit();
-    if (char* name = systempapername()) {
-        if (const struct paper* info = paperinfo(name)) {
-            size = {paperpswidth(info), paperpsheight(info)};
+    libpaper.paperinit();
+    if (char* name = libpaper.systempapername()) {
+        if (const struct paper* info = libpaper.paperinfo(name)) {
+            size = {libpaper.paperpswidth(info), libpaper.paperpsheight(info)};
         }
         std::free(name);  // NOLINT(cppcoreguidelines-no-malloc): libpaper hands over a malloc'd name
     }
-    paperdone();
+    libpaper.paperdone();
     if (size.width <= 0 || size.height <= 0) size = A4;
     return size;
 }
@@ -160,7 +181,7 @@ PaperSize systemPaperSize() {
 std::vector<std::vector<std::string>> printedCopyPages(std::string_view tournamentName, const reports::Report& report,
                                                        std::size_t perPage) {
     perPage = std::max<std::size_t>(perPage, 1);
-    const std::vector<std::string_view> lines = splitLines(report.text);
+    const std::vector<std::string_view> lines = reportLines(report.text);
     std::vector<std::string_view> headings = columnHeadings(lines);
     // Headings that would fill a page on their own are not repeated.
     if (headings.size() >= perPage) headings.clear();
@@ -185,81 +206,93 @@ std::vector<std::vector<std::string>> printedCopyPages(std::string_view tourname
     return pages;
 }
 
-std::string printedCopyPdf(std::string_view tournamentName, const reports::Report& report) {
-    return printedCopyPdf(tournamentName, report, systemPaperSize());
+os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const reports::Report& report) {
+    const os::Result<PaperSize> paper = systemPaperSize();
+    if (!paper) return paper.failure();
+    return printedCopyPdf(tournamentName, report, *paper);
 }
 
-std::string printedCopyPdf(std::string_view tournamentName, const reports::Report& report, PaperSize paper) {
+os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const reports::Report& report,
+                                       PaperSize paper) {
     const std::size_t perPage = linesPerPage(paper);
     const std::vector<std::vector<std::string>> pages = printedCopyPages(tournamentName, report, perPage);
-
-    return pdfDocument(documentTitle(tournamentName, report.title), paper, [&](cairo_t* cr) {
-        const FontFace face = monospaceFace();
-        cairo_set_font_face(cr, face.get());
-        cairo_set_font_size(cr, FontSize);
+    const auto draw = [&](const PdfLibraries& libraries, cairo_t* cr) -> std::optional<os::Failure> {
+        const CairoFunctions& cairo = libraries.cairo.fn;
+        const os::Result<FontFace> face = monospaceFace(libraries);
+        if (!face) return face.failure();
+        cairo.cairo_set_font_face(cr, face->get());
+        cairo.cairo_set_font_size(cr, FontSize);
         cairo_text_extents_t column{};
-        cairo_text_extents(cr, "0", &column);
+        cairo.cairo_text_extents(cr, "0", &column);
         const double left = static_cast<double>(MarginColumns) * column.x_advance;
         const double firstBaseline = TopMargin + FontSize;
         const double footerBaseline = firstBaseline + static_cast<double>(perPage - 1) * LineHeight + FooterGap;
 
         for (std::size_t p = 0; p < pages.size(); ++p) {
-            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo.cairo_set_source_rgb(cr, 0, 0, 0);
             double baseline = firstBaseline;
             for (const std::string& line : pages[p]) {
                 if (!line.empty()) {
                     const std::string utf8 = text::cp437ToUtf8(line);
-                    cairo_move_to(cr, left, baseline);
-                    cairo_show_text(cr, utf8.c_str());
+                    cairo.cairo_move_to(cr, left, baseline);
+                    cairo.cairo_show_text(cr, utf8.c_str());
                 }
                 baseline += LineHeight;
             }
             const std::string footer = "Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size());
             cairo_text_extents_t extents{};
-            cairo_text_extents(cr, footer.c_str(), &extents);
-            cairo_move_to(cr, (paper.width - extents.x_advance) / 2, footerBaseline);
-            cairo_show_text(cr, footer.c_str());
-            cairo_show_page(cr);
+            cairo.cairo_text_extents(cr, footer.c_str(), &extents);
+            cairo.cairo_move_to(cr, (paper.width - extents.x_advance) / 2, footerBaseline);
+            cairo.cairo_show_text(cr, footer.c_str());
+            cairo.cairo_show_page(cr);
         }
-    });
+        return std::nullopt;
+    };
+    return pdfDocument(documentTitle(tournamentName, report.title), paper, draw);
 }
 
-std::string drawnPdf(std::string_view documentTitle, const std::vector<PdfPage>& pages, PaperSize paper) {
-    return pdfDocument(std::string(documentTitle), paper, [&](cairo_t* cr) {
-        const FontFace sans = fontFace("sans-serif");
-        const FontFace bold = fontFace("sans-serif", true);
-        const FontFace mono = monospaceFace();
+os::Result<std::string> drawnPdf(std::string_view documentTitle, const std::vector<PdfPage>& pages, PaperSize paper) {
+    const auto draw = [&](const PdfLibraries& libraries, cairo_t* cr) -> std::optional<os::Failure> {
+        const CairoFunctions& cairo = libraries.cairo.fn;
+        os::Result<FontFace> sans = fontFace(libraries, "sans-serif");
+        if (!sans) return sans.failure();
+        os::Result<FontFace> bold = fontFace(libraries, "sans-serif", true);
+        if (!bold) return bold.failure();
+        os::Result<FontFace> mono = monospaceFace(libraries);
+        if (!mono) return mono.failure();
         const auto faceOf = [&](PdfFont font) {
             switch (font) {
-            case PdfFont::SansBold: return bold.get();
-            case PdfFont::Mono: return mono.get();
+            case PdfFont::SansBold: return bold->get();
+            case PdfFont::Mono: return mono->get();
             case PdfFont::Sans: break;
             }
-            return sans.get();
+            return sans->get();
         };
         for (const PdfPage& page : pages) {
-            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo.cairo_set_source_rgb(cr, 0, 0, 0);
             for (const PdfLine& line : page.lines) {
-                cairo_set_line_width(cr, line.width);
-                cairo_move_to(cr, line.x1, line.y1);
-                cairo_line_to(cr, line.x2, line.y2);
-                cairo_stroke(cr);
+                cairo.cairo_set_line_width(cr, line.width);
+                cairo.cairo_move_to(cr, line.x1, line.y1);
+                cairo.cairo_line_to(cr, line.x2, line.y2);
+                cairo.cairo_stroke(cr);
             }
             for (const PdfText& text : page.texts) {
                 if (text.utf8.empty()) continue;
-                cairo_set_font_face(cr, faceOf(text.font));
-                cairo_set_font_size(cr, text.size);
+                cairo.cairo_set_font_face(cr, faceOf(text.font));
+                cairo.cairo_set_font_size(cr, text.size);
                 cairo_text_extents_t extents{};
-                cairo_text_extents(cr, text.utf8.c_str(), &extents);
+                cairo.cairo_text_extents(cr, text.utf8.c_str(), &extents);
                 double x = text.x;
                 if (text.align == PdfAlign::Centre) x -= extents.x_advance / 2;
                 if (text.align == PdfAlign::Right) x -= extents.x_advance;
-                cairo_move_to(cr, x, text.baseline);
-                cairo_show_text(cr, text.utf8.c_str());
+                cairo.cairo_move_to(cr, x, text.baseline);
+                cairo.cairo_show_text(cr, text.utf8.c_str());
             }
-            cairo_show_page(cr);
+            cairo.cairo_show_page(cr);
         }
-    });
+        return std::nullopt;
+    };
+    return pdfDocument(std::string(documentTitle), paper, draw);
 }
 
 }  // namespace brambleton::render

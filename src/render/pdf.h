@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "os/result.h"
 #include "reports/reports.h"
 
 namespace brambleton::render {
@@ -24,8 +25,9 @@ std::string documentTitle(std::string_view tournamentName, std::string_view titl
 std::string_view withoutSurroundingBlanks(std::string_view text);
 
 // The system's default paper (the libpaper setting: PAPERSIZE, PAPERCONF,
-// /etc/papersize); A4 when none is set or the name is unknown.
-PaperSize systemPaperSize();
+// /etc/papersize); A4 when none is set or the name is unknown. Fails only
+// when libpaper cannot be loaded.
+os::Result<PaperSize> systemPaperSize();
 
 // The lines of the printed copy split into pages: its heading
 // (render/printed_copy.h), then the report's lines. A form feed at a
@@ -37,10 +39,12 @@ std::vector<std::vector<std::string>> printedCopyPages(std::string_view tourname
 
 // The PDF bytes of one printed copy on the system's default paper: the pages
 // above in a monospace font with a left margin of four columns and a footer
-// "Page N of M". Throws std::runtime_error when the document cannot be made.
-std::string printedCopyPdf(std::string_view tournamentName, const reports::Report& report);
+// "Page N of M". The failure says why the document cannot be made: cairo's
+// reason, or the library that could not be loaded (cairo, fontconfig,
+// libpaper; Failure::libraryNotLoaded).
+os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const reports::Report& report);
 
-// The same on the given paper.
-std::string printedCopyPdf(std::string_view tournamentName, const reports::Report& report, PaperSize paper);
+// The same on the given paper (libpaper is not needed).
+os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const reports::Report& report, PaperSize paper);
 
 }  // namespace brambleton::render

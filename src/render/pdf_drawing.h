@@ -34,8 +34,8 @@ struct PdfPage {
 };
 
 // The PDF bytes of the pages on paper (points, from the top left), titled for
-// PDF readers and print queues. Throws std::runtime_error when the document
-// cannot be made.
-std::string drawnPdf(std::string_view documentTitle, const std::vector<PdfPage>& pages, PaperSize paper);
+// PDF readers and print queues; the failure says why the document cannot be
+// made, as for the printed copy (render/pdf.h).
+os::Result<std::string> drawnPdf(std::string_view documentTitle, const std::vector<PdfPage>& pages, PaperSize paper);
 
 }  // namespace brambleton::render

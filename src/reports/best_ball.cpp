@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "reports/kinds.h"
+#include "reports/playing_handicaps.h"
 #include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
@@ -61,15 +62,17 @@ struct Standings {
     std::vector<Placing> teamPlaces;
 };
 
-// Select and refuse: every hole handicap entered, and no golfer of the
-// selection (deleted golfers apart) on a computed handicap or without hole
-// scores.
-std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+// Select and refuse: every hole handicap entered, every Index on a usable
+// tee, and no golfer of the selection (deleted golfers apart) on a computed
+// handicap or without hole scores.
+std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes, Selection selection,
+                               const PlayingHandicaps& handicaps) {
     if (!boxes.holeHdcpComplete) return refusedReport({HoleHandicapMessage});
+    if (std::optional<Outcome> refused = unusableTeeRefusal(t, handicaps, "Best Ball")) return refused;
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
         const auto slot = static_cast<std::size_t>(g);
-        if (t.GolferHdcp.at(slot) == core::CallawayHandicap) {
+        if (handicaps.isCallaway(g)) {
             return refusedReport(
                 {"The Best Ball Report cannot be generated if any", "of the golfers has a computer generated handicap.",
                  ">> Handicap of '999' entered for- "},
@@ -86,7 +89,7 @@ std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes
 
 // Compute: each golfer's nets, each team's best net on every hole and its
 // score, the sum of those.
-Field scoreField(const core::Tournament& t, Selection selection) {
+Field scoreField(const core::Tournament& t, Selection selection, const PlayingHandicaps& handicaps) {
     Field field;
     field.entries.reserve(static_cast<std::size_t>(t.GolferCount));
     std::vector<int> keys;
@@ -95,9 +98,9 @@ Field scoreField(const core::Tournament& t, Selection selection) {
         if (!inSelection(t, g, selection)) continue;
         const auto slot = static_cast<std::size_t>(g);
         const auto& scores = t.HoleScore.at(slot);
-        BallEntry entry{g, teamKey(t, g), 0, t.GolferHdcp.at(slot)};
+        BallEntry entry{g, teamKey(t, g), 0, handicaps.handicap(g)};
         for (std::size_t h = 0; h < core::HoleCount; ++h) {
-            entry.holeNet[h] = scores[h] - strokesOnHole(entry.handicap, t.HoleHdcp[h]);
+            entry.holeNet[h] = scores[h] - handicaps.strokes(g, static_cast<int>(h));
             entry.gross += scores[h];
         }
         entry.net = entry.gross - entry.handicap;
@@ -152,12 +155,13 @@ Standings rank(const core::Tournament& t, const Field& field) {
 
 // Write: one block per team, its first member's line with the team's place
 // and score.
-Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selection, const Standings& standings) {
+Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selection, const Standings& standings,
+              IndexColumns indexColumns) {
     const std::vector<Ranked>& ranked = standings.ranked;
     std::string text;
     text.reserve(72 * ranked.size() + 256);
     TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Net", "Team Score"}, ranked.size(),
-                  t.TieBreakMethod);
+                  t.TieBreakMethod, indexColumns);
     const auto appendGolferColumns = [&](const Ranked& entry) {
         appendField(text, t.GolferName.at(static_cast<std::size_t>(entry.slot)), NameWidth);
         appendNumberField(text, entry.gross, 6);
@@ -185,9 +189,10 @@ Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selec
 }  // namespace
 
 Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
-    if (std::optional<Outcome> refused = refusal(t, boxes, selection)) return std::move(*refused);
-    const Field field = scoreField(t, selection);
-    return write(t, boxes, selection, rank(t, field));
+    const PlayingHandicaps handicaps(t, selection, core::NetFamily::BestBall);
+    if (std::optional<Outcome> refused = refusal(t, boxes, selection, handicaps)) return std::move(*refused);
+    const Field field = scoreField(t, selection, handicaps);
+    return write(t, boxes, selection, rank(t, field), IndexColumns(t, handicaps.anyIndex()));
 }
 
 }  // namespace brambleton::reports

@@ -70,9 +70,13 @@ int callawayNet(const std::array<std::int16_t, core::HoleCount>& scores,
 
 void ComputeNetScore(const core::Tournament& t, int golfer, NetScoreArray& NetScore,
                      std::vector<std::string>& cautions) {
+    ComputeNetScore(t, golfer, t.GolferHdcp.at(static_cast<std::size_t>(golfer)), NetScore, cautions);
+}
+
+void ComputeNetScore(const core::Tournament& t, int golfer, int handicap, NetScoreArray& NetScore,
+                     std::vector<std::string>& cautions) {
     const auto g = static_cast<std::size_t>(golfer);
     NetScore.at(g) = 0;
-    const int handicap = t.GolferHdcp.at(g);
     if (handicap != core::CallawayHandicap) {
         NetScore[g] = t.gross(golfer) - handicap;
         return;

@@ -27,11 +27,14 @@ inline constexpr std::string_view CallawayCaution =
 // cautions; the score is computed all the same.
 void ComputeNetScore(const core::Tournament& t, int golfer, NetScoreArray& NetScore,
                      std::vector<std::string>& cautions);
+// The same with the handicap the report uses (a Playing Handicap, or the typed
+// one); 999 is Callaway.
+void ComputeNetScore(const core::Tournament& t, int golfer, int handicap, NetScoreArray& NetScore,
+                     std::vector<std::string>& cautions);
 
-// The handicap a net report shows for golfer: the one entered, or for a
-// Callaway golfer the strokes the card's net score took off its gross.
-[[nodiscard]] inline int handicapShown(const core::Tournament& t, int golfer, int gross, int net) {
-    const int handicap = t.GolferHdcp.at(static_cast<std::size_t>(golfer));
+// The handicap a net report shows: the one it uses, or for a Callaway golfer
+// the strokes the card's net score took off its gross.
+[[nodiscard]] inline int handicapShown(int handicap, int gross, int net) {
     return handicap == core::CallawayHandicap ? gross - net : handicap;
 }
 

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "reports/callaway.h"
 #include "reports/kinds.h"
+#include "reports/playing_handicaps.h"
 #include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
@@ -66,13 +68,14 @@ Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, Selecti
             return cardCountback(t.HoleScore.at(static_cast<std::size_t>(e.slot)), 0, t.Fractions);
         });
     const bool tieColumn = hasTieColumn(t.TieBreakMethod);
+    const IndexColumns indexColumns = IndexColumns::of(t, selection, false);
 
     const std::string rule(LowGrossRuleLength, '-');
     std::string text;
     text.reserve(160 * entries.size() + 256);
     appendLine(text, LowGrossHeading);
     appendLine(text, rule);
-    Table table{withTieColumn(lowGrossColumns(), t.TieBreakMethod), {}};
+    Table table{indexColumns.withHeadings(withTieColumn(lowGrossColumns(), t.TieBreakMethod)), {}};
     table.rows.reserve(entries.size());
     std::size_t listed = 0;
     for (std::size_t position = 1; position <= entries.size(); ++position) {
@@ -98,22 +101,25 @@ Outcome buildLowGross(const core::Tournament& t, const BoxValues& boxes, Selecti
         appendLine(text, signedNumber(entry.gross));
         row.push_back(tableNumber(entry.gross));
         if (tieColumn) row.emplace_back(tieCell(placing));
+        indexColumns.appendCells(row, entry.slot);
     }
     appendCountbackNote(text, placings);
     return builtReport(reportTitle(Kind::LowGross, boxes, selection), std::move(text), std::move(table));
 }
 
 Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+    const PlayingHandicaps handicaps(t, selection, core::NetFamily::LowNet);
+    if (std::optional<Outcome> refused = unusableTeeRefusal(t, handicaps, "Low Net")) return std::move(*refused);
     std::vector<std::string> cautions;
     NetScoreArray NetScore{};
     std::vector<NetEntry> entries;
     entries.reserve(static_cast<std::size_t>(t.GolferCount));
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!inSelection(t, g, selection)) continue;
-        ComputeNetScore(t, g, NetScore, cautions);
+        ComputeNetScore(t, g, handicaps.handicap(g), NetScore, cautions);
         const int net = NetScore.at(static_cast<std::size_t>(g));
         const int gross = t.gross(g);
-        entries.push_back({net, gross, handicapShown(t, g, gross, net), g});
+        entries.push_back({net, gross, handicapShown(handicaps.handicap(g), gross, net), g});
     }
     exchangeSort(entries, [](const NetEntry& j, const NetEntry& i) { return j.net < i.net; });
     exchangeSort(entries, [](const NetEntry& j, const NetEntry& i) { return j.net == i.net && j.gross < i.gross; });
@@ -130,7 +136,10 @@ Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, Selection
     text.reserve(80 * entries.size() + 256);
     appendLine(text, LowNetHeading);
     appendLine(text, rule);
-    Table table{withTieColumn({"Place", "Golfer", "Gross", "Handicap", "Net"}, t.TieBreakMethod), {}};
+    const IndexColumns indexColumns(t, handicaps.anyIndex());
+    Table table{
+        indexColumns.withHeadings(withTieColumn({"Place", "Golfer", "Gross", "Handicap", "Net"}, t.TieBreakMethod)),
+        {}};
     table.rows.reserve(entries.size());
     int listed = 0;
     for (const NetEntry& entry : entries) {
@@ -147,6 +156,7 @@ Outcome buildLowNet(const core::Tournament& t, const BoxValues& boxes, Selection
         table.rows.push_back({placeCell(placing), tableName(slotName(t, entry.slot)), tableNumber(entry.gross),
                               tableNumber(entry.handicapShown), tableNumber(entry.net)});
         if (tieColumn) table.rows.back().emplace_back(tieCell(placing));
+        indexColumns.appendCells(table.rows.back(), entry.slot);
     }
     appendCountbackNote(text, placings);
     return builtReport(reportTitle(Kind::LowNet, boxes, selection), std::move(text), std::move(table),

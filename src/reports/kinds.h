@@ -29,6 +29,7 @@ enum class Kind {
     Stableford,
     NetSkinsFixedPot,
     NetSkinsCarryover,
+    Handicaps,
     TeamBestNGross,
     TeamBestNNet,
     TeamHandicaps,
@@ -47,11 +48,13 @@ Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, Selec
 Outcome buildBestBall(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection);
-// Points against par with the strokes of the Best Ball table, ranked high to low.
+// Points against par with the strokes of each golfer's handicap, ranked high to low.
 Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 // The two skins games on each hole's net score.
 Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+// Each golfer's Index, Course Handicap and the Playing Handicap of every net family.
+Outcome buildHandicaps(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 // Teams by the sum of their N lowest scores on each hole, N set per hole.
 Outcome buildTeamBestNGross(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 Outcome buildTeamBestNNet(const core::Tournament& t, const BoxValues& boxes, Selection selection);
@@ -121,7 +124,7 @@ struct KindRow {
     bool holeHandicapsFirst;
 };
 
-inline constexpr std::array<KindRow, 17> Kinds{{
+inline constexpr std::array<KindRow, 18> Kinds{{
     {.kind = Kind::LowGross,
      .name = "low-gross",
      .build = buildLowGross,
@@ -230,6 +233,16 @@ inline constexpr std::array<KindRow, 17> Kinds{{
      .leaderboard = {.heading = "Skins - Net - Carryover", .position = 12, .rule = LeaderboardRule::Always},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
+    {.kind = Kind::Handicaps,
+     .name = "handicaps",
+     .build = buildHandicaps,
+     .flightTitle = " - Handicaps",
+     .allGolfersTitle = " Handicaps",
+     .menu =
+         {.parent = ReportMenu::Reports, .caption = "&Handicaps...", .position = 6, .itemName = "mnuReportsHandicaps"},
+     .leaderboard = {.heading = "Handicaps", .position = 13, .rule = LeaderboardRule::Never},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
     {.kind = Kind::TeamBestNGross,
      .name = "team-best-n-gross",
      .build = buildTeamBestNGross,
@@ -259,9 +272,9 @@ inline constexpr std::array<KindRow, 17> Kinds{{
      .allGolfersTitle = " Team Handicaps",
      .menu = {.parent = ReportMenu::Reports,
               .caption = "Team Hand&icaps...",
-              .position = 6,
+              .position = 7,
               .itemName = "mnuReportsTeamHandicaps"},
-     .leaderboard = {.heading = "Team Handicaps", .position = 13, .rule = LeaderboardRule::Never},
+     .leaderboard = {.heading = "Team Handicaps", .position = 14, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     // Before the round: no standings, so not on the leaderboard.
@@ -272,9 +285,9 @@ inline constexpr std::array<KindRow, 17> Kinds{{
      .allGolfersTitle = " Scorecards",
      .menu = {.parent = ReportMenu::Reports,
               .caption = "Score&cards...",
-              .position = 7,
+              .position = 8,
               .itemName = "mnuReportsScorecards"},
-     .leaderboard = {.heading = "Scorecards", .position = 14, .rule = LeaderboardRule::Never},
+     .leaderboard = {.heading = "Scorecards", .position = 15, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     // Before the round: no standings, so not on the leaderboard.
@@ -285,9 +298,9 @@ inline constexpr std::array<KindRow, 17> Kinds{{
      .allGolfersTitle = " Starting Sheet",
      .menu = {.parent = ReportMenu::Reports,
               .caption = "Sta&rting Sheet...",
-              .position = 8,
+              .position = 9,
               .itemName = "mnuReportsStartSheet"},
-     .leaderboard = {.heading = "Starting Sheet", .position = 15, .rule = LeaderboardRule::Never},
+     .leaderboard = {.heading = "Starting Sheet", .position = 16, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     // Before the round: no standings, so not on the leaderboard.
@@ -298,9 +311,9 @@ inline constexpr std::array<KindRow, 17> Kinds{{
      .allGolfersTitle = " Alphabetical List",
      .menu = {.parent = ReportMenu::Reports,
               .caption = "A&lphabetical List...",
-              .position = 9,
+              .position = 10,
               .itemName = "mnuReportsAlphaList"},
-     .leaderboard = {.heading = "Alphabetical List", .position = 16, .rule = LeaderboardRule::Never},
+     .leaderboard = {.heading = "Alphabetical List", .position = 17, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
     // Before the round: no standings, so not on the leaderboard.
@@ -311,9 +324,9 @@ inline constexpr std::array<KindRow, 17> Kinds{{
      .allGolfersTitle = " Cart Signs",
      .menu = {.parent = ReportMenu::Reports,
               .caption = "C&art Signs...",
-              .position = 10,
+              .position = 11,
               .itemName = "mnuReportsCartSigns"},
-     .leaderboard = {.heading = "Cart Signs", .position = 17, .rule = LeaderboardRule::Never},
+     .leaderboard = {.heading = "Cart Signs", .position = 18, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
 }};

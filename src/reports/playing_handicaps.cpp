@@ -44,6 +44,15 @@ bool golferOfReport(const core::Tournament& t, int g, Selection selection, bool 
 PlayingHandicaps::PlayingHandicaps(const core::Tournament& t, Selection selection, HandicapRule rule) noexcept
     : t_(&t) {
     const TeeFacts tees(t);
+    for (int tee = 1; tee <= core::TeeSetCount; ++tee) {
+        if (!tees.isUsable(tee)) continue;
+        TeeHoles& holes = tees_[static_cast<std::size_t>(tee)];
+        for (int h = 0; h < core::HoleCount; ++h) {
+            const auto hole = static_cast<std::size_t>(h);
+            holes.par[hole] = static_cast<std::int8_t>(core::teeHolePar(t, tee, h));
+            holes.strokeIndex[hole] = static_cast<std::int8_t>(core::teeStrokeIndex(t, tee, h));
+        }
+    }
     int lowest = 0;
     bool anyPar = false;
     for (int g = 1; g <= t.GolferCount; ++g) {
@@ -80,16 +89,8 @@ PlayingHandicaps::PlayingHandicaps(const core::Tournament& t, Selection selectio
     }
 }
 
-int PlayingHandicaps::strokes(int g, int h) const noexcept {
-    const int tee = tee_.at(slot(g));
-    if (tee != 0) return core::strokesOnHole(handicap(g), core::teeStrokeIndex(*t_, tee, h));
-    return reports::strokesOnHole(handicap(g), t_->HoleHdcp.at(static_cast<std::size_t>(h)));
-}
-
-int PlayingHandicaps::holePar(int g, int h) const noexcept {
-    const int tee = tee_.at(slot(g));
-    if (tee != 0) return core::teeHolePar(*t_, tee, h);
-    return t_->Par.at(static_cast<std::size_t>(h));
+int PlayingHandicaps::typedStrokes(int handicap, int holeHandicap) noexcept {
+    return reports::strokesOnHole(handicap, holeHandicap);
 }
 
 int PlayingHandicaps::mixedParStrokes(int g) const noexcept { return mixed_.at(slot(g)); }
@@ -105,6 +106,32 @@ core::CourseHandicap PlayingHandicaps::exactHandicap(int g) const noexcept {
         return {ch->numerator + Denominator * mixedParStrokes(g)};
     }
     return {Denominator * t_->GolferHdcp.at(slot(g))};
+}
+
+IndexColumns IndexColumns::of(const core::Tournament& t, Selection selection, bool skinsPlayersOnly) {
+    for (int g = 1; g <= t.GolferCount; ++g) {
+        if (t.GolferIndex.at(static_cast<std::size_t>(g)) && golferOfReport(t, g, selection, skinsPlayersOnly)) {
+            return {t, true};
+        }
+    }
+    return {t, false};
+}
+
+std::vector<std::string> IndexColumns::withHeadings(std::vector<std::string> columns) const {
+    if (shown_) {
+        columns.emplace_back("Index");
+        columns.emplace_back("Tee");
+    }
+    return columns;
+}
+
+void IndexColumns::appendCells(std::vector<std::string>& row, int g) const {
+    if (!shown_) return;
+    const auto s = static_cast<std::size_t>(g);
+    const std::optional<std::int16_t> index = t_->GolferIndex.at(s);
+    const core::TeeSet* set = index ? core::teeSet(*t_, t_->GolferTee.at(s)) : nullptr;
+    row.push_back(index ? core::plusTenthsText(*index) : std::string());
+    row.emplace_back(set != nullptr ? text::trimmed(set->Name, text::TrimEnds::Back) : std::string_view());
 }
 
 std::optional<Outcome> unusableTeeRefusal(const core::Tournament& t, const PlayingHandicaps& handicaps,

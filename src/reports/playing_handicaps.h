@@ -18,7 +18,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/handicap.h"
 #include "core/tournament.h"
@@ -62,10 +64,21 @@ public:
     // included, for an Index golfer; the typed handicap (999 included) otherwise.
     [[nodiscard]] int handicap(int g) const noexcept { return handicap_.at(slot(g)); }
     // The strokes golfer g receives on hole h (0..17); below 0 for strokes given back.
-    [[nodiscard]] int strokes(int g, int h) const noexcept;
+    [[nodiscard]] int strokes(int g, int h) const noexcept {
+        const auto hole = static_cast<std::size_t>(h);
+        const int tee = tee_.at(slot(g));
+        if (tee != 0)
+            return core::strokesOnHole(handicap(g), tees_.at(static_cast<std::size_t>(tee)).strokeIndex[hole]);
+        return typedStrokes(handicap(g), t_->HoleHdcp.at(hole));
+    }
     // The par of hole h (0..17) the golfer plays against: the tee's for an
     // Index golfer, the course's otherwise.
-    [[nodiscard]] int holePar(int g, int h) const noexcept;
+    [[nodiscard]] int holePar(int g, int h) const noexcept {
+        const auto hole = static_cast<std::size_t>(h);
+        const int tee = tee_.at(slot(g));
+        if (tee != 0) return tees_.at(static_cast<std::size_t>(tee)).par[hole];
+        return t_->Par.at(hole);
+    }
     // The mixed-par strokes in golfer g's handicap (0 without an Index).
     [[nodiscard]] int mixedParStrokes(int g) const noexcept;
     // The unrounded Course Handicap of an Index golfer on its tee, without
@@ -87,8 +100,18 @@ public:
 
 private:
     [[nodiscard]] static std::size_t slot(int g) noexcept { return static_cast<std::size_t>(g); }
+    // Today's stroke table (reports/report_steps.h), for a typed handicap.
+    [[nodiscard]] static int typedStrokes(int handicap, int holeHandicap) noexcept;
+
+    // A usable tee's pars and stroke indexes per hole, its own or the course's,
+    // found once: tee 1..10 (0 unused).
+    struct TeeHoles {
+        std::array<std::int8_t, core::HoleCount> par{};
+        std::array<std::int8_t, core::HoleCount> strokeIndex{};
+    };
 
     const core::Tournament* t_;
+    std::array<TeeHoles, core::TeeSetCount + 1> tees_{};
     std::array<int, core::MaxGolfers + 1> handicap_{};
     std::array<std::int8_t, core::MaxGolfers + 1> tee_{};  // the usable tee of an Index golfer, 0 = none
     std::array<std::int8_t, core::MaxGolfers + 1> mixed_{};
@@ -102,6 +125,25 @@ private:
 // skins player.
 [[nodiscard]] bool golferOfReport(const core::Tournament& t, int g, Selection selection,
                                   bool skinsPlayersOnly) noexcept;
+
+// The table columns Index and Tee (the tee set's name), last after Tie:
+// there exactly when a golfer of the report has an Index.
+class IndexColumns {
+public:
+    IndexColumns(const core::Tournament& t, bool shown) noexcept : t_(&t), shown_(shown) {}
+    // Whether a golfer of the report has an Index (golferOfReport).
+    [[nodiscard]] static IndexColumns of(const core::Tournament& t, Selection selection, bool skinsPlayersOnly);
+
+    [[nodiscard]] bool shown() const noexcept { return shown_; }
+    // The column headings, when shown.
+    [[nodiscard]] std::vector<std::string> withHeadings(std::vector<std::string> columns) const;
+    // Golfer g's Index ("12.4", "+2.4") and tee name, blank without an Index; when shown.
+    void appendCells(std::vector<std::string>& row, int g) const;
+
+private:
+    const core::Tournament* t_;
+    bool shown_;
+};
 
 // The refusal of a report that uses a handicap when a golfer of it has an
 // Index whose tee is no longer usable; reportName as "Low Net".

@@ -71,7 +71,7 @@ struct Table {
 
 // The table columns whose cells are text a user typed (golfers' names), as
 // against values the report formats: a CSV keeps a spreadsheet from running
-// them as formulas. A new column of typed text (a tee set's name) joins here.
+// them as formulas. A new column of typed text joins here.
 inline constexpr std::array<std::string_view, 6> TypedTextColumns{"Golfer", "Winner",   "Members",
                                                                   "Tee",    "Golfer 1", "Golfer 2"};
 [[nodiscard]] inline bool holdsTypedText(std::string_view column) noexcept {

@@ -1,6 +1,6 @@
 // Skins, with a fixed pot and with carryover: a hole is a skin when exactly
 // one golfer who plays skins has the lowest score on it. The net games count
-// each hole's gross less the strokes of the Best Ball table.
+// each hole's gross less the strokes the golfer's handicap gives there.
 
 #include <optional>
 #include <string>
@@ -9,6 +9,7 @@
 
 #include "reports/kinds.h"
 #include "reports/money.h"
+#include "reports/playing_handicaps.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
 
@@ -37,9 +38,11 @@ bool playsSkins(const core::Tournament& t, int g, Selection selection) {
 }
 
 // A golfer without a gross score on the hole ends a gross scan (the report is
-// refused); in a net scan the golfer still pays in but does not decide the hole.
+// refused); in a net scan (with the handicaps) the golfer still pays in but
+// does not decide the hole.
 HoleResult scanHole(const core::Tournament& t, Selection selection, std::size_t hole,
-                    Scoring scoring = Scoring::Gross) {
+                    const PlayingHandicaps* handicaps) {
+    const Scoring scoring = handicaps != nullptr ? Scoring::Net : Scoring::Gross;
     HoleResult result;
     bool tied = false;
     for (int g = 1; g <= t.GolferCount; ++g) {
@@ -52,8 +55,7 @@ HoleResult scanHole(const core::Tournament& t, Selection selection, std::size_t 
             result.missingScore = g;
             return result;
         }
-        const int score =
-            scoring == Scoring::Net ? gross - strokesOnHole(t.GolferHdcp.at(slot), t.HoleHdcp[hole]) : gross;
+        const int score = handicaps != nullptr ? gross - handicaps->strokes(g, static_cast<int>(hole)) : gross;
         // Equality first: matching the low makes the hole tied; a lower score later wins it again.
         if (score == result.low) tied = true;
         if (score < result.low) {
@@ -94,13 +96,17 @@ std::vector<std::string> skinsColumns(Scoring scoring) {
     return {"Hole", "Score", "Winner", "Payout"};
 }
 
-// A table row of a hole won; the payout is filled in where it is known.
+// The table's column of the payout, filled in where it is known.
+std::size_t payoutColumn(Scoring scoring) { return skinsColumns(scoring).size() - 1; }
+
+// A table row of a hole won, with the winner's Index and tee where the table has them.
 std::vector<std::string> skinsRow(std::size_t hole, const HoleResult& result, std::string_view winner, Scoring scoring,
-                                  std::string payout) {
+                                  std::string payout, const IndexColumns& indexColumns) {
     std::vector<std::string> row{tableNumber(static_cast<long long>(hole + 1)), tableNumber(result.low)};
     if (scoring == Scoring::Net) row.push_back(tableNumber(result.winnerGross));
     row.push_back(tableName(winner));
     row.push_back(std::move(payout));
+    indexColumns.appendCells(row, result.winner);
     return row;
 }
 
@@ -117,14 +123,17 @@ void appendHoleColumns(std::string& text, std::size_t hole, const HoleResult& re
 }
 
 // The net games refuse what Best Ball refuses: a hole handicap not entered,
-// or a skins player of the selection whose handicap the card would compute.
-std::optional<Outcome> netRefusal(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+// a skins player's Index without a usable tee, or a skins player of the
+// selection whose handicap the card would compute.
+std::optional<Outcome> netRefusal(const core::Tournament& t, const BoxValues& boxes, Selection selection,
+                                  const PlayingHandicaps& handicaps) {
     if (!boxes.holeHdcpComplete) {
         return refusedReport({"The Hole Handicaps on the Course Information Screen must be filled in to",
                               "calculate Net Skins.  See the Edit-Course Handicap menu item."});
     }
+    if (std::optional<Outcome> refused = unusableTeeRefusal(t, handicaps, "Net Skins")) return refused;
     for (int g = 1; g <= t.GolferCount; ++g) {
-        if (playsSkins(t, g, selection) && t.GolferHdcp.at(static_cast<std::size_t>(g)) == core::CallawayHandicap) {
+        if (playsSkins(t, g, selection) && handicaps.isCallaway(g)) {
             return refusedReport(
                 {"The Net Skins Report cannot be generated if any", "of the golfers has a computer generated handicap.",
                  ">> Handicap of '999' entered for- "},
@@ -138,7 +147,11 @@ std::optional<Outcome> netRefusal(const core::Tournament& t, const BoxValues& bo
 
 namespace {
 
-Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, Selection selection, Scoring scoring) {
+// handicaps: nullptr for the gross game.
+Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, Selection selection,
+                      const PlayingHandicaps* handicaps) {
+    const Scoring scoring = handicaps != nullptr ? Scoring::Net : Scoring::Gross;
+    const IndexColumns indexColumns = IndexColumns::of(t, selection, true);
     struct Payout {
         std::string name;
         int skinsWon = 0;
@@ -150,9 +163,9 @@ Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, Selecti
     int playerTally = 0;
     int skins = 0;
     std::vector<Payout> payouts;
-    Table table{skinsColumns(scoring), {}};
+    Table table{indexColumns.withHeadings(skinsColumns(scoring)), {}};
     for (std::size_t hole = 0; hole < core::HoleCount; ++hole) {
-        const HoleResult result = scanHole(t, selection, hole, scoring);
+        const HoleResult result = scanHole(t, selection, hole, handicaps);
         if (result.missingScore != 0) return missingScoreRefusal(t, result.missingScore);
         playerTally += result.players;
         if (!result.won) continue;
@@ -161,7 +174,7 @@ Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, Selecti
         appendHoleColumns(text, hole, result, scoring);
         appendLine(text, winner);
         ++payoutFor(payouts, winner).skinsWon;
-        table.rows.push_back(skinsRow(hole, result, winner, scoring, {}));
+        table.rows.push_back(skinsRow(hole, result, winner, scoring, {}, indexColumns));
     }
     const auto players = static_cast<long long>(roundHalfEven(playerTally / 18.0));
     const Money amount = moneyFromReal(amountValue(boxes.skinAmount));
@@ -170,7 +183,7 @@ Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, Selecti
     if (skins > 0) {
         const long double perSkin = static_cast<long double>(pot.tenThousandths) / 10000.0L / skins;
         const std::string payout = tableMoney(formatMoney(moneyFromReal(perSkin)));
-        for (std::vector<std::string>& row : table.rows) row.back() = payout;
+        for (std::vector<std::string>& row : table.rows) row.at(payoutColumn(scoring)) = payout;
     }
 
     text.append(LineEnd);
@@ -192,7 +205,10 @@ Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, Selecti
         std::move(text), std::move(table));
 }
 
-Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, Selection selection, Scoring scoring) {
+Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, Selection selection,
+                       const PlayingHandicaps* handicaps) {
+    const Scoring scoring = handicaps != nullptr ? Scoring::Net : Scoring::Gross;
+    const IndexColumns indexColumns = IndexColumns::of(t, selection, true);
     struct Payout {
         std::string name;
         Money total;
@@ -206,9 +222,9 @@ Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, Select
     Money pot;
     int openHoles = 0;
     std::vector<Payout> payouts;
-    Table table{skinsColumns(scoring), {}};
+    Table table{indexColumns.withHeadings(skinsColumns(scoring)), {}};
     for (std::size_t hole = 0; hole < core::HoleCount; ++hole) {
-        const HoleResult result = scanHole(t, selection, hole, scoring);
+        const HoleResult result = scanHole(t, selection, hole, handicaps);
         if (result.missingScore != 0) return missingScoreRefusal(t, result.missingScore);
         pot = pot + amount * result.players;
         if (!result.won) {
@@ -221,7 +237,7 @@ Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, Select
         text.append("$ ");
         const std::string payoutText = formatMoney(pot);
         appendLine(text, payoutText);
-        table.rows.push_back(skinsRow(hole, result, winner, scoring, tableMoney(payoutText)));
+        table.rows.push_back(skinsRow(hole, result, winner, scoring, tableMoney(payoutText), indexColumns));
         Payout& payout = payoutFor(payouts, winner);
         payout.total = payout.total + pot;
         pot = Money{};
@@ -252,21 +268,23 @@ Outcome carryoverSkins(const core::Tournament& t, const BoxValues& boxes, Select
 }  // namespace
 
 Outcome buildSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
-    return fixedPotSkins(t, boxes, selection, Scoring::Gross);
+    return fixedPotSkins(t, boxes, selection, nullptr);
 }
 
 Outcome buildSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
-    return carryoverSkins(t, boxes, selection, Scoring::Gross);
+    return carryoverSkins(t, boxes, selection, nullptr);
 }
 
 Outcome buildNetSkinsFixedPot(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
-    if (std::optional<Outcome> refusal = netRefusal(t, boxes, selection)) return std::move(*refusal);
-    return fixedPotSkins(t, boxes, selection, Scoring::Net);
+    const PlayingHandicaps handicaps(t, selection, core::NetFamily::NetSkins);
+    if (std::optional<Outcome> refusal = netRefusal(t, boxes, selection, handicaps)) return std::move(*refusal);
+    return fixedPotSkins(t, boxes, selection, &handicaps);
 }
 
 Outcome buildNetSkinsCarryover(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
-    if (std::optional<Outcome> refusal = netRefusal(t, boxes, selection)) return std::move(*refusal);
-    return carryoverSkins(t, boxes, selection, Scoring::Net);
+    const PlayingHandicaps handicaps(t, selection, core::NetFamily::NetSkins);
+    if (std::optional<Outcome> refusal = netRefusal(t, boxes, selection, handicaps)) return std::move(*refusal);
+    return carryoverSkins(t, boxes, selection, &handicaps);
 }
 
 }  // namespace brambleton::reports

@@ -1,5 +1,5 @@
-// Stableford: points on each hole against par, with the handicap strokes of
-// the Best Ball table, ranked from the most points down. Out and In are the
+// Stableford: points on each hole against par, with the strokes the golfer's
+// handicap gives there, ranked from the most points down. Out and In are the
 // points of the front and back nines, so Out + In = Points.
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "reports/kinds.h"
+#include "reports/playing_handicaps.h"
 #include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
@@ -49,20 +50,20 @@ int holePoints(int score, int par, int strokes) {
     return std::max(0, 2 + par - (score - strokes));
 }
 
-std::array<int, core::HoleCount> cardPoints(const core::Tournament& t, int g) {
-    const auto slot = static_cast<std::size_t>(g);
-    const auto& scores = t.HoleScore.at(slot);
-    const int handicap = t.GolferHdcp.at(slot);
+// A golfer with an Index counts against the par of each hole on the tee.
+std::array<int, core::HoleCount> cardPoints(const core::Tournament& t, const PlayingHandicaps& handicaps, int g) {
+    const auto& scores = t.HoleScore.at(static_cast<std::size_t>(g));
     std::array<int, core::HoleCount> points{};
     for (std::size_t h = 0; h < core::HoleCount; ++h) {
-        points[h] = holePoints(scores[h], t.Par[h], strokesOnHole(handicap, t.HoleHdcp[h]));
+        const int hole = static_cast<int>(h);
+        points[h] = holePoints(scores[h], handicaps.holePar(g, hole), handicaps.strokes(g, hole));
     }
     return points;
 }
 
-StablefordEntry scoreCard(const core::Tournament& t, int g) {
-    StablefordEntry entry{g, t.GolferHdcp.at(static_cast<std::size_t>(g))};
-    const std::array<int, core::HoleCount> points = cardPoints(t, g);
+StablefordEntry scoreCard(const core::Tournament& t, const PlayingHandicaps& handicaps, int g) {
+    StablefordEntry entry{g, handicaps.handicap(g)};
+    const std::array<int, core::HoleCount> points = cardPoints(t, handicaps, g);
     for (std::size_t h = 0; h < core::HoleCount; ++h) (h < FrontNine ? entry.out : entry.in) += points[h];
     entry.points = entry.out + entry.in;
     return entry;
@@ -72,9 +73,11 @@ std::string_view golferName(const core::Tournament& t, int slot) {
     return t.GolferName.at(static_cast<std::size_t>(slot));
 }
 
-// Select and refuse: the course must give par and hole handicaps, and no
-// golfer of the selection may play on a computed (Callaway) handicap.
-std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+// Select and refuse: the course must give par and hole handicaps, every
+// Index a usable tee, and no golfer of the selection may play on a computed
+// (Callaway) handicap.
+std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes, Selection selection,
+                               const PlayingHandicaps& handicaps) {
     if (std::any_of(t.Par.begin(), t.Par.end(), [](std::int16_t p) { return p == 0; })) {
         return refusedReport({"The Stableford Report cannot be generated unless",
                               "the par of every hole is entered.  See the Edit-Course Par menu item."});
@@ -83,9 +86,10 @@ std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes
         return refusedReport({"The Hole Handicaps on the Course Information Screen must be filled in to",
                               "calculate Stableford points.  See the Edit-Course Handicap menu item."});
     }
+    if (std::optional<Outcome> refused = unusableTeeRefusal(t, handicaps, "Stableford")) return refused;
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
-        if (t.GolferHdcp.at(static_cast<std::size_t>(g)) == core::CallawayHandicap) {
+        if (handicaps.isCallaway(g)) {
             return refusedReport(
                 {"The Stableford Report cannot be generated if any",
                  "of the golfers has a computer generated handicap.", ">> Handicap of '999' entered for- "},
@@ -96,20 +100,21 @@ std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes
 }
 
 // Compute: every card of the selection scored, in slot order.
-Field scoreField(const core::Tournament& t, Selection selection) {
+Field scoreField(const core::Tournament& t, Selection selection, const PlayingHandicaps& handicaps) {
     Field field;
     field.cards.reserve(static_cast<std::size_t>(t.GolferCount));
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
         const bool totalOnly = isTotalOnlyCard(t.HoleScore.at(static_cast<std::size_t>(g)));
-        (totalOnly ? field.totalOnly : field.cards).push_back(scoreCard(t, g));
+        (totalOnly ? field.totalOnly : field.cards).push_back(scoreCard(t, handicaps, g));
     }
     return field;
 }
 
 // Rank: the most points first, slot order among equal points, then the
 // tie-break's places.
-std::vector<Placing> rank(const core::Tournament& t, std::vector<StablefordEntry>& cards) {
+std::vector<Placing> rank(const core::Tournament& t, const PlayingHandicaps& handicaps,
+                          std::vector<StablefordEntry>& cards) {
     std::stable_sort(cards.begin(), cards.end(),
                      [](const StablefordEntry& a, const StablefordEntry& b) { return a.points > b.points; });
     std::vector<long long> scores;
@@ -119,8 +124,8 @@ std::vector<Placing> rank(const core::Tournament& t, std::vector<StablefordEntry
         scores.push_back(-e.points);
         // Higher points better, over the segments of a card with scores on them.
         if (t.TieBreakMethod == core::TieBreak::Countback) {
-            keys.push_back(
-                holeValuesCountback(cardPoints(t, e.slot), t.HoleScore.at(static_cast<std::size_t>(e.slot)), true));
+            keys.push_back(holeValuesCountback(cardPoints(t, handicaps, e.slot),
+                                               t.HoleScore.at(static_cast<std::size_t>(e.slot)), true));
         }
     }
     return rankEntries(scores, keys, t.TieBreakMethod);
@@ -128,10 +133,12 @@ std::vector<Placing> rank(const core::Tournament& t, std::vector<StablefordEntry
 
 // Write: the text and the table, the placed cards and then the total-only ones.
 Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selection, const Field& field,
-              const std::vector<Placing>& placings) {
+              const std::vector<Placing>& placings, IndexColumns indexColumns) {
     const std::size_t listedCount = field.cards.size() + field.totalOnly.size();
     const bool tieColumn = hasTieColumn(t.TieBreakMethod);
-    Table table{withTieColumn({"Place", "Golfer", "Handicap", "Out", "In", "Points"}, t.TieBreakMethod), {}};
+    Table table{indexColumns.withHeadings(
+                    withTieColumn({"Place", "Golfer", "Handicap", "Out", "In", "Points"}, t.TieBreakMethod)),
+                {}};
     table.rows.reserve(listedCount);
     const std::string rule(RuleLength, '-');
     std::string text;
@@ -157,6 +164,7 @@ Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selec
                               tableName(golferName(t, e.slot)), tableNumber(e.handicap), tableNumber(e.out),
                               tableNumber(e.in), tableNumber(e.points)});
         if (tieColumn) table.rows.back().emplace_back(placing != nullptr ? tieCell(*placing) : "");
+        indexColumns.appendCells(table.rows.back(), e.slot);
     };
     for (const Placing& placing : placings) appendEntry(field.cards[placing.entry], &placing);
     if (!field.totalOnly.empty()) {
@@ -171,10 +179,11 @@ Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selec
 }  // namespace
 
 Outcome buildStableford(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
-    if (std::optional<Outcome> refused = refusal(t, boxes, selection)) return std::move(*refused);
-    Field field = scoreField(t, selection);
-    const std::vector<Placing> placings = rank(t, field.cards);
-    return write(t, boxes, selection, field, placings);
+    const PlayingHandicaps handicaps(t, selection, core::NetFamily::Stableford);
+    if (std::optional<Outcome> refused = refusal(t, boxes, selection, handicaps)) return std::move(*refused);
+    Field field = scoreField(t, selection, handicaps);
+    const std::vector<Placing> placings = rank(t, handicaps, field.cards);
+    return write(t, boxes, selection, field, placings, IndexColumns(t, handicaps.anyIndex()));
 }
 
 }  // namespace brambleton::reports

@@ -1,12 +1,14 @@
 // Team Low Gross and Team Low Net: teams ranked by the sum of their members'
 // gross or net scores.
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "reports/callaway.h"
 #include "reports/kinds.h"
+#include "reports/playing_handicaps.h"
 #include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
@@ -34,7 +36,8 @@ struct TeamEntry {
 };
 
 // The golfers of the selection in slot order with their team totals.
-std::vector<TeamEntry> collectTeams(const core::Tournament& t, Selection selection, bool withNet,
+// handicaps is nullptr for the gross report.
+std::vector<TeamEntry> collectTeams(const core::Tournament& t, Selection selection, const PlayingHandicaps* handicaps,
                                     std::vector<std::string>& cautions) {
     NetScoreArray NetScore{};
     std::vector<TeamEntry> entries;
@@ -44,10 +47,11 @@ std::vector<TeamEntry> collectTeams(const core::Tournament& t, Selection selecti
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!inSelection(t, g, selection)) continue;
         TeamEntry entry{g, teamKey(t, g), t.gross(g)};
-        if (withNet) {
-            ComputeNetScore(t, g, NetScore, cautions);
+        if (handicaps != nullptr) {
+            const int handicap = handicaps->handicap(g);
+            ComputeNetScore(t, g, handicap, NetScore, cautions);
             entry.net = NetScore.at(static_cast<std::size_t>(g));
-            entry.handicapShown = handicapShown(t, g, entry.gross, entry.net);
+            entry.handicapShown = handicapShown(handicap, entry.gross, entry.net);
         }
         entries.push_back(entry);
         keys.push_back(entry.key);
@@ -92,7 +96,7 @@ std::string_view nameOf(const core::Tournament& t, const TeamEntry& entry) {
 
 Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
     std::vector<std::string> cautions;
-    std::vector<TeamEntry> entries = collectTeams(t, selection, false, cautions);
+    std::vector<TeamEntry> entries = collectTeams(t, selection, nullptr, cautions);
     exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) { return j.teamGross < i.teamGross; });
     exchangeSort(entries,
                  [](const TeamEntry& j, const TeamEntry& i) { return j.teamGross == i.teamGross && j.key < i.key; });
@@ -103,7 +107,8 @@ Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, Sel
 
     std::string text;
     text.reserve(64 * entries.size() + 256);
-    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Team Score"}, entries.size(), t.TieBreakMethod);
+    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Team Score"}, entries.size(), t.TieBreakMethod,
+                  IndexColumns::of(t, selection, false));
     const auto addRow = [&](const TeamEntry& entry) {
         rows.add(t, entry.slot, {tableNumber(entry.gross)}, entry.teamGross);
     };
@@ -128,8 +133,10 @@ Outcome buildTeamLowGross(const core::Tournament& t, const BoxValues& boxes, Sel
 }
 
 Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, Selection selection) {
+    const PlayingHandicaps handicaps(t, selection, core::NetFamily::TeamLowNet);
+    if (std::optional<Outcome> refused = unusableTeeRefusal(t, handicaps, "Team Low Net")) return std::move(*refused);
     std::vector<std::string> cautions;
-    std::vector<TeamEntry> entries = collectTeams(t, selection, true, cautions);
+    std::vector<TeamEntry> entries = collectTeams(t, selection, &handicaps, cautions);
     exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) { return j.teamNet < i.teamNet; });
     exchangeSort(entries, [](const TeamEntry& j, const TeamEntry& i) {
         return j.teamNet == i.teamNet && (j.teamGross < i.teamGross || (j.teamGross == i.teamGross && j.key < i.key));
@@ -141,7 +148,8 @@ Outcome buildTeamLowNet(const core::Tournament& t, const BoxValues& boxes, Selec
 
     std::string text;
     text.reserve(64 * entries.size() + 256);
-    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Team Score"}, entries.size(), t.TieBreakMethod);
+    TeamRows rows({"Place", "Team", "Golfer", "Gross", "Handicap", "Team Score"}, entries.size(), t.TieBreakMethod,
+                  IndexColumns(t, handicaps.anyIndex()));
     const auto appendGolferColumns = [&](const TeamEntry& entry) {
         appendField(text, nameOf(t, entry), NameWidth);
         appendNumberField(text, entry.gross, 7);

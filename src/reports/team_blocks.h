@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/tournament.h"
+#include "reports/playing_handicaps.h"
 #include "reports/ranking.h"
 #include "reports/report_steps.h"
 #include "reports/report_text.h"
@@ -42,16 +43,21 @@ inline void appendTeamColumns(std::string& text, const core::Tournament& t, int 
 inline void appendMemberIndent(std::string& text) { text.append(12, ' '); }
 
 // The table of a team report: one row per member listed, Place, Team and
-// Team Score repeated on each, the golfer's own columns between.
+// Team Score repeated on each, the golfer's own columns between, then Tie and
+// the Index columns where the table has them.
 struct TeamRows {
-    TeamRows(std::vector<std::string> columns, std::size_t expectedRows, core::TieBreak method)
-        : table{withTieColumn(std::move(columns), method), {}}, tieColumn(hasTieColumn(method)) {
+    TeamRows(std::vector<std::string> columns, std::size_t expectedRows, core::TieBreak method,
+             IndexColumns indexColumns)
+        : table{indexColumns.withHeadings(withTieColumn(std::move(columns), method)), {}},
+          tieColumn(hasTieColumn(method)),
+          index(indexColumns) {
         table.rows.reserve(expectedRows);
     }
     // The place of the block being listed; set by each full line.
     Placing placing;
     Table table;
     bool tieColumn = false;
+    IndexColumns index;
 
     void add(const core::Tournament& t, int slot, std::initializer_list<std::string> golferColumns, int teamScore) {
         const auto s = static_cast<std::size_t>(slot);
@@ -63,6 +69,7 @@ struct TeamRows {
         row.insert(row.end(), golferColumns.begin(), golferColumns.end());
         row.push_back(tableNumber(teamScore));
         if (tieColumn) row.emplace_back(tieCell(placing));
+        index.appendCells(row, slot);
     }
 };
 

@@ -1,7 +1,6 @@
 #include "serve/server.h"
 
 #include <arpa/inet.h>
-#include <microhttpd.h>
 #include <netdb.h>
 #include <signal.h>
 #include <strings.h>
@@ -14,12 +13,12 @@
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
-#include <stdexcept>
 #include <thread>
 #include <unordered_set>
 #include <vector>
 
 #include "serve/http_caching.h"
+#include "serve/microhttpd_functions.h"
 
 namespace brambleton::serve {
 
@@ -30,9 +29,10 @@ namespace {
 // Stops the daemon it owns. The listening socket is ours: quiesce keeps the
 // daemon from closing it.
 struct StopDaemon {
+    const MicrohttpdFunctions* mhd = nullptr;
     void operator()(MHD_Daemon* daemon) const noexcept {
-        MHD_quiesce_daemon(daemon);
-        MHD_stop_daemon(daemon);
+        mhd->MHD_quiesce_daemon(daemon);
+        mhd->MHD_stop_daemon(daemon);
     }
 };
 using DaemonPtr = std::unique_ptr<MHD_Daemon, StopDaemon>;
@@ -120,6 +120,17 @@ struct EventStream {
 constexpr std::string_view KeepAlive = ": keep-alive\n\n";
 
 struct Server::Impl {
+    explicit Impl(os::LoadedLibrary<MicrohttpdFunctions> library) : microhttpd(std::move(library)) {}
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    Impl(Impl&&) = delete;
+    Impl& operator=(Impl&&) = delete;
+    ~Impl() = default;
+
+    // First, so that it is unloaded last, after the daemon has stopped.
+    os::LoadedLibrary<MicrohttpdFunctions> microhttpd;
+    const MicrohttpdFunctions& mhd = microhttpd.fn;
+
     Limits limits;
     Listener listener;
     std::vector<Route> routes;
@@ -145,7 +156,7 @@ struct Server::Impl {
     std::thread pump;
 
     // Last, so that it is stopped first, while all the above still stands.
-    DaemonPtr daemon;
+    DaemonPtr daemon{nullptr, StopDaemon{&mhd}};
 
     std::shared_ptr<Published> current() const {
         const std::lock_guard lock(publishedMutex);
@@ -162,7 +173,7 @@ struct Server::Impl {
                 continue;
             }
             it = suspended.erase(it);
-            MHD_resume_connection(stream->connection);
+            mhd.MHD_resume_connection(stream->connection);
         }
     }
 
@@ -238,68 +249,69 @@ MHD_Result scanHeader(void* cls, MHD_ValueKind /*kind*/, const char* key, const 
     return MHD_YES;
 }
 
-MHD_Result queue(MHD_Connection* connection, unsigned status, MHD_Response* response, Framing framing) {
-    if (framing == Framing::CloseAfter) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
-    const MHD_Result result = MHD_queue_response(connection, status, response);
-    MHD_destroy_response(response);
+MHD_Result queue(const MicrohttpdFunctions& mhd, MHD_Connection* connection, unsigned status, MHD_Response* response,
+                 Framing framing) {
+    if (framing == Framing::CloseAfter) mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+    const MHD_Result result = mhd.MHD_queue_response(connection, status, response);
+    mhd.MHD_destroy_response(response);
     return result;
 }
 
 // A fixed answer with a short text body.
-MHD_Result answerText(MHD_Connection* connection, unsigned status, std::string_view body,
-                      Framing framing = Framing::KeepConnection, const char* allow = nullptr) {
+MHD_Result answerText(const MicrohttpdFunctions& mhd, MHD_Connection* connection, unsigned status,
+                      std::string_view body, Framing framing = Framing::KeepConnection, const char* allow = nullptr) {
     MHD_Response* response =
-        MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_PERSISTENT);
+        mhd.MHD_create_response_from_buffer(body.size(), const_cast<char*>(body.data()), MHD_RESPMEM_PERSISTENT);
     if (response == nullptr) return MHD_NO;
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
-    if (allow != nullptr) MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, allow);
-    return queue(connection, status, response, framing);
+    mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, "text/plain; charset=utf-8");
+    if (allow != nullptr) mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_ALLOW, allow);
+    return queue(mhd, connection, status, response, framing);
 }
 
 void releasePublished(void* cls) noexcept { delete static_cast<std::shared_ptr<Published>*>(cls); }
 
-std::string_view headerOf(MHD_Connection* connection, const char* name) {
-    const char* value = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
+std::string_view headerOf(const MicrohttpdFunctions& mhd, MHD_Connection* connection, const char* name) {
+    const char* value = mhd.MHD_lookup_connection_value(connection, MHD_HEADER_KIND, name);
     return value != nullptr ? value : "";
 }
 
 // A route's body of the published snapshot, sent without a copy (the
 // response holds the snapshot until it has gone out), compressed when the
 // client takes gzip; or 304 when the client holds it already.
-MHD_Result answerBody(MHD_Connection* connection, std::shared_ptr<Published> published, std::size_t index,
-                      const Route& route, Framing framing) {
+MHD_Result answerBody(const MicrohttpdFunctions& mhd, MHD_Connection* connection, std::shared_ptr<Published> published,
+                      std::size_t index, const Route& route, Framing framing) {
     PreparedBody& prepared = published->bodies.at(index);
     std::string_view body = prepared.identity;
     const std::string* tag = &prepared.tag;
     bool compressed = false;
-    if (acceptsGzip(headerOf(connection, MHD_HTTP_HEADER_ACCEPT_ENCODING))) {
+    if (acceptsGzip(headerOf(mhd, connection, MHD_HTTP_HEADER_ACCEPT_ENCODING))) {
         if (const std::string_view gzip = prepared.compressed(); !gzip.empty()) {
             body = gzip;
             tag = &prepared.gzipTag;
             compressed = true;
         }
     }
-    const std::string_view ifNoneMatch = headerOf(connection, MHD_HTTP_HEADER_IF_NONE_MATCH);
+    const std::string_view ifNoneMatch = headerOf(mhd, connection, MHD_HTTP_HEADER_IF_NONE_MATCH);
     const bool unchanged = !ifNoneMatch.empty() &&
                            (noneMatchHolds(ifNoneMatch, prepared.tag) || noneMatchHolds(ifNoneMatch, prepared.gzipTag));
     MHD_Response* response = nullptr;
     if (unchanged) {
-        response = MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
+        response = mhd.MHD_create_response_from_buffer(0, nullptr, MHD_RESPMEM_PERSISTENT);
         if (response == nullptr) return MHD_NO;
     } else {
         auto holder = std::make_unique<std::shared_ptr<Published>>(std::move(published));
-        response = MHD_create_response_from_buffer_with_free_callback_cls(body.size(), const_cast<char*>(body.data()),
-                                                                          releasePublished, holder.get());
+        response = mhd.MHD_create_response_from_buffer_with_free_callback_cls(
+            body.size(), const_cast<char*>(body.data()), releasePublished, holder.get());
         if (response == nullptr) return MHD_NO;
         // The response owns the holder now: releasePublished frees it.
         static_cast<void>(holder.release());
-        MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, std::string(route.contentType).c_str());
-        if (compressed) MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_ENCODING, "gzip");
+        mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, std::string(route.contentType).c_str());
+        if (compressed) mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_ENCODING, "gzip");
     }
-    MHD_add_response_header(response, MHD_HTTP_HEADER_ETAG, tag->c_str());
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-cache");
-    MHD_add_response_header(response, MHD_HTTP_HEADER_VARY, MHD_HTTP_HEADER_ACCEPT_ENCODING);
-    return queue(connection, unchanged ? MHD_HTTP_NOT_MODIFIED : MHD_HTTP_OK, response, framing);
+    mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_ETAG, tag->c_str());
+    mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-cache");
+    mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_VARY, MHD_HTTP_HEADER_ACCEPT_ENCODING);
+    return queue(mhd, connection, unchanged ? MHD_HTTP_NOT_MODIFIED : MHD_HTTP_OK, response, framing);
 }
 
 ssize_t readEvents(void* cls, std::uint64_t /*pos*/, char* buffer, std::size_t max) noexcept {
@@ -318,7 +330,7 @@ ssize_t readEvents(void* cls, std::uint64_t /*pos*/, char* buffer, std::size_t m
                 stream.pending = KeepAlive;
             } else {
                 impl.suspended.insert(&stream);
-                MHD_suspend_connection(stream.connection);
+                impl.mhd.MHD_suspend_connection(stream.connection);
                 return 0;
             }
         }
@@ -350,23 +362,24 @@ MHD_Result answerEvents(Server::Impl& impl, MHD_Connection* connection, const Ro
     // A page names the version it shows, in the address or, when the browser
     // reconnects, as the last event's id; it gets an event at once only when
     // the standings are newer.
-    const char* v = MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Last-Event-ID");
-    if (v == nullptr) v = MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "v");
+    const MicrohttpdFunctions& mhd = impl.mhd;
+    const char* v = mhd.MHD_lookup_connection_value(connection, MHD_HEADER_KIND, "Last-Event-ID");
+    if (v == nullptr) v = mhd.MHD_lookup_connection_value(connection, MHD_GET_ARGUMENT_KIND, "v");
     if (v != nullptr) stream->sentVersion = std::strtoull(v, nullptr, 10);
     // The first bytes go out at once, so the browser knows the stream is open.
     stream->pending = ": standings\n\n";
     MHD_Response* response =
-        MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 16 * 1024, readEvents, stream.get(), freeEvents);
+        mhd.MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 16 * 1024, readEvents, stream.get(), freeEvents);
     if (response == nullptr) return MHD_NO;
     // The response owns the stream now: freeEvents frees it.
     static_cast<void>(stream.release());
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, std::string(route.contentType).c_str());
-    MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
-    return queue(connection, MHD_HTTP_OK, response, framing);
+    mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, std::string(route.contentType).c_str());
+    mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+    return queue(mhd, connection, MHD_HTTP_OK, response, framing);
 }
 
-Connection* connectionOf(MHD_Connection* connection) {
-    const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+Connection* connectionOf(const MicrohttpdFunctions& mhd, MHD_Connection* connection) {
+    const MHD_ConnectionInfo* info = mhd.MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
     return info != nullptr ? static_cast<Connection*>(info->socket_context) : nullptr;
 }
 
@@ -384,21 +397,24 @@ constexpr Framing Close = Framing::CloseAfter;
 MHD_Result firstLook(Server::Impl& impl, MHD_Connection* connection, const char* url, std::string_view method,
                      void** requestState) {
     // Headers complete: the watchdog lets this request be.
-    if (Connection* c = connectionOf(connection)) {
+    if (Connection* c = connectionOf(impl.mhd, connection)) {
         const std::lock_guard lock(impl.connectionsMutex);
         c->headersArrived = true;
     }
     // Refusals go out at once (and close the connection); a request that is
     // served waits for its end, so the connection can be kept.
     HeaderScan scan;
-    MHD_get_connection_values(connection, MHD_HEADER_KIND, scanHeader, &scan);
+    const MicrohttpdFunctions& mhd = impl.mhd;
+    mhd.MHD_get_connection_values(connection, MHD_HEADER_KIND, scanHeader, &scan);
     if (scan.bytes > impl.limits.headerBytes) {
-        return answerText(connection, MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Request headers too large\n", Close);
+        return answerText(mhd, connection, MHD_HTTP_REQUEST_HEADER_FIELDS_TOO_LARGE, "Request headers too large\n",
+                          Close);
     }
-    if (scan.lengthsDiffer) return answerText(connection, MHD_HTTP_BAD_REQUEST, "Conflicting Content-Length\n", Close);
-    if (holdsControlByte(url)) return answerText(connection, MHD_HTTP_BAD_REQUEST, "Bad request path\n", Close);
+    if (scan.lengthsDiffer)
+        return answerText(mhd, connection, MHD_HTTP_BAD_REQUEST, "Conflicting Content-Length\n", Close);
+    if (holdsControlByte(url)) return answerText(mhd, connection, MHD_HTTP_BAD_REQUEST, "Bad request path\n", Close);
     if (method != MHD_HTTP_METHOD_GET && method != MHD_HTTP_METHOD_HEAD) {
-        return answerText(connection, MHD_HTTP_METHOD_NOT_ALLOWED, "Method not allowed\n", Close, "GET, HEAD");
+        return answerText(mhd, connection, MHD_HTTP_METHOD_NOT_ALLOWED, "Method not allowed\n", Close, "GET, HEAD");
     }
     *requestState = const_cast<Framing*>(scan.contentLength && scan.transferEncoding ? &Close : &Keep);
     return MHD_YES;
@@ -420,9 +436,9 @@ MHD_Result handleRequest(void* cls, MHD_Connection* connection, const char* url,
             const Route& route = impl.routes[i];
             if (route.path != path) continue;
             if (route.kind == Route::Kind::Events) return answerEvents(impl, connection, route, framing);
-            return answerBody(connection, impl.current(), i, route, framing);
+            return answerBody(impl.mhd, connection, impl.current(), i, route, framing);
         }
-        return answerText(connection, MHD_HTTP_NOT_FOUND, "Not found\n", framing);
+        return answerText(impl.mhd, connection, MHD_HTTP_NOT_FOUND, "Not found\n", framing);
     } catch (...) {
         return MHD_NO;  // the server closes the connection
     }
@@ -434,7 +450,7 @@ void requestCompleted(void* cls, MHD_Connection* connection, void** /*requestSta
                       MHD_RequestTerminationCode /*code*/) noexcept {
     try {
         auto& impl = *static_cast<Server::Impl*>(cls);
-        if (Connection* c = connectionOf(connection)) {
+        if (Connection* c = connectionOf(impl.mhd, connection)) {
             const std::lock_guard lock(impl.connectionsMutex);
             c->headersArrived = false;
             c->waitingSince = Clock::now();
@@ -450,7 +466,8 @@ void connectionNotice(void* cls, MHD_Connection* connection, void** socketContex
         const std::lock_guard lock(impl.connectionsMutex);
         if (code == MHD_CONNECTION_NOTIFY_STARTED) {
             auto c = std::make_unique<Connection>();
-            const MHD_ConnectionInfo* info = MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+            const MHD_ConnectionInfo* info =
+                impl.mhd.MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
             c->fd = info != nullptr ? info->connect_fd : -1;
             if (c->fd < 0) return;
             // Past the limit a new connection is closed at once, rather than
@@ -471,8 +488,8 @@ void connectionNotice(void* cls, MHD_Connection* connection, void** socketContex
 // Decodes the path and the query in place as the server would, except that a
 // NUL becomes DEL: the path must not end early at an encoded NUL, so that
 // the handler sees the control byte and refuses the request.
-std::size_t unescapeKeepingControls(void* /*cls*/, MHD_Connection* /*connection*/, char* text) noexcept {
-    const std::size_t length = MHD_http_unescape(text);
+std::size_t unescapeKeepingControls(void* cls, MHD_Connection* /*connection*/, char* text) noexcept {
+    const std::size_t length = static_cast<const Server::Impl*>(cls)->mhd.MHD_http_unescape(text);
     std::replace(text, text + length, '\0', '\x7f');
     return length;
 }
@@ -543,15 +560,20 @@ unsigned raiseOpenFileLimit(unsigned wanted) {
     return static_cast<unsigned>(std::min<rlim_t>(limit.rlim_cur, 1U << 20));
 }
 
-Server::Server(Listener listener, std::span<const Route> routes, std::shared_ptr<const Snapshot> first, Limits limits,
-               const StartThread& startThread)
-    : impl_(std::make_unique<Impl>()) {
-    Impl& impl = *impl_;
+Server::Server(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+os::Result<std::unique_ptr<Server>> Server::start(Listener listener, std::span<const Route> routes,
+                                                  std::shared_ptr<const Snapshot> first, Limits limits,
+                                                  const StartThread& startThread) {
+    os::Result<os::LoadedLibrary<MicrohttpdFunctions>> loaded = os::loadLibrary<MicrohttpdFunctions>(MicrohttpdLibrary);
+    if (!loaded) return loaded.failure();
+    auto owned = std::make_unique<Impl>(std::move(*loaded));
+    Impl& impl = *owned;
     impl.limits = limits;
     impl.listener = std::move(listener);
     impl.routes.assign(routes.begin(), routes.end());
     impl.published = std::make_shared<Published>(std::move(first), routes);
-    if (!impl.listener.socket.valid()) throw std::runtime_error("no listening socket");
+    if (!impl.listener.socket.valid()) return os::Failure{"no listening socket"};
 
     // Room for the connections below the open-file limit, with a margin for
     // the program's own files.
@@ -566,27 +588,38 @@ Server::Server(Listener listener, std::span<const Route> routes, std::shared_ptr
     const unsigned threads =
         limits.threads != 0 ? limits.threads : std::clamp(std::thread::hardware_concurrency(), 2U, 4U);
 
+    // Every option in one typed array (microhttpd_functions.h); a pair of
+    // pointers is the function as an integer and its argument.
+    const auto callback = [](auto* function) { return reinterpret_cast<std::intptr_t>(function); };
+    const MHD_OptionItem options[] = {
+        {MHD_OPTION_LISTEN_SOCKET, impl.listener.socket.get(), nullptr},
+        {MHD_OPTION_THREAD_POOL_SIZE, threads, nullptr},
+        {MHD_OPTION_CONNECTION_LIMIT, connections, nullptr},
+        {MHD_OPTION_PER_IP_CONNECTION_LIMIT, perAddress, nullptr},
+        {MHD_OPTION_CONNECTION_TIMEOUT, limits.headerSeconds, nullptr},
+        // Requests that break the protocol's rules are refused, not guessed at.
+        {MHD_OPTION_STRICT_FOR_CLIENT, 1, nullptr},
+        // Headers far past the limit are refused (431) by the server itself
+        // before they fill memory; the limit itself is checked per request.
+        {MHD_OPTION_CONNECTION_MEMORY_LIMIT, 16 * 1024, nullptr},
+        {MHD_OPTION_UNESCAPE_CALLBACK, callback(unescapeKeepingControls), &impl},
+        {MHD_OPTION_NOTIFY_COMPLETED, callback(requestCompleted), &impl},
+        {MHD_OPTION_NOTIFY_CONNECTION, callback(connectionNotice), &impl},
+        {MHD_OPTION_END, 0, nullptr},
+    };
     const SignalsBlocked blocked;
-    impl.daemon.reset(
-        MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr, nullptr, handleRequest,
-                         &impl, MHD_OPTION_LISTEN_SOCKET, impl.listener.socket.get(), MHD_OPTION_THREAD_POOL_SIZE,
-                         threads, MHD_OPTION_CONNECTION_LIMIT, connections, MHD_OPTION_PER_IP_CONNECTION_LIMIT,
-                         perAddress, MHD_OPTION_CONNECTION_TIMEOUT, limits.headerSeconds,
-                         // Requests that break the protocol's rules are refused, not guessed at.
-                         MHD_OPTION_STRICT_FOR_CLIENT, 1,
-                         // Headers far past the limit are refused (431) by the server itself
-                         // before they fill memory; the limit itself is checked per request.
-                         MHD_OPTION_CONNECTION_MEMORY_LIMIT, std::size_t{16 * 1024}, MHD_OPTION_UNESCAPE_CALLBACK,
-                         unescapeKeepingControls, nullptr, MHD_OPTION_NOTIFY_COMPLETED, requestCompleted, &impl,
-                         MHD_OPTION_NOTIFY_CONNECTION, connectionNotice, &impl, MHD_OPTION_END));
-    if (!impl.daemon) throw std::runtime_error("the HTTP server could not start");
+    impl.daemon.reset(impl.mhd.MHD_start_daemon(MHD_USE_EPOLL_INTERNAL_THREAD | MHD_ALLOW_SUSPEND_RESUME, 0, nullptr,
+                                                nullptr, handleRequest, &impl, MHD_OPTION_ARRAY, options,
+                                                MHD_OPTION_END));
+    if (!impl.daemon) return os::Failure{"the HTTP server could not start"};
     try {
         const auto pump = [&impl] { impl.runPump(); };
         impl.pump = startThread ? startThread(pump) : std::thread(pump);
     } catch (const std::exception& e) {
-        // impl_'s end stops the daemon.
-        throw std::runtime_error(std::string("the HTTP server's helper thread could not start: ") + e.what());
+        // owned's end stops the daemon.
+        return os::Failure{std::string("the HTTP server's helper thread could not start: ") + e.what()};
     }
+    return std::unique_ptr<Server>(new Server(std::move(owned)));  // the constructor is private
 }
 
 Server::~Server() {
@@ -601,7 +634,7 @@ Server::~Server() {
         // Suspended streams end when resumed; the server then closes them.
         const std::lock_guard lock(impl.streamsMutex);
         impl.stopping = true;
-        for (EventStream* stream : impl.suspended) MHD_resume_connection(stream->connection);
+        for (EventStream* stream : impl.suspended) impl.mhd.MHD_resume_connection(stream->connection);
         impl.suspended.clear();
     }
     impl.daemon.reset();

@@ -25,6 +25,7 @@
 #include <string_view>
 #include <thread>
 
+#include "os/result.h"
 #include "os/unique_fd.h"
 #include "serve/routes.h"
 #include "serve/snapshot.h"
@@ -63,14 +64,21 @@ using StartThread = std::function<std::thread(std::function<void()>)>;
 
 class Server {
 public:
-    // Starts serving the routes on the listening socket; throws
-    // std::runtime_error when the server cannot start, and then leaves no
-    // thread of its own running and the caller's signal mask as it was.
-    Server(Listener listener, std::span<const Route> routes, std::shared_ptr<const Snapshot> first, Limits limits = {},
-           const StartThread& startThread = {});
+    // Starts serving the routes on the listening socket. microhttpd is loaded
+    // here, on the first start (serve/microhttpd_functions.h): the failure
+    // says when it cannot be (Failure::libraryNotLoaded, naming the library
+    // and its package), or why the server could not start; either way no
+    // thread of its own is left running and the caller's signal mask is as
+    // it was.
+    [[nodiscard]] static os::Result<std::unique_ptr<Server>> start(Listener listener, std::span<const Route> routes,
+                                                                   std::shared_ptr<const Snapshot> first,
+                                                                   Limits limits = {},
+                                                                   const StartThread& startThread = {});
     ~Server();
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
+    Server(Server&&) = delete;
+    Server& operator=(Server&&) = delete;
 
     // Replaces the snapshot every later request sees, and tells every event
     // stream of it. Cheap: the snapshot is built already.
@@ -81,6 +89,7 @@ public:
     struct Impl;
 
 private:
+    explicit Server(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl_;
 };
 

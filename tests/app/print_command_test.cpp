@@ -12,6 +12,7 @@
 
 #include <unistd.h>
 
+#include "../missing_library.h"
 #include "app/command_line.h"
 #include "app/print_command.h"
 #include "core/file_boxes.h"
@@ -130,6 +131,21 @@ TEST_F(PrintCommand, ReadFailuresRefusalsAndDestinationFailures) {
     const CommandRun failed = run({"low-net", fixture("reports_golden.GLF")}, unwritable.c_str());
     EXPECT_EQ(failed.status, PrintFailureStatus);
     EXPECT_NE(failed.err.find("No such file or directory\nCan't print standings.\n"), std::string::npos) << failed.err;
+}
+
+TEST_F(PrintCommand, WithoutTheCupsLibraryTheStatusIsFourAndALineFileStillPrints) {
+    const std::string glf = fixture("reports_golden.GLF");
+    const test::MissingLibrary missing(test::CupsLibrary.soname);
+    for (const std::vector<std::string>& words :
+         {std::vector<std::string>{"low-net", glf}, std::vector<std::string>{"low-net", glf, "--printer", "office"}}) {
+        const CommandRun r = run(words, nullptr);
+        EXPECT_EQ(r.status, LibraryStatus) << r.err;
+        EXPECT_TRUE(r.err.starts_with("brambleton print: " + std::string(test::CupsLibrary.message))) << r.err;
+    }
+    // A file or device takes the line printer's bytes: no CUPS, no PDF.
+    const test::MissingLibrary noCairo(test::PdfLibraries[0].soname);
+    EXPECT_EQ(run({"low-net", glf}, prn_.c_str()).status, 0);
+    EXPECT_FALSE(printed().empty());
 }
 
 TEST(CommandLine, PrintHandsOnTheRestUntouched) {

@@ -10,7 +10,9 @@
 
 #include <filesystem>
 
+#include "../missing_library.h"
 #include "../test_files.h"
+#include "app/command_line.h"
 #include "app/report_command.h"
 #include "command_run.h"
 #include "core/file_boxes.h"
@@ -336,6 +338,27 @@ TEST_F(ReportCommandOutput, AFailedWriteOrARefusalLeavesNoFile) {
     EXPECT_NE(refused.err.find("The Best Ball Report cannot be generated"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(refusedPath));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_), std::filesystem::directory_iterator()), 1);
+}
+
+TEST_F(ReportCommandOutput, WithoutAPdfLibraryTheStatusIsFourAndNothingIsWritten) {
+    const std::string file = fixture("reports_golden.GLF");
+    const auto path = dir_ / "report.pdf";
+    for (const test::LoadedOnFirstUse& library : test::PdfLibraries) {
+        const test::MissingLibrary missing(library.soname);
+        for (const bool toFile : {true, false}) {
+            std::vector<std::string> words{"low-net", file, "--format", "pdf"};
+            if (toFile) words.insert(words.end(), {"--output", path.string()});
+            const CommandRun r = run(words);
+            EXPECT_EQ(r.status, LibraryStatus) << library.soname << r.err;
+            EXPECT_TRUE(r.err.starts_with("brambleton report: " + std::string(library.message))) << r.err;
+            EXPECT_EQ(r.out, "") << library.soname;
+            EXPECT_FALSE(std::filesystem::exists(path)) << library.soname;
+        }
+        // Text, web pages and CSV need none of them.
+        for (const char* format : {"text", "html", "csv"}) {
+            EXPECT_EQ(run({"low-net", file, "--format", format}).status, 0) << library.soname << format;
+        }
+    }
 }
 
 // Without --format the extension of --output chooses, in any letter case, as

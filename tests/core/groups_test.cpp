@@ -168,6 +168,9 @@ TEST(GroupExport, WritesTheColumnsOnlyWhenAnyGolferHasOne) {
     EXPECT_TRUE(lines[0].ends_with("Total,Group,Start,Time")) << lines[0] << "|" << lines.size();
     EXPECT_TRUE(lines[2].ends_with(",0,,,09:00")) << lines[2];
     EXPECT_TRUE(lines[1].ends_with(",0,,,")) << lines[1];
+    t.GolferMember[1] = "77";
+    EXPECT_TRUE(crlfLines(exportRoster(t))[0].ends_with("Total,Index,Tee,Member,Group,Start,Time"))
+        << "after the Index, Tee and Member";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "../support/big_tournament.h"
 #include "core/file_boxes.h"
 #include "core/glf_file.h"
+#include "core/handicap.h"
 
 namespace brambleton::core {
 namespace {
@@ -325,6 +326,107 @@ TEST(RosterExport, RoundTripOfTwoHundredGolfers) {
     };
     EXPECT_EQ(empty.GolferCount, 192);
     EXPECT_EQ(golferRecords(empty), golferRecords(full));
+}
+
+}  // namespace
+}  // namespace brambleton::core
+
+namespace brambleton::core {
+namespace {
+
+// baseTournament with tee sets White (1, usable: CR 72.0 = par, Slope 113,
+// so CH = Index) and Red (2, no rating yet); Amy Adams carries member 111.
+Tournament withTeeSets() {
+    Tournament t = baseTournament();
+    t.Par.fill(4);
+    t.TeeSets[0].Name = "White";
+    t.TeeSets[0].Rating = 720;
+    t.TeeSets[0].Slope = 113;
+    t.TeeSets[1].Name = "Red";
+    t.TeeSets[1].Slope = 113;
+    t.GolferMember[1] = "111";
+    return t;
+}
+
+// slot as "index/tee/member|handicap".
+std::string indexRecord(const Tournament& t, int g) {
+    const auto s = static_cast<std::size_t>(g);
+    return (t.GolferIndex[s] ? plusTenthsText(*t.GolferIndex[s]) : "-") + "/" + std::to_string(t.GolferTee[s]) + "/" +
+           t.GolferMember[s] + "|" + std::to_string(t.GolferHdcp[s]);
+}
+
+TEST(RosterImport, IndexTeeAndMemberColumns) {
+    struct Case {
+        const char* name;
+        std::string csv;
+        std::vector<std::string> slots;  // accepted: slot 1 and slots 5 on; refused: the problems
+        bool refused = false;
+    };
+    const std::vector<Case> cases = {
+        {"an Index sets the handicap to the Course Handicap, the Handicap cell ignored",
+         "Name,Handicap,HI,Tee\nNed New,5,12.4,white\nPat Plus,x,+2.4,1\n",
+         {"-/0/111|10", "12.4/1/|12", "+2.4/1/|-2"}},
+        {"a decimal comma in a semicolon file, the other headers",
+         "Golfer;Handicap Index;Tee;Member Number\nNed New;12,6;White;222\n",
+         {"-/0/111|10", "12.6/1/222|13"}},
+        {"a member number updates its golfer whatever the name, and nothing else",
+         "Name,Member ID,Index,Tee\nAMY A. ADAMS,111,7.9,White\n",
+         {"7.9/1/111|8"}},
+        {"a new member number matches by name only a golfer without one",
+         "Name,Member,Index,Tee\nAmy Adams,999,3.0,1\n",
+         {"-/0/111|10", "3.0/1/999|3"}},
+        {"the golfer's own tee serves a row without one", "Name,Index\nAmy Adams,5.0\n", {}, true},
+        {"refusals, each with its line",
+         "Name,Index,Tee,Member\nA1,-2.4,1,\nA2,54.1,1,\nA3,12.45,1,\nA4,10,Blue,\nA5,10,Red,\nA6,,White,\n"
+         "A7,10,1,12345678901234567\nA8,1,1,5\nA9,2,1,5\n",
+         {"line 2: Index \"-2.4\": write a plus index as +2.4",
+          "line 3: Index \"54.1\": an Index is from +10.0 to 54.0, with at most one decimal",
+          "line 4: Index \"12.45\": an Index is from +10.0 to 54.0, with at most one decimal",
+          "line 5: Tee \"Blue\" names no tee set",
+          "line 6: the Index needs a usable tee set (a name, a rating, a slope and a par on every hole): give one "
+          "in the Tee column, or complete it in Tee Sets",
+          "line 7: a Tee is given to a golfer without an Index",
+          "line 8: Member \"12345678901234567\" is longer than 16 characters",
+          "line 10: Member \"5\" is given to more than one row"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tournament t = withTeeSets();
+        const RosterImport plan = planRosterImport(t, c.csv);
+        if (c.refused) {
+            if (!c.slots.empty()) {
+                EXPECT_EQ(plan.problems, c.slots);
+            }
+            EXPECT_TRUE(plan.refused());
+            continue;
+        }
+        ASSERT_EQ(plan.problems, std::vector<std::string>{});
+        applyRosterImport(plan, t);
+        std::vector<std::string> slots{indexRecord(t, 1)};
+        for (int g = 5; g <= t.GolferCount; ++g) slots.push_back(indexRecord(t, g));
+        EXPECT_EQ(slots, c.slots);
+        EXPECT_EQ(record(t, 3), "Bob Baker|20|2|1|1|");
+    }
+    // With Amy on White, a row without a Tee keeps it.
+    Tournament t = withTeeSets();
+    t.GolferIndex[1] = 100;
+    t.GolferTee[1] = 1;
+    const RosterImport plan = planRosterImport(t, "Name,Index\nAmy Adams,5.0\n");
+    ASSERT_FALSE(plan.refused()) << plan.problems.front();
+    applyRosterImport(plan, t);
+    EXPECT_EQ(indexRecord(t, 1), "5.0/1/111|5");
+}
+
+TEST(RosterExport, TheIndexColumnsComeAfterTotalWhenAGolferHasOne) {
+    Tournament t = withTeeSets();
+    EXPECT_EQ(exportRoster(baseTournament()).find(",Index"), std::string::npos);
+    t.GolferIndex[4] = -24;
+    t.GolferTee[4] = 1;
+    const std::string csv = exportRoster(t);
+    EXPECT_NE(csv.find(",Hole 18,Total,Index,Tee,Member\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",72,,,111\r\n"), std::string::npos) << csv;
+    EXPECT_NE(csv.find(",0,+2.4,White,\r\n"), std::string::npos) << csv;
 }
 
 }  // namespace

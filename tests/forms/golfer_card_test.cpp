@@ -7,6 +7,7 @@
 
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/file_boxes.h"
@@ -54,6 +55,27 @@ std::vector<GolferCard> samplesOf(const GolferField& field) {
         with([&](GolferCard& c) { c.scores.fill(static_cast<std::int16_t>(field.range.high)); });
         with([](GolferCard& c) { c.scores[0] = static_cast<std::int16_t>(core::TotalHigh); });
         break;
+    case GolferFieldId::Index:
+        // On White (CR 71.1, Slope 129, par 72) the handicap is the rounded Course Handicap.
+        for (const std::pair<int, int>& sample : {std::pair{277, 31}, std::pair{-24, -4}, std::pair{540, 61}}) {
+            with([&](GolferCard& c) {
+                c.index = static_cast<std::int16_t>(sample.first);
+                c.tee = 1;
+                c.handicap = static_cast<std::int16_t>(sample.second);
+            });
+        }
+        break;
+    case GolferFieldId::Tee:
+        with([](GolferCard& c) {  // on tee set 10, rated 70.0 at par 72 on Slope 113: CH 8
+            c.index = 100;
+            c.tee = static_cast<std::int16_t>(core::TeeSetCount);
+            c.handicap = 8;
+        });
+        break;
+    case GolferFieldId::Member:
+        with([](GolferCard& c) { c.member = "1234567"; });
+        with([&](GolferCard& c) { c.member = std::string(static_cast<std::size_t>(field.range.high), 'M'); });
+        break;
     case GolferFieldId::Handicap:
     case GolferFieldId::Team:
     case GolferFieldId::Flight:
@@ -73,6 +95,7 @@ namespace brambleton::core {
 void PrintTo(const GolferCard& c, std::ostream* out) {
     *out << c.name << "|" << c.handicap << "|" << c.team << "|" << c.flight << "|" << c.skinsPlayer << "|";
     for (const std::int16_t s : c.scores) *out << s << ",";
+    *out << "|" << (c.index ? std::to_string(*c.index) : "-") << "|" << c.tee << "|" << c.member;
     *out << "|" << c.group << "|" << c.start << "|" << c.time;
 }
 }  // namespace brambleton::core
@@ -82,16 +105,31 @@ namespace {
 
 class GolferCardRoundTrip : public testing::FormsTest {
 protected:
+    // Tee sets 1 (White) and 10 for the Index golfers, and no golfer.
+    static core::Tournament withTees() {
+        core::Tournament t;
+        const auto define = [&t](int tee, const char* name, int rating, int slope) {
+            core::TeeSet& set = t.TeeSets.at(static_cast<std::size_t>(tee - 1));
+            set.Name = name;
+            set.Rating = static_cast<std::int16_t>(rating);
+            set.Slope = static_cast<std::int16_t>(slope);
+            set.Par.fill(4);
+        };
+        define(1, "White", 711, 129);
+        define(core::TeeSetCount, "Red - Ladies", 700, 113);
+        return t;
+    }
+
     // A tournament of one golfer, the card, named so that it is not deleted.
     static core::Tournament holding(const GolferCard& card) {
-        core::Tournament t;
+        core::Tournament t = withTees();
         t.GolferCount = 1;
         t.storeCard(1, card);
         return t;
     }
 
     static GolferCard throughExportAndImport(const GolferCard& card) {
-        core::Tournament back;
+        core::Tournament back = withTees();
         const core::RosterImport plan = core::planRosterImport(back, core::exportRoster(holding(card)));
         EXPECT_FALSE(plan.refused()) << plan.problems.front();
         core::applyRosterImport(plan, back);

@@ -229,15 +229,15 @@ TEST_F(GolferDetailsTest, F1ShowsEachBoxsHelp) {
     sheet.txtGlfName.setText("Ed");
     term.alt('t');
     enter("5");
-    for (const auto& entry : std::vector<std::pair<tui::Control*, std::string>>{{&w.txtIndex, "Handicap Index"},
-                                                                                {&w.txtTee, "Tee"},
-                                                                                {&w.txtMember, "Member Number"},
-                                                                                {&w.txtGroup, "Group"},
-                                                                                {&w.txtStart, "Start Hole"},
-                                                                                {&w.txtTime, "Start Time"}}) {
-        // Named copies: a lambda cannot capture a structured binding in every compiler the tree builds with.
-        tui::Control* box = entry.first;
-        const std::string caption = entry.second;
+    // Each pair by name: clang 14 does not capture structured bindings.
+    for (const auto& boxAndCaption : std::vector<std::pair<tui::Control*, std::string>>{{&w.txtIndex, "Handicap Index"},
+                                                                                        {&w.txtTee, "Tee"},
+                                                                                        {&w.txtMember, "Member Number"},
+                                                                                        {&w.txtGroup, "Group"},
+                                                                                        {&w.txtStart, "Start Hole"},
+                                                                                        {&w.txtTime, "Start Time"}}) {
+        tui::Control* box = boxAndCaption.first;
+        const std::string& caption = boxAndCaption.second;
         term.then([box] { box->setFocus(); });
         term.f(1);
         term.then([this, caption] { EXPECT_EQ(forms.frmHelp.isVisible() ? forms.frmHelp.caption : "", caption); });

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "../core/core_test_support.h"
+#include "../missing_library.h"
 #include "../test_files.h"
 #include "core/glf_file.h"
 #include "forms_fixture.h"
@@ -21,6 +22,26 @@
 
 namespace brambleton::forms {
 namespace {
+
+// The text of the message box on a screen: its lines inside the double frame,
+// each trimmed, joined by one blank as they were before the box wrapped them.
+std::string messageText(const std::string& screen) {
+    constexpr std::string_view Side = "\u2551";  // the box's double vertical line
+    std::string text;
+    std::istringstream lines(screen);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.starts_with(Side)) continue;
+        std::string_view inside(line);
+        inside.remove_prefix(Side.size());
+        inside = inside.substr(0, inside.find(Side));
+        const std::size_t first = inside.find_first_not_of(' ');
+        if (first == std::string_view::npos) continue;
+        inside = inside.substr(first, inside.find_last_not_of(' ') - first + 1);
+        if (!text.empty()) text += ' ';
+        text += inside;
+    }
+    return text;
+}
 
 using brambleton::test::readBytes;
 using testing::FormsTest;
@@ -338,6 +359,15 @@ TEST_F(SpoolerStandingTest, TheDialogMarksItsQueueAndRemembersTheQueueAndDocumen
     }
 }
 
+TEST_F(SpoolerStandingTest, WithoutTheCairoLibraryNoJobIsSentAndTheWindowStays) {
+    const test::MissingLibrary missing("libcairo.so.2");
+    const std::string shown = print([&] { term.press(tui::key::Enter); }, true);
+    EXPECT_TRUE(messageText(shown).starts_with(test::PdfLibraries[0].message)) << shown;
+    EXPECT_NE(shown.find("Can't print standings."), std::string::npos) << shown;
+    EXPECT_TRUE(cups.jobs.empty());
+    EXPECT_TRUE(w.isVisible());
+}
+
 TEST_F(SpoolerStandingTest, WhatTheUserIsToldOfAJobNotPrinted) {
     struct Case {
         os::QueueList list;
@@ -442,6 +472,27 @@ TEST_F(StandingSaveAsTest, TheExtensionTypedChoosesTheFormat) {
         EXPECT_EQ(term.beeps(), 0);
     }
     EXPECT_EQ(dir.names().size(), cases.size());
+}
+
+TEST_F(StandingSaveAsTest, WithoutAPdfLibraryTheMessageNamesItAndNoFileIsWritten) {
+    for (const test::LoadedOnFirstUse& library : test::PdfLibraries) {
+        SCOPED_TRACE(library.soname);
+        const test::MissingLibrary missing(library.soname);
+        std::string shown;
+        term.alt('a');
+        term.type("copy.pdf\r");
+        term.then([&] { shown = term.text(); });
+        term.press(tui::key::Enter);  // OK in the message box
+        run();
+        EXPECT_TRUE(messageText(shown).starts_with(library.message)) << shown;
+        EXPECT_TRUE(dir.names().empty());
+        EXPECT_TRUE(w.isVisible());
+    }
+    // The same window saves the PDF once the library is there.
+    term.alt('a');
+    term.type("copy.pdf\r");
+    run();
+    EXPECT_EQ(dir.names(), std::vector<std::string>{"copy.pdf"});
 }
 
 TEST_F(StandingSaveAsTest, OffersNameAndTitleAsPdfInTheTournamentsDirectory) {

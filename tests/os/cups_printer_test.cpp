@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "../missing_library.h"
 #include "os/cups_printer.h"
 
 namespace brambleton::os {
@@ -96,6 +97,19 @@ TEST(JudgeJob, StatesOfTheJobAndItsPrinter) {
         EXPECT_EQ(outcome->status, *c.status) << c.what;
         EXPECT_EQ(outcome->message, c.message) << c.what;
     }
+}
+
+TEST(CupsPrinter, WithoutTheCupsLibraryNothingIsSentAndTheMessageNamesIt) {
+    const test::MissingLibrary missing(test::CupsLibrary.soname);
+    CupsPrinter cups;
+    const QueueList list = cups.queues();
+    EXPECT_TRUE(list.libraryNotLoaded);
+    EXPECT_TRUE(list.queues.empty());
+    EXPECT_TRUE(list.error.starts_with(test::CupsLibrary.message)) << list.error;
+    const JobOutcome outcome = cups.print({"office", "T", 1, true, "bytes"});
+    EXPECT_EQ(outcome.status, Status::Failed);
+    EXPECT_TRUE(outcome.message.starts_with(test::CupsLibrary.message)) << outcome.message;
+    EXPECT_EQ(cups.send("bytes"), list.error);
 }
 
 TEST(PrintQueue, OnlyTheLocalRawPrinterTakesLineBytes) {

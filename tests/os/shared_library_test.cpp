@@ -47,12 +47,14 @@ TEST(SharedLibrary, FailureNamesTheLibraryItsPackageAndTheReason) {
     const LibraryInfo absent{"libbrambleton-absent.so.7", "the absent library", "libabsent7", "Nothing"};
     Result<LoadedLibrary<MathFunctions>> missingLibrary = loadLibrary<MathFunctions>(absent);
     ASSERT_FALSE(missingLibrary);
+    EXPECT_TRUE(missingLibrary.failure().libraryNotLoaded);
     EXPECT_EQ(missingLibrary.error(),
               "Nothing needs the absent library (libabsent7); it could not be loaded: "
               "libbrambleton-absent.so.7: cannot open shared object file: No such file or directory");
 
     Result<LoadedLibrary<NewerMathFunctions>> missingSymbol = loadLibrary<NewerMathFunctions>(mathLibrary);
     ASSERT_FALSE(missingSymbol);
+    EXPECT_TRUE(missingSymbol.failure().libraryNotLoaded);
     EXPECT_TRUE(
         missingSymbol.error().starts_with("Arithmetic needs the maths library (libc6); it could not be loaded: "))
         << missingSymbol.error();

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Debian package: built by CPack from a build tree (or given as
-# BRAMBLETON_DEB), it names only runtime libraries as dependencies, holds the
+# BRAMBLETON_DEB), it names only runtime libraries as dependencies and
+# recommends the libraries the program loads on first use, holds the
 # program, the manual page and the README, and its unpacked program runs
 # --version and a report; `man --warnings` renders its page without a warning.
 # Usage: test_package.sh BUILD_DIR SOURCE_DIR
@@ -32,7 +33,16 @@ dpkg-deb --info "$deb" >"$scratch/info"
 grep -q '^ Package: brambleton$' "$scratch/info" || fail "package name: $(cat "$scratch/info")"
 depends=$(sed -n 's/^ Depends: //p' "$scratch/info")
 [ -n "$depends" ] || fail "no Depends line"
-case "$depends" in *libncursesw6*) ;; *) fail "ncurses is missing from Depends: $depends" ;; esac
+case "$depends" in *libc6*) ;; *) fail "the C library is missing from Depends: $depends" ;; esac
+# ncurses is linked in; the printing, PDF and leaderboard libraries are loaded
+# on first use.
+if grep -Eq 'libncursesw|libtinfo|libcups|libcairo|libfontconfig|libpaper|libmicrohttpd' <<<"$depends"; then
+  fail "a library linked in or loaded on first use is in Depends: $depends"
+fi
+recommends=$(sed -n 's/^ Recommends: //p' "$scratch/info")
+for package in libcups2 libcairo2 libfontconfig1 libpaper1 libmicrohttpd12; do
+  case ", $recommends," in *", $package,"*) ;; *) fail "$package is not recommended: $recommends" ;; esac
+done
 if grep -Eq -- '-dev\b|gtest|gmock|benchmark|cmake|clang' <<<"$depends"; then
   fail "build or test packages in Depends: $depends"
 fi

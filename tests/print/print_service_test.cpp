@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../missing_library.h"
 #include "print/line_printer.h"
 #include "print/print_service.h"
 #include "support/fake_spooler.h"
@@ -51,12 +52,12 @@ TEST(Choices, EachQueuesDocumentIsTheLastSentElseItsOwn) {
 TEST(SpoolerJob, WhatIsChosenIsSent) {
     const reports::Report report{" Men Low Net", "ALPHA 70\r\n", {}};
     for (const os::PrintQueue& queue : {Office, Raw}) {
-        const os::SpoolerJob pdf = spoolerJob(" Spring Open ", report, 3, queue, Document::Pdf);
+        const os::SpoolerJob pdf = spoolerJob(" Spring Open ", report, 3, queue, Document::Pdf).value();
         EXPECT_FALSE(pdf.lineBytes) << queue.name;
         EXPECT_EQ(pdf.copies, 3) << queue.name;
         EXPECT_TRUE(pdf.document.starts_with("%PDF-")) << queue.name;
         EXPECT_EQ(pdf.title, "Spring Open - Men Low Net");
-        const os::SpoolerJob line = spoolerJob(" Spring Open ", report, 3, queue, Document::LineBytes);
+        const os::SpoolerJob line = spoolerJob(" Spring Open ", report, 3, queue, Document::LineBytes).value();
         EXPECT_TRUE(line.lineBytes) << queue.name;
         EXPECT_EQ(line.copies, 1) << queue.name;
         EXPECT_EQ(line.document, linePrinterJob(" Spring Open ", report, 3)) << queue.name;
@@ -115,6 +116,7 @@ TEST(PrintReport, TheSequenceAndWhatComesBack) {
         const Result r = printReport(spooler, "T", report, chooser, choices);
         EXPECT_EQ(r.status, c.expected.status) << c.what;
         EXPECT_EQ(r.message, c.expected.message) << c.what;
+        EXPECT_FALSE(r.libraryNotLoaded) << c.what;
         ASSERT_EQ(spooler.jobs.size(), c.jobs) << c.what;
         if (c.jobs == 1) {
             EXPECT_EQ(spooler.jobs[0].queue, "lp") << c.what;
@@ -123,6 +125,33 @@ TEST(PrintReport, TheSequenceAndWhatComesBack) {
             EXPECT_EQ(choices.offer(c.list.queues).selected, 1U) << c.what;  // lp, the queue used
         }
     }
+}
+
+// A library printing needs that cannot be loaded: nothing is sent, and the
+// result says so, for the command's exit status.
+TEST(PrintReport, AMissingLibrarySendsNothingAndSaysSo) {
+    const reports::Report report{"Low Net", "x", {}};
+    {
+        FakeSpooler spooler;
+        spooler.list = {{}, "Printing needs the CUPS library (libcups2); it could not be loaded: gone", true};
+        FixedChooser chooser;
+        Choices choices;
+        const Result r = printReport(spooler, "T", report, chooser, choices);
+        EXPECT_EQ(r.status, Result::Status::Failed);
+        EXPECT_EQ(r.message, spooler.list.error);
+        EXPECT_TRUE(r.libraryNotLoaded);
+    }
+    const test::MissingLibrary missing(test::PdfLibraries[0].soname);
+    FakeSpooler spooler;
+    FixedChooser chooser;
+    chooser.answer = {Choice{1, 1, Document::Pdf}, {}};
+    Choices choices;
+    const Result r = printReport(spooler, "T", report, chooser, choices);
+    EXPECT_EQ(r.status, Result::Status::Failed);
+    EXPECT_TRUE(r.message.starts_with(test::PdfLibraries[0].message)) << r.message;
+    EXPECT_TRUE(r.libraryNotLoaded);
+    EXPECT_TRUE(spooler.jobs.empty());
+    EXPECT_EQ(chooser.workingCalls, (std::vector<bool>{true, false}));
 }
 
 }  // namespace

@@ -86,9 +86,10 @@ protected:
     void TearDown() override {
         if (!dir_.empty()) std::filesystem::remove_all(dir_);
     }
-    std::string write(const std::string& pdf) {
+    std::string write(const os::Result<std::string>& pdf) {
+        EXPECT_TRUE(pdf) << (pdf ? std::string() : pdf.failure().message);
         const auto path = dir_ / "cards.pdf";
-        std::ofstream(path, std::ios::binary) << pdf;
+        std::ofstream(path, std::ios::binary) << (pdf ? *pdf : std::string());
         return path.string();
     }
     std::filesystem::path dir_;

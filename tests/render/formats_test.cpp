@@ -44,7 +44,7 @@ TEST(FormatNamed, OnlyTheFourLowerCaseWords) {
 
 TEST(RenderReport, TextIsTheTitleLineAndTheReportWithLfLineEnds) {
     const reports::Report report{" Low Net", "a\r\n\f\r\nM\x81ller\r\nlone\rcr", {}};
-    EXPECT_EQ(renderReport(Format::Text, "T", report), " Low Net\na\n\f\nM\xC3\xBCller\nlone\rcr");
+    EXPECT_EQ(renderReport(Format::Text, "T", report).value(), " Low Net\na\n\f\nM\xC3\xBCller\nlone\rcr");
 }
 
 }  // namespace

@@ -104,7 +104,7 @@ protected:
 };
 
 TEST_F(PdfFile, PagedAtTheFormFeedWithFootersOnTheSystemPaper) {
-    const std::string path = write(printedCopyPdf("Spring Open", sixtyLineReport(), A4));
+    const std::string path = write(printedCopyPdf("Spring Open", sixtyLineReport(), A4).value());
     const std::string info = squeezed(run("pdfinfo " + path));
     EXPECT_NE(info.find("Pages: 2"), std::string::npos) << info;
     EXPECT_NE(info.find("595 x 842 pts"), std::string::npos) << info;
@@ -124,7 +124,7 @@ TEST_F(PdfFile, PagedAtTheFormFeedWithFootersOnTheSystemPaper) {
 TEST_F(PdfFile, LongReportRepeatsHeadingsOnEachContinuedPage) {
     reports::Report report{"Low Net", "Place   Golfer\r\n------\r\n", {}};
     for (int i = 1; i <= 150; ++i) report.text += " " + std::to_string(i) + ".     G" + std::to_string(i) + "\r\n";
-    const std::string path = write(printedCopyPdf("Open", report, Letter));
+    const std::string path = write(printedCopyPdf("Open", report, Letter).value());
     const std::string info = squeezed(run("pdfinfo " + path));
     EXPECT_NE(info.find("612 x 792 pts"), std::string::npos) << info;
     const std::string text = squeezed(run("pdftotext -layout " + path + " -"));
@@ -140,7 +140,8 @@ TEST_F(PdfFile, LongReportRepeatsHeadingsOnEachContinuedPage) {
 TEST_F(PdfFile, NamesShowTheScreenGlyphs) {
     // Code page 437: 0x81 u-umlaut, 0x9B cent sign.
     const reports::Report report{"Low Gross", " 1.  M\x81ller \x9B\r\n", {}};
-    const std::string text = squeezed(run("pdftotext -layout " + write(printedCopyPdf("Club", report, A4)) + " -"));
+    const std::string text =
+        squeezed(run("pdftotext -layout " + write(printedCopyPdf("Club", report, A4).value()) + " -"));
     EXPECT_NE(text.find("M\xC3\xBCller \xC2\xA2"), std::string::npos) << text;
 }
 
@@ -154,9 +155,9 @@ TEST(SystemPaperSize, FollowsPapersize) {
     const char* old = std::getenv("PAPERSIZE");
     const std::string saved = old ? old : "";
     setenv("PAPERSIZE", "letter", 1);
-    const PaperSize letter = systemPaperSize();
+    const PaperSize letter = systemPaperSize().value();
     setenv("PAPERSIZE", "a4", 1);
-    const PaperSize a4 = systemPaperSize();
+    const PaperSize a4 = systemPaperSize().value();
     if (old) setenv("PAPERSIZE", saved.c_str(), 1);
     else unsetenv("PAPERSIZE");
     EXPECT_DOUBLE_EQ(letter.width, 612);

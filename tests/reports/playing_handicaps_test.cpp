@@ -13,24 +13,10 @@ namespace brambleton::reports {
 namespace {
 
 using core::NetFamily;
+using testing::defineTee;
+using testing::giveIndex;
 using testing::Golfer;
 using testing::makeTournament;
-
-// Tee set tee with a name, rating and slope; par 4 on every hole unless
-// fivesFrom holes (from hole 1) are par 5; stroke index given or blank.
-void defineTee(core::Tournament& t, int tee, std::string name, int rating, int slope, int parFives = 0) {
-    core::TeeSet& set = t.TeeSets.at(static_cast<std::size_t>(tee - 1));
-    set.Name = std::move(name);
-    set.Rating = static_cast<std::int16_t>(rating);
-    set.Slope = static_cast<std::int16_t>(slope);
-    for (std::size_t h = 0; h < core::HoleCount; ++h)
-        set.Par[h] = static_cast<std::int16_t>(h < static_cast<std::size_t>(parFives) ? 5 : 4);
-}
-
-void giveIndex(core::Tournament& t, int g, int tenths, int tee) {
-    t.GolferIndex.at(static_cast<std::size_t>(g)) = static_cast<std::int16_t>(tenths);
-    t.GolferTee.at(static_cast<std::size_t>(g)) = static_cast<std::int16_t>(tee);
-}
 
 // The published cases: 27.7 and 7.9 on Slope 129, CR 71.1, par 72 at 85%
 // give 26 and 7; 15.2 on Slope 127 with CR = par gives CH 17.08..., 17.

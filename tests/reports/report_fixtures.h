@@ -77,6 +77,24 @@ inline core::Tournament goldenTournament() {
     return t;
 }
 
+// Tee set tee (1..10) with a name, a rating in tenths and a slope: par 4 on
+// every hole, 5 on the first parFives, and the course's stroke indexes.
+inline void defineTee(core::Tournament& t, int tee, std::string name, int rating, int slope, int parFives = 0) {
+    core::TeeSet& set = t.TeeSets.at(static_cast<std::size_t>(tee - 1));
+    set.Name = std::move(name);
+    set.Rating = static_cast<std::int16_t>(rating);
+    set.Slope = static_cast<std::int16_t>(slope);
+    for (std::size_t h = 0; h < core::HoleCount; ++h) {
+        set.Par[h] = static_cast<std::int16_t>(h < static_cast<std::size_t>(parFives) ? 5 : 4);
+    }
+}
+
+// Golfer slot g gets a Handicap Index in tenths on tee.
+inline void giveIndex(core::Tournament& t, int g, int tenths, int tee) {
+    t.GolferIndex.at(static_cast<std::size_t>(g)) = static_cast<std::int16_t>(tenths);
+    t.GolferTee.at(static_cast<std::size_t>(g)) = static_cast<std::int16_t>(tee);
+}
+
 inline BoxValues boxesWith(std::string skinAmount = "10.00") {
     BoxValues boxes;
     boxes.flightDesc.at(0) = "Men";

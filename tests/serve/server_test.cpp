@@ -13,6 +13,7 @@
 #include <thread>
 #include <vector>
 
+#include "../missing_library.h"
 #include "../reports/report_fixtures.h"
 #include "http_client.h"
 #include "serve/server.h"
@@ -42,9 +43,11 @@ struct Running {
     explicit Running(Limits limits = {}) {
         Listener listener = openListener({"127.0.0.1", "0"});
         EXPECT_EQ(listener.error, "");
-        server =
-            std::make_unique<Server>(std::move(listener), leaderboardRoutes(), snapshotNamed("Spring Open", 1), limits);
-        port = portOf(server->url());
+        os::Result<std::unique_ptr<Server>> started =
+            Server::start(std::move(listener), leaderboardRoutes(), snapshotNamed("Spring Open", 1), limits);
+        if (!started) ADD_FAILURE() << started.error();
+        server = started ? std::move(*started) : nullptr;
+        port = server ? portOf(server->url()) : 0;
     }
     std::unique_ptr<Server> server;
     int port = 0;
@@ -285,8 +288,11 @@ TEST(Server, AHelperThreadThatCannotStartLeavesNoServerRunningAndTheSignalMaskAs
     const StartThread cannot = [](std::function<void()>) -> std::thread {
         throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
     };
-    EXPECT_THROW(Server(std::move(listener), leaderboardRoutes(), snapshotNamed("Spring Open", 1), {}, cannot),
-                 std::runtime_error);
+    const os::Result<std::unique_ptr<Server>> started =
+        Server::start(std::move(listener), leaderboardRoutes(), snapshotNamed("Spring Open", 1), {}, cannot);
+    ASSERT_FALSE(started);
+    EXPECT_TRUE(started.error().starts_with("the HTTP server's helper thread could not start: ")) << started.error();
+    EXPECT_FALSE(started.failure().libraryNotLoaded);
     sigset_t after;
     pthread_sigmask(SIG_SETMASK, &callers, &after);
     for (int signal = 1; signal < SIGRTMAX; ++signal) {
@@ -294,6 +300,32 @@ TEST(Server, AHelperThreadThatCannotStartLeavesNoServerRunningAndTheSignalMaskAs
     }
     EXPECT_EQ(threadCount(), before) << "the daemon's threads outlived the failed start";
     EXPECT_FALSE(connectTo(port).valid()) << "something still listens";
+}
+
+// microhttpd missing, or a library in its place that lacks its functions:
+// the failure names it and its package, and nothing is left listening or
+// running.
+TEST(Server, WithoutTheMicrohttpdLibraryNothingStartsAndTheFailureSaysWhy) {
+    const std::size_t before = threadCount();
+    struct Case {
+        const char* instead;
+        const char* reason;  // in the failure's text after the library's
+    };
+    const Case cases[] = {{"libbrambleton-missing.so.0", "libbrambleton-missing.so.0"},
+                          {"libz.so.1", "undefined symbol: MHD_"}};
+    for (const Case& c : cases) {
+        const test::MissingLibrary missing(test::MicrohttpdLibrary.soname, c.instead);
+        Listener listener = openListener({"127.0.0.1", "0"});
+        const int port = portOf(listener.url);
+        const os::Result<std::unique_ptr<Server>> started =
+            Server::start(std::move(listener), leaderboardRoutes(), snapshotNamed("Spring Open", 1));
+        ASSERT_FALSE(started) << c.instead;
+        EXPECT_TRUE(started.failure().libraryNotLoaded) << c.instead;
+        EXPECT_TRUE(started.error().starts_with(test::MicrohttpdLibrary.message)) << started.error();
+        EXPECT_NE(started.error().find(c.reason), std::string::npos) << started.error();
+        EXPECT_FALSE(connectTo(port).valid()) << c.instead << ": something still listens";
+        EXPECT_EQ(threadCount(), before) << c.instead;
+    }
 }
 
 TEST(Server, OneAddressHoldingFiveThousandConnectionsLeavesRoomForAnother) {
