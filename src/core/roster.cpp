@@ -619,6 +619,40 @@ std::string teeCell(const Tournament& t, int tee) {
 
 }  // namespace
 
+namespace {
+
+// Golfer g's cells of the export's columns.
+void appendExportCells(const Tournament& t, int g, const std::vector<const GolferField*>& columns,
+                       std::vector<std::string>& fields) {
+    const GolferCard card = t.card(static_cast<std::size_t>(g));
+    for (const GolferField* column : columns) {
+        const GolferField& field = *column;
+        if (field.number != nullptr) {
+            fields.push_back(numberCellText(field, card.*field.number));
+            continue;
+        }
+        switch (field.id) {
+        case GolferFieldId::Name: fields.push_back(text::formulaGuarded(text::cp437ToUtf8(trimmed(card.name)))); break;
+        case GolferFieldId::Scores:
+            for (const std::int16_t score : card.scores) fields.push_back(std::to_string(score));
+            fields.push_back(std::to_string(t.gross(g)));
+            break;
+        case GolferFieldId::Index: fields.push_back(card.index ? plusTenthsText(*card.index) : std::string()); break;
+        case GolferFieldId::Tee: fields.push_back(teeCell(t, card.tee)); break;
+        case GolferFieldId::Member: fields.push_back(text::formulaGuarded(text::cp437ToUtf8(card.member))); break;
+        case GolferFieldId::Handicap:
+        case GolferFieldId::Team:
+        case GolferFieldId::Flight:
+        case GolferFieldId::Skins:
+        case GolferFieldId::Group:
+        case GolferFieldId::Start:
+        case GolferFieldId::Time: break;  // numbers, written above
+        }
+    }
+}
+
+}  // namespace
+
 std::string exportRoster(const Tournament& t) {
     std::string out(text::Utf8Bom);
     std::vector<std::string> fields;
@@ -627,45 +661,16 @@ std::string exportRoster(const Tournament& t) {
         if (exported(t, field)) columns.push_back(&field);
     }
     for (const GolferField* column : columns) {
-        const GolferField& field = *column;
-        if (field.id == GolferFieldId::Scores) {
+        if (column->id == GolferFieldId::Scores) {
             for (int h = 1; h <= HoleCount; ++h) fields.push_back("Hole " + std::to_string(h));
         }
-        fields.emplace_back(field.name);
+        fields.emplace_back(column->name);
     }
     text::appendCsvRow(out, fields);
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (t.isDeleted(g)) continue;
-        const GolferCard card = t.card(static_cast<std::size_t>(g));
         fields.clear();
-        for (const GolferField* column : columns) {
-            const GolferField& field = *column;
-            if (field.number != nullptr) {
-                fields.push_back(numberCellText(field, card.*field.number));
-                continue;
-            }
-            switch (field.id) {
-            case GolferFieldId::Name:
-                fields.push_back(text::formulaGuarded(text::cp437ToUtf8(trimmed(card.name))));
-                break;
-            case GolferFieldId::Scores:
-                for (const std::int16_t score : card.scores) fields.push_back(std::to_string(score));
-                fields.push_back(std::to_string(t.gross(g)));
-                break;
-            case GolferFieldId::Index:
-                fields.push_back(card.index ? plusTenthsText(*card.index) : std::string());
-                break;
-            case GolferFieldId::Tee: fields.push_back(teeCell(t, card.tee)); break;
-            case GolferFieldId::Member: fields.push_back(text::formulaGuarded(text::cp437ToUtf8(card.member))); break;
-            case GolferFieldId::Handicap:
-            case GolferFieldId::Team:
-            case GolferFieldId::Flight:
-            case GolferFieldId::Skins:
-            case GolferFieldId::Group:
-            case GolferFieldId::Start:
-            case GolferFieldId::Time: break;  // numbers, written above
-            }
-        }
+        appendExportCells(t, g, columns, fields);
         text::appendCsvRow(out, fields);
     }
     return out;

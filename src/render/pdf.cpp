@@ -251,6 +251,35 @@ os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const re
     return pdfDocument(documentTitle(tournamentName, report.title), paper, draw);
 }
 
+namespace {
+
+// One drawn page: its ruled lines, then its texts, each in its face.
+template <typename FaceOf>
+void drawPage(const CairoFunctions& cairo, cairo_t* cr, const PdfPage& page, FaceOf faceOf) {
+    cairo.cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const PdfLine& line : page.lines) {
+        cairo.cairo_set_line_width(cr, line.width);
+        cairo.cairo_move_to(cr, line.x1, line.y1);
+        cairo.cairo_line_to(cr, line.x2, line.y2);
+        cairo.cairo_stroke(cr);
+    }
+    for (const PdfText& text : page.texts) {
+        if (text.utf8.empty()) continue;
+        cairo.cairo_set_font_face(cr, faceOf(text.font));
+        cairo.cairo_set_font_size(cr, text.size);
+        cairo_text_extents_t extents{};
+        cairo.cairo_text_extents(cr, text.utf8.c_str(), &extents);
+        double x = text.x;
+        if (text.align == PdfAlign::Centre) x -= extents.x_advance / 2;
+        if (text.align == PdfAlign::Right) x -= extents.x_advance;
+        cairo.cairo_move_to(cr, x, text.baseline);
+        cairo.cairo_show_text(cr, text.utf8.c_str());
+    }
+    cairo.cairo_show_page(cr);
+}
+
+}  // namespace
+
 os::Result<std::string> drawnPdf(std::string_view documentTitle, const std::vector<PdfPage>& pages, PaperSize paper) {
     const auto draw = [&](const PdfLibraries& libraries, cairo_t* cr) -> std::optional<os::Failure> {
         const CairoFunctions& cairo = libraries.cairo.fn;
@@ -268,28 +297,7 @@ os::Result<std::string> drawnPdf(std::string_view documentTitle, const std::vect
             }
             return sans->get();
         };
-        for (const PdfPage& page : pages) {
-            cairo.cairo_set_source_rgb(cr, 0, 0, 0);
-            for (const PdfLine& line : page.lines) {
-                cairo.cairo_set_line_width(cr, line.width);
-                cairo.cairo_move_to(cr, line.x1, line.y1);
-                cairo.cairo_line_to(cr, line.x2, line.y2);
-                cairo.cairo_stroke(cr);
-            }
-            for (const PdfText& text : page.texts) {
-                if (text.utf8.empty()) continue;
-                cairo.cairo_set_font_face(cr, faceOf(text.font));
-                cairo.cairo_set_font_size(cr, text.size);
-                cairo_text_extents_t extents{};
-                cairo.cairo_text_extents(cr, text.utf8.c_str(), &extents);
-                double x = text.x;
-                if (text.align == PdfAlign::Centre) x -= extents.x_advance / 2;
-                if (text.align == PdfAlign::Right) x -= extents.x_advance;
-                cairo.cairo_move_to(cr, x, text.baseline);
-                cairo.cairo_show_text(cr, text.utf8.c_str());
-            }
-            cairo.cairo_show_page(cr);
-        }
+        for (const PdfPage& page : pages) drawPage(cairo, cr, page, faceOf);
         return std::nullopt;
     };
     return pdfDocument(std::string(documentTitle), paper, draw);
