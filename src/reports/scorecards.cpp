@@ -171,8 +171,11 @@ void appendNine(std::string& out, const Scorecard& card, std::size_t nine) {
         for (std::size_t h = nine * Nine; h < (nine + 1) * Nine; ++h) {
             line += box(golfer.marked ? strokeMarks(golfer.strokes.at(h), TextDot) : std::string());
         }
-        line += " " + box("");
-        if (back) line += " " + box("");
+        // Out, or In and Total: empty boxes after a blank.
+        for (int sum = 0; sum < (back ? 2 : 1); ++sum) {
+            line += ' ';
+            line += box("");
+        }
         trimLine(out, line);
     }
 }
