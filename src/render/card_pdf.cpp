@@ -13,6 +13,7 @@ namespace {
 constexpr double Margin = 28.0;       // around each half page
 constexpr double LabelWidth = 150.0;  // the card's first column
 constexpr double HeaderRow = 15.0;    // the hole numbers, par and stroke index rows
+constexpr double CloseRow = 10.0;     // those rows with three or more tee sets on the card
 constexpr double GolferRow = 28.0;    // a golfer's score boxes
 constexpr double NameSize = 36.0;     // cart signs: the golfers' names
 constexpr std::string_view Dot = "\u2022";
@@ -70,12 +71,18 @@ void drawCard(PdfPage& page, std::string_view tournament, const reports::Scoreca
     for (std::size_t c = 0; c < cols.size(); ++c)
         text(page, columnX(c) + cell / 2, y + 11, 9, PdfFont::SansBold, PdfAlign::Centre, cols.at(c).heading);
     y += HeaderRow;
+    // Three or more tee sets on a card: closer rows, so that the card keeps to its half page.
+    const bool close = card.rows.size() > 4;
+    const double rowHeight = close ? CloseRow : HeaderRow;
+    const double size = close ? 7.5 : 9;
     for (const reports::CardHoleRow& row : card.rows) {
         line(page, left, y, right, y);
-        text(page, left + 3, y + 11, 9, PdfFont::Sans, PdfAlign::Left, utf8(row.label));
-        for (std::size_t c = 0; c < cols.size(); ++c)
-            text(page, columnX(c) + cell / 2, y + 11, 9, PdfFont::Sans, PdfAlign::Centre, cellOf(row, cols.at(c).hole));
-        y += HeaderRow;
+        text(page, left + 3, y + rowHeight - 4, size, PdfFont::Sans, PdfAlign::Left, utf8(row.label));
+        for (std::size_t c = 0; c < cols.size(); ++c) {
+            text(page, columnX(c) + cell / 2, y + rowHeight - 4, size, PdfFont::Sans, PdfAlign::Centre,
+                 cellOf(row, cols.at(c).hole));
+        }
+        y += rowHeight;
     }
     // The golfers: name and details, then the score boxes with their marks.
     for (const reports::CardGolfer& golfer : card.golfers) {

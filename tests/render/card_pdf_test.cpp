@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -53,6 +54,35 @@ TEST(CardPages, TwoCardsToALandscapePageOneAboveTheOther) {
     EXPECT_GT(upper, 0);
     EXPECT_LT(upper, paper.height / 2);
     EXPECT_GT(lower, paper.height / 2);
+}
+
+// Four golfers on four tee sets: eight hole rows, and the card still keeps to
+// its half of the page.
+TEST(CardPages, FourTeeSetsKeepToTheHalfPage) {
+    core::Tournament t = reports::testing::makeTournament({{"A"}, {"B"}, {"C"}, {"D"}});
+    t.Par.fill(4);
+    for (std::size_t k = 0; k < 4; ++k) {
+        core::TeeSet& set = t.TeeSets.at(k);
+        set.Name = "Tee " + std::to_string(k + 1);
+        set.Rating = 720;
+        set.Slope = 113;
+        t.GolferIndex.at(k + 1) = 100;
+        t.GolferTee.at(k + 1) = static_cast<std::int16_t>(k + 1);
+        t.GolferGroup.at(k + 1) = 1;
+    }
+    t.HoleHdcp = {5, 11, 13, 17, 1, 9, 7, 15, 3, 10, 16, 4, 14, 18, 2, 8, 6, 12};
+    const reports::Report cards =
+        *reports::build(reports::Kind::Scorecards, t, reports::testing::boxesWith(), reports::AllGolfers).report;
+    ASSERT_EQ(cards.scorecards.at(0).rows.size(), 8U);
+    const PaperSize paper = landscape(A4);
+    const std::vector<PdfPage> pages = scorecardPages("Spring Open", cards.scorecards, paper);
+    ASSERT_EQ(pages.size(), 1U);
+    for (const PdfText& text : pages[0].texts) EXPECT_LT(text.baseline, paper.height / 2) << text.utf8;
+    for (const PdfLine& line : pages[0].lines) {
+        if (line.width >= 0.5) {
+            EXPECT_LT(std::max(line.y1, line.y2), paper.height / 2);
+        }
+    }
 }
 
 TEST(CardPages, CartSignNamesAreAtLeastThirtySixPoints) {
