@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 
@@ -352,25 +353,38 @@ RosterGolfer readGolfer(RowReader& row, const Layout& layout, int line, RosterSu
 }
 
 // Which rows update a golfer and which add one; the field's limit.
-void placeGolfers(const Tournament& t, RosterImport& plan, std::vector<std::pair<int, std::string>>& problems) {
-    struct Existing {
-        int count = 0;
-        int slot = 0;
-    };
-    // By name: every golfer, and those without a member number (for a row
-    // that carries a number no golfer has); by member number.
-    std::unordered_map<std::string, Existing> existing;
+// The golfers already entered that a row may update: by name (every
+// golfer, and those without a member number, for a row that carries a number
+// no golfer has) and by member number, each with how many share the key.
+struct Existing {
+    int count = 0;
+    int slot = 0;
+};
+struct ExistingGolfers {
+    std::unordered_map<std::string, Existing> byName;
     std::unordered_map<std::string, Existing> withoutMember;
     std::unordered_map<std::string, Existing> byMember;
+};
+
+ExistingGolfers existingGolfers(const Tournament& t) {
+    ExistingGolfers existing;
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (t.isDeleted(g)) continue;
         const auto s = static_cast<std::size_t>(g);
         const std::string key = nameKey(t.GolferName.at(s));
-        for (Existing* e :
-             {&existing[key], t.GolferMember.at(s).empty() ? &withoutMember[key] : &byMember[t.GolferMember[s]]}) {
+        Existing* other =
+            t.GolferMember.at(s).empty() ? &existing.withoutMember[key] : &existing.byMember[t.GolferMember[s]];
+        for (Existing* e : {&existing.byName[key], other}) {
             if (e->count++ == 0) e->slot = g;
         }
     }
+    return existing;
+}
+
+// How many rows of the file give each name; a member number given to two
+// rows is a problem.
+std::unordered_map<std::string, int> namesInFile(const RosterImport& plan,
+                                                 std::vector<std::pair<int, std::string>>& problems) {
     std::unordered_map<std::string, int> inFile;
     std::unordered_map<std::string, int> membersInFile;
     for (const RosterGolfer& g : plan.golfers) {
@@ -380,48 +394,58 @@ void placeGolfers(const Tournament& t, RosterImport& plan, std::vector<std::pair
                                               " is given to more than one row");
         }
     }
+    return inFile;
+}
 
+// The slot a row updates: the one golfer with its member number, else the one
+// golfer of its name (among those without a number when the row has one),
+// when no other row gives that name. matches tells how many golfers have it.
+std::optional<int> updatedSlot(const RosterGolfer& g, const ExistingGolfers& existing,
+                               std::unordered_map<std::string, int>& inFile, int& matches) {
+    const bool carriesMember = !g.card.member.empty();
+    if (carriesMember) {
+        const auto member = existing.byMember.find(g.card.member);
+        if (member != existing.byMember.end() && member->second.count == 1) return member->second.slot;
+    }
+    const std::string key = nameKey(g.card.name);
+    const auto& byName = carriesMember ? existing.withoutMember : existing.byName;
+    const auto found = byName.find(key);
+    matches = found == byName.end() ? 0 : found->second.count;
+    if (matches == 1 && inFile[key] == 1) return found->second.slot;
+    return std::nullopt;
+}
+
+void placeGolfers(const Tournament& t, RosterImport& plan, std::vector<std::pair<int, std::string>>& problems) {
+    const ExistingGolfers existing = existingGolfers(t);
+    std::unordered_map<std::string, int> inFile = namesInFile(plan, problems);
     int next = t.GolferCount;
     bool fullReported = false;
     std::unordered_map<std::string, bool> warned;
     for (RosterGolfer& g : plan.golfers) {
-        const std::string key = nameKey(g.card.name);
-        const bool carriesMember = !g.card.member.empty();
-        if (carriesMember) {
-            if (const auto member = byMember.find(g.card.member);
-                member != byMember.end() && member->second.count == 1) {
-                g.slot = member->second.slot;
-                ++plan.summary.updated;
-                continue;
-            }
-        }
-        const auto& byName = carriesMember ? withoutMember : existing;
-        const auto found = byName.find(key);
-        const int matches = found == byName.end() ? 0 : found->second.count;
-        if (matches == 1 && inFile[key] == 1) {
-            g.slot = found->second.slot;
+        int matches = 0;
+        if (const std::optional<int> slot = updatedSlot(g, existing, inFile, matches)) {
+            g.slot = *slot;
             ++plan.summary.updated;
             continue;
         }
+        const std::string key = nameKey(g.card.name);
         g.added = true;
         if ((matches > 1 || inFile[key] > 1) && !warned[key]) {
             warned[key] = true;
             plan.summary.repeatedNames.push_back(g.card.name);
         }
-        if (next >= MaxGolfers) {
-            if (!fullReported) {
-                const int fit = MaxGolfers - t.GolferCount;
-                problems.emplace_back(g.line, lineText(g.line) +
-                                                  "the tournament holds at most 200 golfers, deleted ones "
-                                                  "included: " +
-                                                  std::to_string(fit) +
-                                                  (fit == 1 ? " more golfer fits" : " more golfers fit"));
-                fullReported = true;
-            }
-            continue;
+        if (next < MaxGolfers) {
+            g.slot = ++next;
+            ++plan.summary.added;
+        } else if (!fullReported) {
+            const int fit = MaxGolfers - t.GolferCount;
+            problems.emplace_back(g.line, lineText(g.line) +
+                                              "the tournament holds at most 200 golfers, deleted ones "
+                                              "included: " +
+                                              std::to_string(fit) +
+                                              (fit == 1 ? " more golfer fits" : " more golfers fit"));
+            fullReported = true;
         }
-        g.slot = ++next;
-        ++plan.summary.added;
     }
 }
 
