@@ -102,9 +102,9 @@ bool isHoleColumn(std::string_view header) {
 constexpr std::array<std::string_view, 6> NameColumns{"Golfer", "Winner", "Team", "Members", "Golfer 1", "Golfer 2"};
 
 // The columns that hold a row's result or its figures.
-constexpr std::array<std::string_view, 13> ResultColumns{
-    "Total",   "Net",     "Points",       "Team Score", "Payout",     "Scramble", "Foursomes",
-    "Chapman", "Low Net", "Team Low Net", "Best Ball",  "Stableford", "Net Skins"};
+constexpr std::array<std::string_view, 14> ResultColumns{
+    "Total",   "Net",     "Points",       "Team Score", "Payout",     "Scramble",  "Foursomes",
+    "Chapman", "Low Net", "Team Low Net", "Best Ball",  "Stableford", "Net Skins", "Playing Handicap"};
 
 // The figures a narrow screen may leave out.
 constexpr std::array<std::string_view, 7> OptionalColumns{

@@ -83,7 +83,7 @@ TEST(TableHtml, ColumnsAreLaidOutByTheirHeaders) {
              Case{aroundHoles({"Place", "Team", "Members", "Out", "In", "Total"}, "bare", {"Tie"}),
                   aroundHoles({"l", "l", "g", "", "", "r"}, "h", {"x"})},
              Case{aroundHoles({"Group", "Start", "Time", "Golfer", "Tee", "Index", "Playing Handicap"}, "bare", {}),
-                  aroundHoles({"l", "", "", "l", "o", "o", ""}, "h", {})},
+                  aroundHoles({"l", "", "", "l", "o", "o", "r"}, "h", {})},
              Case{{"Place", "Golfer", "Gross", "Handicap", "Net", "Tie"}, {"", "", "o", "o", "", "x"}},
              Case{{"Team", "Members", "Handicaps", "Scramble", "Foursomes", "Chapman"}, {"", "", "o", "", "", ""}},
              Case{{"Hole", "Score", "Winner", "Payout"}, {"", "", "", ""}},
