@@ -79,30 +79,62 @@ void appendEscapedCp437(std::string& out, std::string_view cp437) {
 }
 
 // A table's columns that are laid out alike, named by the class their cells
-// carry (see TableLayoutCss): "h" a hole's scores, "l" a column before the
-// holes, "o" a figure a narrow screen leaves out, "x" the note of how a tie
-// was broken; empty for the rest.
-bool isHoleColumn(std::string_view header) {
-    constexpr std::string_view Prefix = "Hole ";
-    if (!header.starts_with(Prefix) || header.size() == Prefix.size()) return false;
-    header.remove_prefix(Prefix.size());
-    return std::all_of(header.begin(), header.end(), [](char c) { return c >= '0' && c <= '9'; });
+// carry (see TableLayoutCss), each recognised by its header:
+//   "h" a hole's scores: "Hole 7", or a bare hole number "7";
+//   in a table with hole columns, "l" the first column and the name (the
+//   first of NameColumns the table has), held at the left, "r" a result, held
+//   in view, and "g" another column of names, given room to wrap;
+//   "o" a figure a narrow screen leaves out; "x" the note of how a tie was
+//   broken; empty for the rest.
+bool isHoleNumber(std::string_view digits) {
+    if (digits.empty() || digits.size() > 2 || digits.front() == '0') return false;
+    if (!std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; })) return false;
+    return digits.size() == 1 || digits < "19";
 }
 
-constexpr std::array<std::string_view, 4> OptionalColumns{"Gross", "Handicap", "Index", "Tee"};
+bool isHoleColumn(std::string_view header) {
+    constexpr std::string_view Prefix = "Hole ";
+    if (header.starts_with(Prefix)) header.remove_prefix(Prefix.size());
+    return isHoleNumber(header);
+}
+
+// The columns that name who a row is for, the one held at the left first.
+constexpr std::array<std::string_view, 6> NameColumns{"Golfer", "Winner", "Team", "Members", "Golfer 1", "Golfer 2"};
+
+// The columns that hold a row's result or its figures.
+constexpr std::array<std::string_view, 14> ResultColumns{
+    "Total",   "Net",     "Points",       "Team Score", "Payout",     "Scramble",  "Foursomes",
+    "Chapman", "Low Net", "Team Low Net", "Best Ball",  "Stableford", "Net Skins", "Playing Handicap"};
+
+// The figures a narrow screen may leave out.
+constexpr std::array<std::string_view, 7> OptionalColumns{
+    "Gross", "Handicap", "Handicaps", "Tee", "Index", "Course Handicap", "Course Handicap Rounded"};
+
+template <std::size_t N>
+bool listed(const std::array<std::string_view, N>& list, std::string_view header) {
+    return std::find(list.begin(), list.end(), header) != list.end();
+}
 
 std::vector<std::string_view> columnClasses(const reports::Table& table) {
-    const auto firstHole =
-        std::find_if(table.columns.begin(), table.columns.end(), [](const std::string& c) { return isHoleColumn(c); });
-    const bool holes = firstHole != table.columns.end();
+    const std::vector<std::string>& columns = table.columns;
+    const bool holes = hasHoleColumns(table);
+    auto held = columns.end();
+    for (const std::string_view name : NameColumns) {
+        held = std::find(columns.begin(), columns.end(), name);
+        if (held != columns.end()) break;
+    }
     std::vector<std::string_view> classes;
-    classes.reserve(table.columns.size());
-    for (auto column = table.columns.begin(); column != table.columns.end(); ++column) {
+    classes.reserve(columns.size());
+    for (auto column = columns.begin(); column != columns.end(); ++column) {
         if (isHoleColumn(*column)) {
             classes.emplace_back("h");
-        } else if (holes && column < firstHole) {
+        } else if (holes && (column == columns.begin() || column == held)) {
             classes.emplace_back("l");
-        } else if (std::find(OptionalColumns.begin(), OptionalColumns.end(), *column) != OptionalColumns.end()) {
+        } else if (holes && listed(ResultColumns, *column)) {
+            classes.emplace_back("r");
+        } else if (holes && listed(NameColumns, *column)) {
+            classes.emplace_back("g");
+        } else if (listed(OptionalColumns, *column)) {
             classes.emplace_back("o");
         } else if (*column == "Tie") {
             classes.emplace_back("x");

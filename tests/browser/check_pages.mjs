@@ -12,7 +12,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { launchChromium } from './chromium.mjs';
-import { Widths, keyCellProblems, printedCopies } from './layout.mjs';
+import { HoleHeader, Widths, keyCellProblems, printedCopies } from './layout.mjs';
 
 const [chromium, workDir, ...names] = process.argv.slice(2);
 
@@ -66,7 +66,7 @@ try {
     }
     console.log(`${name}: key cells out of view at ${outsideAt.length ? outsideAt.join(', ') + ' px' : 'no width'}`);
 
-    const wide = csv[0].some((c) => /^Hole \d+$/.test(c));
+    const wide = csv[0].some((c) => HoleHeader.test(c));
     for (const copy of await printedCopies(page, path.join(workDir, name), csv.slice(1))) {
       check(copy.missing.length === 0, `${name} on ${copy.format}: rows lost\n  ${copy.missing.slice(0, 5).join('\n  ')}`);
       check(copy.pages > 0 && copy.landscape === (wide ? copy.pages : 0),

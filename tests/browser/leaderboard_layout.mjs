@@ -38,7 +38,7 @@ function tvState() {
     allRows: slide ? [...slide.querySelectorAll('tbody tr')].map((tr) => [...tr.cells].map((c) => c.textContent).join(' | ')) : [],
     typeSize: cell ? parseFloat(getComputedStyle(cell).fontSize) : null,
     fits: slide ? slide.scrollWidth <= slide.clientWidth : true,
-    holesShown: slide ? [...slide.querySelectorAll('th')].some((th) => /^Hole \d+$/.test(th.textContent) && th.getBoundingClientRect().width > 0) : false,
+    holesShown: slide ? [...slide.querySelectorAll('th')].some((th) => /^(Hole )?([1-9]|1[0-8])$/.test(th.textContent) && th.getBoundingClientRect().width > 0) : false,
   };
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "render/csv_report.h"
 #include "render/html.h"
@@ -40,6 +42,57 @@ TEST(TableHtml, HeaderRowThenOneRowPerTableRowWithCellsInUtf8) {
     std::size_t rows = 0;
     for (std::size_t at = html.find("<tr>"); at != std::string::npos; at = html.find("<tr>", at + 1)) ++rows;
     EXPECT_EQ(rows, 4U);
+}
+
+// The layout class of each header cell, "" for none, as tableHtml writes them.
+std::vector<std::string> headerClasses(const reports::Table& table) {
+    const std::string html = tableHtml(table);
+    std::vector<std::string> classes;
+    for (std::size_t at = html.find("<th"); at != std::string::npos; at = html.find("<th", at + 1)) {
+        if (html[at + 3] != '>' && html[at + 3] != ' ') continue;  // <thead>
+        const std::size_t end = html.find('>', at);
+        const std::string_view tag = std::string_view(html).substr(at, end - at);
+        const std::size_t quote = tag.find('"');
+        classes.emplace_back(quote == std::string_view::npos ? "" : tag.substr(quote + 1, tag.rfind('"') - quote - 1));
+    }
+    return classes;
+}
+
+// before, then one column per hole (headed "Hole N", or "N" when bare, or
+// each given as cell), then after.
+std::vector<std::string> aroundHoles(std::vector<std::string> before, std::string_view cell,
+                                     const std::vector<std::string>& after) {
+    for (int hole = 1; hole <= 18; ++hole) {
+        const std::string number = std::to_string(hole);
+        before.push_back(cell == "bare" ? number : cell == "Hole" ? "Hole " + number : std::string(cell));
+    }
+    before.insert(before.end(), after.begin(), after.end());
+    return before;
+}
+
+// Columns are laid out by what their headers name, whatever the report: the
+// holes ("Hole 7" or a bare 7), and in a table with holes the first column
+// and the name held at the left, the result held in view wherever it stands,
+// other names given room to wrap; Gross, Handicap and the like may drop.
+TEST(TableHtml, ColumnsAreLaidOutByTheirHeaders) {
+    struct Case {
+        std::vector<std::string> columns, classes;
+    };
+    for (const Case& c : {
+             Case{aroundHoles({"Place", "Golfer"}, "Hole", {"Total", "Tie"}), aroundHoles({"l", "l"}, "h", {"r", "x"})},
+             Case{aroundHoles({"Place", "Team", "Members", "Out", "In", "Total"}, "bare", {"Tie"}),
+                  aroundHoles({"l", "l", "g", "", "", "r"}, "h", {"x"})},
+             Case{aroundHoles({"Group", "Start", "Time", "Golfer", "Tee", "Index", "Playing Handicap"}, "bare", {}),
+                  aroundHoles({"l", "", "", "l", "o", "o", "r"}, "h", {})},
+             Case{{"Place", "Golfer", "Gross", "Handicap", "Net", "Tie"}, {"", "", "o", "o", "", "x"}},
+             Case{{"Team", "Members", "Handicaps", "Scramble", "Foursomes", "Chapman"}, {"", "", "o", "", "", ""}},
+             Case{{"Hole", "Score", "Winner", "Payout"}, {"", "", "", ""}},
+             Case{{"0", "19", "Hole 0", "Hole 19", "07", "Hole", "1 "}, {"", "", "", "", "", "", ""}},
+         }) {
+        const reports::Table table{c.columns, {}};
+        EXPECT_EQ(headerClasses(table), c.classes) << c.columns.front() << ", " << c.columns.size() << " columns";
+        EXPECT_EQ(hasHoleColumns(table), std::find(c.classes.begin(), c.classes.end(), "h") != c.classes.end());
+    }
 }
 
 TEST(ReportHtml, SelfContainedPageWithHeadingTitleAndTable) {
