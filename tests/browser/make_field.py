@@ -50,6 +50,12 @@ def main(out):
     lines.append('"BRAMBLETON EXTENSIONS",1')
     lines.append('"PAR",' + ",".join(str(p) for p in PAR))
     lines.append('"TIE BREAK","countback","exact"')
+    # Groups of four off the first tee every ten minutes, two groups sharing
+    # a time and a hole (a shotgun pair), and the last four without a group.
+    for i in range(68):
+        group = i // 4 + 1
+        start, minutes = (10, 0) if group in (16, 17) else (1, (group - 1) * 10)
+        lines.append(f'"GROUP",{i + 1},{group},{start},"{8 + minutes // 60:02d}:{minutes % 60:02d}"')
     lines.append('"END"')
     with open(out, "wb") as f:
         f.write(("\r\n".join(lines) + "\r\n").encode("latin-1"))
