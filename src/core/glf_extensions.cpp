@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/golfer_fields.h"
 #include "core/handicap.h"
 #include "text/lines.h"
 
@@ -22,6 +23,8 @@ constexpr std::string_view TeeKeyword = "TEE";
 constexpr std::string_view IndexKeyword = "INDEX";
 constexpr std::string_view MemberKeyword = "MEMBER";
 constexpr std::string_view BestNKeyword = "BEST N";
+constexpr std::string_view GroupKeyword = "GROUP";
+constexpr std::string_view CardStrokesKeyword = "CARD STROKES";
 constexpr std::string_view EndKeyword = "END";
 constexpr std::string_view CrLf = "\r\n";
 
@@ -38,6 +41,13 @@ constexpr std::array<std::pair<HandicapFractions, std::string_view>, 2> Fraction
 constexpr std::array<std::pair<CourseHandicapRounding, std::string_view>, 2> RoundingNames{{
     {CourseHandicapRounding::Once, "once"},
     {CourseHandicapRounding::CourseFirst, "course first"},
+}};
+
+constexpr std::array<std::pair<CardStrokes, std::string_view>, 4> CardStrokesNames{{
+    {CardStrokes::LowNet, "low-net"},
+    {CardStrokes::Stableford, "stableford"},
+    {CardStrokes::BestBall, "best-ball"},
+    {CardStrokes::NetSkins, "net-skins"},
 }};
 
 template <typename Value, std::size_t N>
@@ -136,6 +146,8 @@ struct BlockState {
     std::array<bool, TeeSetCount + 1> tee{};
     std::array<bool, MaxGolfers + 1> index{};
     std::array<bool, MaxGolfers + 1> member{};
+    std::array<bool, MaxGolfers + 1> group{};
+    std::array<int, MaxGroup + 1> groupGolfers{};  // deleted golfers left out
     struct TeeUse {
         int line;
         int tee;
@@ -239,6 +251,33 @@ void readBestN(const std::vector<Item>& items, Tournament& t, BlockState& block)
         t.BestN.Count[h] = numberIn(items[2 + h], 0, MaxBestN, "a best N count");
 }
 
+void readGroup(const std::vector<Item>& items, Tournament& t, BlockState& block) {
+    needItems(items, 5, GroupKeyword);
+    const std::size_t g = slotItem(items[1], t, block.group, GroupKeyword);
+    const std::int16_t group = numberIn(items[2], 0, MaxGroup, "the group");
+    const std::int16_t start = numberIn(items[3], 0, HoleCount, "the start hole");
+    const std::string_view time = textItem(items[4]);
+    const std::optional<std::int16_t> minutes = time.empty() ? std::optional<std::int16_t>(NoTime) : parseTime(time);
+    if (!minutes) throw LineFailure{"the start time \"" + std::string(time.substr(0, 24)) + "\" is not HH:MM"};
+    if (group != 0 && !t.isDeleted(static_cast<int>(g)) &&
+        ++block.groupGolfers.at(static_cast<std::size_t>(group)) > MaxGroupSize) {
+        throw LineFailure{"a fifth golfer in group " + std::to_string(group) + "; a group holds four at most"};
+    }
+    t.GolferGroup[g] = group;
+    t.GolferStart[g] = start;
+    t.GolferTime[g] = *minutes;
+}
+
+void readCardStrokes(const std::vector<Item>& items, Tournament& t) {
+    needItems(items, 2, CardStrokesKeyword);
+    const std::string_view name = textItem(items[1]);
+    const std::optional<CardStrokes> format = valueIn(CardStrokesNames, name);
+    if (!format) {
+        throw LineFailure{"unknown format for the scorecards' strokes \"" + std::string(name.substr(0, 24)) + "\""};
+    }
+    t.CardStrokesFor = *format;
+}
+
 // Reads one record into t; returns true for the closing "END".
 bool readRecord(std::string_view line, int lineNumber, Tournament& t, BlockState& block) {
     const std::vector<Item> items = splitItems(line);
@@ -271,6 +310,10 @@ bool readRecord(std::string_view line, int lineNumber, Tournament& t, BlockState
         readMember(items, t, block);
     } else if (keyword == BestNKeyword) {
         readBestN(items, t, block);
+    } else if (keyword == GroupKeyword) {
+        readGroup(items, t, block);
+    } else if (keyword == CardStrokesKeyword) {
+        readCardStrokes(items, t);
     } else {
         t.OtherExtensionRecords.emplace_back(line);
     }
@@ -382,7 +425,39 @@ void appendHandicapRecords(std::string& out, const Tournament& t) {
     }
 }
 
+bool hasGroupRecord(const Tournament& t, std::size_t g) {
+    return t.GolferGroup[g] != 0 || t.GolferStart[g] != 0 || t.GolferTime[g] != NoTime;
+}
+
+bool anyGroupRecord(const Tournament& t) {
+    if (t.CardStrokesFor != CardStrokes::LowNet) return true;
+    for (std::size_t g = 1; g <= golferCount(t); ++g) {
+        if (hasGroupRecord(t, g)) return true;
+    }
+    return false;
+}
+
+// One GROUP record per golfer with a group, a start hole or a time, in slot
+// order; CARD STROKES when the scorecards mark another format than Low Net.
+void appendGroupRecords(std::string& out, const Tournament& t) {
+    for (std::size_t g = 1; g <= golferCount(t); ++g) {
+        if (!hasGroupRecord(t, g)) continue;
+        out.append("\"").append(GroupKeyword).append("\"");
+        appendNumbers(out, {static_cast<int>(g), t.GolferGroup[g], t.GolferStart[g]});
+        out.append(",");
+        appendText(out, timeText(t.GolferTime[g]));
+        out.append(CrLf);
+    }
+    if (t.CardStrokesFor != CardStrokes::LowNet) {
+        out.append("\"").append(CardStrokesKeyword).append("\",");
+        appendText(out, nameIn(CardStrokesNames, t.CardStrokesFor));
+        out.append(CrLf);
+    }
+}
+
 }  // namespace
+
+std::string_view cardStrokesName(CardStrokes format) { return nameIn(CardStrokesNames, format); }
 
 std::size_t maxExtensionsSize(const Tournament& t) {
     constexpr std::size_t item = 7;  // a comma and a 16-bit number
@@ -391,6 +466,7 @@ std::size_t maxExtensionsSize(const Tournament& t) {
     size += TeeSetCount * (16 + TeeNameLength + 2 + (3 + 2 * HoleCount) * item);  // TEE
     size += golferCount(t) * (16 + 3 * item + 16 + MemberLength + 2 + item);      // INDEX, MEMBER
     size += 16 + (1 + HoleCount) * item;                                          // BEST N
+    size += golferCount(t) * (16 + 3 * item + 8) + 40;                            // GROUP, CARD STROKES
     for (const std::string& record : t.OtherExtensionRecords) size += record.size() + CrLf.size();
     return size;
 }
@@ -399,7 +475,8 @@ std::string formatExtensions(const Tournament& t) {
     const bool defaultOptions = t.TieBreakMethod == TieBreak::Card && t.Fractions == HandicapFractions::Exact;
     const bool handicaps = anyHandicapRecord(t);
     const bool bestN = !t.BestN.isDefault();
-    if (!t.hasPar() && defaultOptions && !handicaps && !bestN && t.OtherExtensionRecords.empty()) return {};
+    const bool groups = anyGroupRecord(t);
+    if (!t.hasPar() && defaultOptions && !handicaps && !bestN && !groups && t.OtherExtensionRecords.empty()) return {};
     std::string out;
     out.reserve(maxExtensionsSize(t));
     out.append(ExtensionMarker).append(CrLf);
@@ -418,6 +495,7 @@ std::string formatExtensions(const Tournament& t) {
         for (const std::int16_t n : t.BestN.Count) out.append(",").append(std::to_string(n));
         out.append(CrLf);
     }
+    if (groups) appendGroupRecords(out, t);
     for (const std::string& record : t.OtherExtensionRecords) out.append(record).append(CrLf);
     out.append("\"").append(EndKeyword).append("\"").append(CrLf);
     return out;
@@ -434,6 +512,10 @@ std::optional<ExtensionFailure> parseExtensions(std::string_view rest, int first
     t.GolferTee.fill(0);
     t.GolferMember.fill(std::string());
     t.BestN = BestNSetup{};
+    t.GolferGroup.fill(0);
+    t.GolferStart.fill(0);
+    t.GolferTime.fill(NoTime);
+    t.CardStrokesFor = CardStrokes::LowNet;
     t.OtherExtensionRecords.clear();
     std::size_t pos = 0;
     if (nextLine(rest, pos) != ExtensionMarker) return std::nullopt;

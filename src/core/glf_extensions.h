@@ -11,6 +11,8 @@
 //   "INDEX",3,-24,1                              golfer slot, index in tenths, tee number
 //   "MEMBER",3,"1234567"                         golfer slot, member number
 //   "BEST N",85,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2,2   the allowance, the count per hole (0 = blank)
+//   "GROUP",3,2,10,"08:30"          golfer slot, group, start hole, time (0 and "" blank)
+//   "CARD STROKES","stableford"     the format the scorecards mark strokes for
 //   "END"
 //
 // Records are CR LF lines with the file's item rules, each written only when
@@ -33,6 +35,8 @@ std::string_view tieBreakName(TieBreak method);
 std::string_view fractionsName(HandicapFractions fractions);
 std::optional<TieBreak> tieBreakFromName(std::string_view name);
 std::optional<HandicapFractions> fractionsFromName(std::string_view name);
+// "low-net", "stableford", "best-ball", "net-skins".
+std::string_view cardStrokesName(CardStrokes format);
 
 // The block's lines with their line ends, or nothing when par, tie-break and
 // fractions are all at their defaults and no other record was kept.

@@ -66,7 +66,18 @@ CellReading readSkins(std::string_view s, const CellContext& /*context*/) {
 
 std::string writeSkins(std::int16_t skinsPlayer) { return skinsPlayer == 0 ? "Yes" : "No"; }
 
+// Group and start hole: 0 stands for a blank cell.
+std::string writeBlankZero(std::int16_t value) { return value == 0 ? std::string() : std::to_string(value); }
+
+CellReading readTime(std::string_view s, const CellContext& /*context*/) {
+    if (const std::optional<std::int16_t> minutes = parseTime(s)) return accepted(*minutes);
+    return refused("Time " + quotedCell(s) + " is not a time from 00:00 to 23:59 (HH:MM)");
+}
+
 using F = GolferFieldId;
+// Fields exported together, only when used.
+constexpr int IndexFields = 1;  // the Handicap Index, its tee and the member number
+constexpr int StartFields = 2;  // the group, the start hole and the start time
 // clang-format off
 constexpr std::array<GolferField, GolferFieldCount> Fields{{
     // id           name        other headers              range             number                       reader        writer
@@ -76,9 +87,12 @@ constexpr std::array<GolferField, GolferFieldCount> Fields{{
     {F::Flight,   "Flight",   {},                         {0, FlightCount}, &GolferCard::flight,         nullptr,      nullptr},
     {F::Skins,    "Skins",    {"Plays Skins"},            {0, 1},           &GolferCard::skinsPlayer,    readSkins,    writeSkins},
     {F::Scores,   "Total",    {"Gross"},                  {0, 99},          nullptr,                     nullptr,      nullptr},
-    {F::Index,    "Index",    {"Handicap Index", "HI"},   {LowestIndex, HighestIndex}, nullptr,          nullptr,      nullptr},
-    {F::Tee,      "Tee",      {},                         {1, TeeSetCount}, nullptr,                     nullptr,      nullptr},
-    {F::Member,   "Member",   {"Member ID", "Member Number"}, {0, static_cast<long>(MemberLength)}, nullptr, nullptr, nullptr},
+    {F::Index,    "Index",    {"Handicap Index", "HI"},   {LowestIndex, HighestIndex}, nullptr,          nullptr,      nullptr,        IndexFields},
+    {F::Tee,      "Tee",      {},                         {1, TeeSetCount}, nullptr,                     nullptr,      nullptr,        IndexFields},
+    {F::Member,   "Member",   {"Member ID", "Member Number"}, {0, static_cast<long>(MemberLength)}, nullptr, nullptr,  nullptr,        IndexFields},
+    {F::Group,    "Group",    {},                         {1, MaxGroup},    &GolferCard::group,          nullptr,      writeBlankZero, StartFields},
+    {F::Start,    "Start",    {"Start Hole", "Hole"},     {1, HoleCount},   &GolferCard::start,          nullptr,      writeBlankZero, StartFields},
+    {F::Time,     "Time",     {"Tee Time"},               {0, LastMinute},  &GolferCard::time,           readTime,     timeText,       StartFields},
 }};
 // clang-format on
 
@@ -114,7 +128,10 @@ void copyField(const GolferField& field, const GolferCard& from, GolferCard& to)
     case F::Handicap:
     case F::Team:
     case F::Flight:
-    case F::Skins: break;  // numbers, copied above
+    case F::Skins:
+    case F::Group:
+    case F::Start:
+    case F::Time: break;  // numbers, copied above
     }
 }
 
@@ -127,6 +144,23 @@ CellReading readNumberCell(const GolferField& field, std::string_view cell, cons
 
 std::string numberCellText(const GolferField& field, std::int16_t value) {
     return field.writeCell != nullptr ? field.writeCell(value) : std::to_string(value);
+}
+
+std::string timeText(std::int16_t minutes) {
+    if (minutes < 0 || minutes > LastMinute) return {};
+    const auto two = [](int n) {
+        return std::string{static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    };
+    return two(minutes / 60) + ':' + two(minutes % 60);
+}
+
+std::optional<std::int16_t> parseTime(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos || colon == 0 || colon > 2 || text.size() != colon + 3) return std::nullopt;
+    const std::optional<long> hours = wholeNumber(text.substr(0, colon), {0, 23});
+    const std::optional<long> minutes = wholeNumber(text.substr(colon + 1), {0, 59});
+    if (!hours || !minutes) return std::nullopt;
+    return static_cast<std::int16_t>(*hours * 60 + *minutes);
 }
 
 std::optional<long> wholeNumber(std::string_view s, FieldRange range) {

@@ -22,8 +22,21 @@
 namespace brambleton::core {
 
 // A field's id is its row's index in golferFields().
-enum class GolferFieldId : unsigned char { Name, Handicap, Team, Flight, Skins, Scores, Index, Tee, Member };
-inline constexpr std::size_t GolferFieldCount = 9;
+enum class GolferFieldId : unsigned char {
+    Name,
+    Handicap,
+    Team,
+    Flight,
+    Skins,
+    Scores,
+    Index,
+    Tee,
+    Member,
+    Group,
+    Start,
+    Time
+};
+inline constexpr std::size_t GolferFieldCount = 12;
 
 struct FieldRange {
     long low;
@@ -62,6 +75,11 @@ struct GolferField {
     // in range, written in decimal digits) do not fit; nullptr for the common rules.
     CellReading (*readCell)(std::string_view cell, const CellContext& context);
     std::string (*writeCell)(std::int16_t value);
+    // 0: the export always writes the column. Fields that most tournaments
+    // leave unused share a number instead: their columns are written together,
+    // only when some golfer's value in one of them differs from a new golfer's
+    // (newImportedGolfer).
+    int exportedWith = 0;
 };
 
 inline constexpr long TotalHigh = 999;  // hole 1's box or the Total column: a whole round
@@ -76,6 +94,12 @@ inline constexpr long TotalHigh = 999;  // hole 1's box or the Total column: a w
 // (Tournament::clearedSlot) and from the blank score sheet
 // (FrmScoreSht::blankSheet).
 [[nodiscard]] GolferCard newImportedGolfer();
+
+// A start time as the card, the file and the reports write it: "HH:MM" in
+// 24 hours, "" for NoTime.
+[[nodiscard]] std::string timeText(std::int16_t minutes);
+// "HH:MM" or "H:MM" in 24 hours: minutes after midnight; nothing otherwise.
+[[nodiscard]] std::optional<std::int16_t> parseTime(std::string_view text);
 
 // The field's value of from copied into to.
 void copyField(const GolferField& field, const GolferCard& from, GolferCard& to);

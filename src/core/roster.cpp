@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/golfer_fields.h"
+#include "core/groups.h"
 #include "core/handicap.h"
 #include "core/read_file.h"
 #include "text/cp437.h"
@@ -480,6 +481,47 @@ FileResult readRosterFile(const std::string& path, std::string& bytes) {
     return {};
 }
 
+namespace {
+
+void storeGolfers(const std::vector<RosterGolfer>& golfers, Tournament& t) {
+    for (const RosterGolfer& g : golfers) {
+        const auto slot = static_cast<std::size_t>(g.slot);
+        if (g.added) {
+            t.GolferCount = static_cast<std::int16_t>(std::max<int>(t.GolferCount, g.slot));
+            t.storeCard(slot, g.card);
+            continue;
+        }
+        GolferCard card = t.card(slot);
+        for (const GolferField& field : golferFields()) {
+            if (g.given.at(static_cast<std::size_t>(field.id))) copyField(field, g.card, card);
+        }
+        t.storeCard(slot, std::move(card));
+    }
+}
+
+// A group that the import would fill beyond four golfers: the problem, at the
+// last row (in file order) that puts a golfer into it.
+void checkGroups(const Tournament& t, const RosterImport& plan, std::vector<std::pair<int, std::string>>& problems) {
+    const bool anyGroup = std::any_of(plan.golfers.begin(), plan.golfers.end(), [](const RosterGolfer& g) {
+        return g.given.at(static_cast<std::size_t>(GolferFieldId::Group)) && g.card.group != 0;
+    });
+    if (!anyGroup) return;
+    Tournament after = t;
+    storeGolfers(plan.golfers, after);
+    const std::optional<OverfullGroup> overfull = overfullGroup(after);
+    if (!overfull) return;
+    int line = 0;
+    for (const RosterGolfer& g : plan.golfers) {
+        if (g.given.at(static_cast<std::size_t>(GolferFieldId::Group)) && g.card.group == overfull->group)
+            line = g.line;
+    }
+    problems.emplace_back(
+        line, lineText(line) + "group " + std::to_string(overfull->group) +
+                  " would hold more than four golfers: " + golferNames(after, groupGolfers(after, overfull->group)));
+}
+
+}  // namespace
+
 RosterImport planRosterImport(const Tournament& t, std::string_view csvBytes) {
     RosterImport plan;
     std::vector<std::pair<int, std::string>> problems;
@@ -502,6 +544,7 @@ RosterImport planRosterImport(const Tournament& t, std::string_view csvBytes) {
         }
         placeGolfers(t, plan, problems);
         settleIndexes(t, plan, problems);
+        if (problems.empty()) checkGroups(t, plan, problems);
     }
     std::stable_sort(problems.begin(), problems.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (auto& p : problems) plan.problems.push_back(std::move(p.second));
@@ -510,19 +553,7 @@ RosterImport planRosterImport(const Tournament& t, std::string_view csvBytes) {
 
 void applyRosterImport(const RosterImport& plan, Tournament& t) {
     if (plan.refused()) return;
-    for (const RosterGolfer& g : plan.golfers) {
-        const auto slot = static_cast<std::size_t>(g.slot);
-        if (g.added) {
-            t.GolferCount = static_cast<std::int16_t>(std::max<int>(t.GolferCount, g.slot));
-            t.storeCard(slot, g.card);
-            continue;
-        }
-        GolferCard card = t.card(slot);
-        for (const GolferField& field : golferFields()) {
-            if (g.given.at(static_cast<std::size_t>(field.id))) copyField(field, g.card, card);
-        }
-        t.storeCard(slot, std::move(card));
-    }
+    storeGolfers(plan.golfers, t);
 }
 
 std::vector<std::string> summaryLines(const RosterSummary& s) {
@@ -558,19 +589,24 @@ std::vector<std::string> refusalLines(const std::vector<std::string>& problems) 
 
 namespace {
 
-// The Index, Tee and Member columns are written when a golfer has one of them.
-bool anyIndexField(const Tournament& t) {
+// The field's column is exported: always, or for fields most tournaments
+// leave unused (the Index, Tee and Member; the Group, Start and Time), when
+// some golfer (deleted golfers left out) holds a value in one of the fields
+// exported with it.
+bool exported(const Tournament& t, const GolferField& field) {
+    if (field.exportedWith == 0) return true;
+    const GolferCard blank = newImportedGolfer();
     for (int g = 1; g <= t.GolferCount; ++g) {
-        const auto s = static_cast<std::size_t>(g);
-        if (!t.isDeleted(g) && (t.GolferIndex.at(s) || t.GolferTee.at(s) != 0 || !t.GolferMember.at(s).empty())) {
-            return true;
+        if (t.isDeleted(g)) continue;
+        const GolferCard card = t.card(static_cast<std::size_t>(g));
+        for (const GolferField& other : golferFields()) {
+            if (other.exportedWith != field.exportedWith) continue;
+            GolferCard value = blank;
+            copyField(other, card, value);
+            if (!(value == blank)) return true;
         }
     }
     return false;
-}
-
-bool isIndexField(GolferFieldId id) {
-    return id == GolferFieldId::Index || id == GolferFieldId::Tee || id == GolferFieldId::Member;
 }
 
 // The tee as export writes it: the tee set's name, else its number.
@@ -583,50 +619,58 @@ std::string teeCell(const Tournament& t, int tee) {
 
 }  // namespace
 
+namespace {
+
+// Golfer g's cells of the export's columns.
+void appendExportCells(const Tournament& t, int g, const std::vector<const GolferField*>& columns,
+                       std::vector<std::string>& fields) {
+    const GolferCard card = t.card(static_cast<std::size_t>(g));
+    for (const GolferField* column : columns) {
+        const GolferField& field = *column;
+        if (field.number != nullptr) {
+            fields.push_back(numberCellText(field, card.*field.number));
+            continue;
+        }
+        switch (field.id) {
+        case GolferFieldId::Name: fields.push_back(text::formulaGuarded(text::cp437ToUtf8(trimmed(card.name)))); break;
+        case GolferFieldId::Scores:
+            for (const std::int16_t score : card.scores) fields.push_back(std::to_string(score));
+            fields.push_back(std::to_string(t.gross(g)));
+            break;
+        case GolferFieldId::Index: fields.push_back(card.index ? plusTenthsText(*card.index) : std::string()); break;
+        case GolferFieldId::Tee: fields.push_back(teeCell(t, card.tee)); break;
+        case GolferFieldId::Member: fields.push_back(text::formulaGuarded(text::cp437ToUtf8(card.member))); break;
+        case GolferFieldId::Handicap:
+        case GolferFieldId::Team:
+        case GolferFieldId::Flight:
+        case GolferFieldId::Skins:
+        case GolferFieldId::Group:
+        case GolferFieldId::Start:
+        case GolferFieldId::Time: break;  // numbers, written above
+        }
+    }
+}
+
+}  // namespace
+
 std::string exportRoster(const Tournament& t) {
     std::string out(text::Utf8Bom);
-    const bool indexFields = anyIndexField(t);
     std::vector<std::string> fields;
+    std::vector<const GolferField*> columns;
     for (const GolferField& field : golferFields()) {
-        if (isIndexField(field.id) && !indexFields) continue;
-        if (field.id == GolferFieldId::Scores) {
+        if (exported(t, field)) columns.push_back(&field);
+    }
+    for (const GolferField* column : columns) {
+        if (column->id == GolferFieldId::Scores) {
             for (int h = 1; h <= HoleCount; ++h) fields.push_back("Hole " + std::to_string(h));
         }
-        fields.emplace_back(field.name);
+        fields.emplace_back(column->name);
     }
     text::appendCsvRow(out, fields);
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (t.isDeleted(g)) continue;
-        const GolferCard card = t.card(static_cast<std::size_t>(g));
         fields.clear();
-        for (const GolferField& field : golferFields()) {
-            if (field.number != nullptr) {
-                fields.push_back(numberCellText(field, card.*field.number));
-                continue;
-            }
-            switch (field.id) {
-            case GolferFieldId::Name:
-                fields.push_back(text::formulaGuarded(text::cp437ToUtf8(trimmed(card.name))));
-                break;
-            case GolferFieldId::Scores:
-                for (const std::int16_t score : card.scores) fields.push_back(std::to_string(score));
-                fields.push_back(std::to_string(t.gross(g)));
-                break;
-            case GolferFieldId::Index:
-                if (indexFields) fields.push_back(card.index ? plusTenthsText(*card.index) : std::string());
-                break;
-            case GolferFieldId::Tee:
-                if (indexFields) fields.push_back(teeCell(t, card.tee));
-                break;
-            case GolferFieldId::Member:
-                if (indexFields) fields.push_back(text::formulaGuarded(text::cp437ToUtf8(card.member)));
-                break;
-            case GolferFieldId::Handicap:
-            case GolferFieldId::Team:
-            case GolferFieldId::Flight:
-            case GolferFieldId::Skins: break;  // numbers, written above
-            }
-        }
+        appendExportCells(t, g, columns, fields);
         text::appendCsvRow(out, fields);
     }
     return out;

@@ -72,6 +72,16 @@ enum class CourseHandicapRounding {
     Once,         // only the Playing Handicap is rounded
     CourseFirst,  // the Course Handicap is rounded first, then the Playing Handicap
 };
+// A golfer's start time is minutes after midnight, 0..1439 (00:00 to 23:59);
+// NoTime when none is given.
+inline constexpr std::int16_t NoTime = -1;
+inline constexpr std::int16_t LastMinute = 24 * 60 - 1;
+inline constexpr int MaxGroup = 99;     // groups 1..99, 0 = no group
+inline constexpr int MaxGroupSize = 4;  // golfers in one group at most
+
+// The format whose Playing Handicaps the scorecards' stroke dots and the
+// starting sheet show.
+enum class CardStrokes { LowNet, Stableford, BestBall, NetSkins };
 
 // Best N per hole: on each hole a team counts the sum of its N lowest scores.
 // Count holds N per hole, 1..4, with 0 for a blank box, which counts
@@ -109,6 +119,9 @@ struct GolferCard {
     std::optional<std::int16_t> index;             // Handicap Index in tenths, below 0 a plus index
     std::int16_t tee = 0;                          // tee set 1..10 of the index, 0 = none
     std::string member;                            // member number, up to 16 characters
+    std::int16_t group = 0;                        // 1..99, 0 = no group
+    std::int16_t start = 0;                        // start hole 1..18, 0 = blank (hole 1)
+    std::int16_t time = NoTime;                    // start time in minutes after midnight
 
     bool operator==(const GolferCard&) const = default;
 };
@@ -129,6 +142,12 @@ struct Tournament {
     std::array<std::int16_t, MaxGolfers + 1> GolferFlight{};
     std::array<std::int16_t, MaxGolfers + 1> SkinsPlayer{};  // 0 = plays skins
     std::array<std::array<std::int16_t, HoleCount>, MaxGolfers + 1> HoleScore{};
+    // Who plays with whom and when: group 1..99 (0 = none), start hole 1..18
+    // (0 = blank, hole 1) and start time (NoTime = none). Kept in the file's
+    // extension block; a deleted golfer keeps them with its slot.
+    std::array<std::int16_t, MaxGolfers + 1> GolferGroup{};
+    std::array<std::int16_t, MaxGolfers + 1> GolferStart{};
+    std::array<std::int16_t, MaxGolfers + 1> GolferTime = noTimes();
 
     // Kept in the file's extension block after the hidden holes; a tournament
     // with all of these at their defaults is written without the block.
@@ -147,6 +166,7 @@ struct Tournament {
     std::array<std::string, MaxGolfers + 1> GolferMember;
     // The team game of best N scores per hole.
     BestNSetup BestN;
+    CardStrokes CardStrokesFor = CardStrokes::LowNet;
     // Records of the block this version does not know, each line as read
     // (without its line end), written back unchanged.
     std::vector<std::string> OtherExtensionRecords;
@@ -187,6 +207,7 @@ struct Tournament {
         Allowance = DefaultAllowances;
         Rounding = CourseHandicapRounding::Once;
         BestN = BestNSetup{};
+        CardStrokesFor = CardStrokes::LowNet;
         OtherExtensionRecords.clear();
     }
 
@@ -200,8 +221,8 @@ struct Tournament {
 
     // Slot g's golfer (0..200; slots above GolferCount hold what was left there).
     [[nodiscard]] GolferCard card(std::size_t g) const {
-        return {GolferName[g], GolferHdcp[g],  GolferTeam[g], GolferFlight[g], SkinsPlayer[g],
-                HoleScore[g],  GolferIndex[g], GolferTee[g],  GolferMember[g]};
+        return {GolferName[g],  GolferHdcp[g], GolferTeam[g],   GolferFlight[g], SkinsPlayer[g], HoleScore[g],
+                GolferIndex[g], GolferTee[g],  GolferMember[g], GolferGroup[g],  GolferStart[g], GolferTime[g]};
     }
     // Stores card into slot g's arrays (0..200), every field.
     void storeCard(std::size_t g, GolferCard card) noexcept {
@@ -214,6 +235,9 @@ struct Tournament {
         GolferIndex[g] = card.index;
         GolferTee[g] = card.tee;
         GolferMember[g] = std::move(card.member);
+        GolferGroup[g] = card.group;
+        GolferStart[g] = card.start;
+        GolferTime[g] = card.time;
     }
 
     // The values of a cleared slot (Create New File, the slots above a failed
@@ -241,6 +265,13 @@ struct Tournament {
     // A name whose first seven characters are "deleted" marks a deleted golfer.
     [[nodiscard]] static bool isDeletedName(std::string_view name) noexcept {
         return name.substr(0, DeletedName.size()) == DeletedName;
+    }
+
+private:
+    [[nodiscard]] static constexpr std::array<std::int16_t, MaxGolfers + 1> noTimes() noexcept {
+        std::array<std::int16_t, MaxGolfers + 1> times{};
+        times.fill(NoTime);
+        return times;
     }
 };
 

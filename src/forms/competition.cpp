@@ -17,6 +17,8 @@ constexpr std::array<core::TieBreak, 3> TieBreaks{core::TieBreak::Card, core::Ti
                                                   core::TieBreak::Shared};
 constexpr std::array<core::HandicapFractions, 2> Fractions{core::HandicapFractions::Exact,
                                                            core::HandicapFractions::Rounded};
+constexpr std::array<core::CardStrokes, 4> CardStrokesChoices{core::CardStrokes::LowNet, core::CardStrokes::Stableford,
+                                                              core::CardStrokes::BestBall, core::CardStrokes::NetSkins};
 constexpr std::array<core::CourseHandicapRounding, 2> Roundings{core::CourseHandicapRounding::Once,
                                                                 core::CourseHandicapRounding::CourseFirst};
 
@@ -41,6 +43,15 @@ void select(std::array<tui::OptionButton, N>& buttons, const std::array<Value, N
     }
 }
 
+// The option of a group that is chosen, else its first.
+template <std::size_t N>
+tui::OptionButton& chosen(std::array<tui::OptionButton, N>& buttons) {
+    for (tui::OptionButton& button : buttons) {
+        if (button.value()) return button;
+    }
+    return buttons.front();
+}
+
 template <typename Value, std::size_t N>
 Value selected(const std::array<tui::OptionButton, N>& buttons, const std::array<Value, N>& values) {
     for (std::size_t k = 0; k < N; ++k) {
@@ -53,7 +64,7 @@ Value selected(const std::array<tui::OptionButton, N>& buttons, const std::array
 
 FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(forms) {
     caption = std::string(competitionText::Caption);
-    rect = {3, 15, 20, 50};
+    rect = {1, 15, 24, 50};
 
     tui::place(Frame1, "Frame1", {1, 2, 5, 18}, "Tie Break");
     tui::place(Frame2, "Frame2", {1, 24, 5, 22}, "Handicap Fractions");
@@ -72,13 +83,19 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
     }
     tui::place(OptRounding[0], "OptRounding(0)", {0, 1, 1, 40}, "Only the &Playing Handicap");
     tui::place(OptRounding[1], "OptRounding(1)", {1, 1, 1, 40}, "Round the Course Handicap &first");
-    tui::place(cmdDone, "cmdDone", {15, 18, 3, 12}, "&Done");
+    tui::place(Frame5, "Frame5", {15, 2, 4, 44}, "Scorecards mark strokes for");
+    tui::place(OptCardStrokes[0], "OptCardStrokes(0)", {0, 1, 1, 18}, "Lo&w Net");
+    tui::place(OptCardStrokes[1], "OptCardStrokes(1)", {0, 21, 1, 18}, "Stablef&ord");
+    tui::place(OptCardStrokes[2], "OptCardStrokes(2)", {1, 1, 1, 18}, "Best B&all");
+    tui::place(OptCardStrokes[3], "OptCardStrokes(3)", {1, 21, 1, 18}, "Net Sk&ins");
+    tui::place(cmdDone, "cmdDone", {19, 18, 3, 12}, "&Done");
     cancelButton = &cmdDone;
 
     add(Frame1);
     add(Frame2);
     add(Frame3);
     add(Frame4);
+    add(Frame5);
     addAll(OptTieBreak, Frame1);
     addAll(OptFractions, Frame2);
     // Each label before its box: its access letter moves the focus to the box.
@@ -87,10 +104,12 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
         add(txtAllowance[k], Frame3);
     }
     addAll(OptRounding, Frame4);
+    addAll(OptCardStrokes, Frame5);
     add(cmdDone);
     OptTieBreak[0].setValue(true);
     OptFractions[0].setValue(true);
     OptRounding[0].setValue(true);
+    OptCardStrokes[0].setValue(true);
     for (std::size_t k = 0; k < txtAllowance.size(); ++k) {
         const int index = static_cast<int>(k);
         allowanceGroup.attach(txtAllowance[k], PercentEntry,
@@ -99,22 +118,7 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
         txtAllowance[k].setText(percentText(core::DefaultAllowances[k]));
     }
 
-    // Enter moves on: from the tie-break to the fractions, the allowances, the rounding, then Done.
-    for (tui::OptionButton& option : OptTieBreak) {
-        attachNavigation(option, [this](NavKey key) {
-            if (key != NavKey::Enter) return NavMove::pass();
-            return NavMove::to(OptFractions[0].value() ? OptFractions[0] : OptFractions[1]);
-        });
-    }
-    for (tui::OptionButton& option : OptFractions) {
-        attachNavigation(option, [this](NavKey key) {
-            return key == NavKey::Enter ? NavMove::to(txtAllowance[0]) : NavMove::pass();
-        });
-    }
-    for (tui::OptionButton& option : OptRounding) {
-        attachNavigation(option,
-                         [this](NavKey key) { return key == NavKey::Enter ? NavMove::to(cmdDone) : NavMove::pass(); });
-    }
+    attachEnterMoves();
     cmdDone.onClick = [this] { cmdDone_Click(); };
 
     // F1 last: it wraps the key handlers set above.
@@ -131,6 +135,34 @@ FrmCompetition::FrmCompetition(Forms& forms) : tui::Window(forms.app), forms_(fo
     for (tui::OptionButton& option : OptRounding) {
         wireF1Help(option, forms_, std::string(RoundingHelpCaption), std::string(RoundingHelp));
     }
+    for (tui::OptionButton& option : OptCardStrokes) {
+        wireF1Help(option, forms_, std::string(CardStrokesHelpCaption), std::string(CardStrokesHelp));
+    }
+}
+
+// Enter moves on: from the tie-break to the fractions, the allowances, the
+// rounding, the scorecards' format, then Done.
+void FrmCompetition::attachEnterMoves() {
+    for (tui::OptionButton& option : OptTieBreak) {
+        attachNavigation(option, [this](NavKey key) {
+            if (key != NavKey::Enter) return NavMove::pass();
+            return NavMove::to(OptFractions[0].value() ? OptFractions[0] : OptFractions[1]);
+        });
+    }
+    for (tui::OptionButton& option : OptFractions) {
+        attachNavigation(option, [this](NavKey key) {
+            return key == NavKey::Enter ? NavMove::to(txtAllowance[0]) : NavMove::pass();
+        });
+    }
+    for (tui::OptionButton& option : OptRounding) {
+        attachNavigation(option, [this](NavKey key) {
+            return key == NavKey::Enter ? NavMove::to(chosen(OptCardStrokes)) : NavMove::pass();
+        });
+    }
+    for (tui::OptionButton& option : OptCardStrokes) {
+        attachNavigation(option,
+                         [this](NavKey key) { return key == NavKey::Enter ? NavMove::to(cmdDone) : NavMove::pass(); });
+    }
 }
 
 void FrmCompetition::open() {
@@ -145,6 +177,7 @@ void FrmCompetition::showTournamentSettings() {
     select(OptTieBreak, TieBreaks, forms_.tournament.TieBreakMethod);
     select(OptFractions, Fractions, forms_.tournament.Fractions);
     select(OptRounding, Roundings, forms_.tournament.Rounding);
+    select(OptCardStrokes, CardStrokesChoices, forms_.tournament.CardStrokesFor);
     for (std::size_t k = 0; k < txtAllowance.size(); ++k) {
         txtAllowance[k].setText(percentText(forms_.tournament.Allowance[k]));
     }
@@ -177,6 +210,7 @@ void FrmCompetition::cmdDone_Click() {
     forms_.tournament.TieBreakMethod = selected(OptTieBreak, TieBreaks);
     forms_.tournament.Fractions = selected(OptFractions, Fractions);
     forms_.tournament.Rounding = selected(OptRounding, Roundings);
+    forms_.tournament.CardStrokesFor = selected(OptCardStrokes, CardStrokesChoices);
     for (std::size_t k = 0; k < txtAllowance.size(); ++k) {
         forms_.tournament.Allowance[k] = static_cast<std::int16_t>(wholeNumberValue(txtAllowance[k].text()));
     }

@@ -65,6 +65,14 @@ inline constexpr std::string_view RoundingHelp =
     "\r\n"
     "Halves round up: 26.5 becomes 27 and a plus 2.5 becomes a plus 2.";
 
+inline constexpr std::string_view CardStrokesHelpCaption = "Scorecards";
+inline constexpr std::string_view CardStrokesHelp =
+    "The format whose Playing Handicaps the printed scorecards mark as strokes (one dot a stroke on each"
+    " hole where one is received), and the starting sheet shows: Low Net, Stableford, Best Ball or Net"
+    " Skins, each with its allowance above.\r\n"
+    "\r\n"
+    "A golfer without a Handicap Index gets the strokes of the typed handicap, on the course's hole"
+    " handicaps.";
 }  // namespace competitionText
 
 class FrmCompetition final : public tui::Window {
@@ -77,18 +85,22 @@ public:
     // The options show the tournament's settings (after a read or a new tournament).
     void showTournamentSettings();
 
-    tui::Frame Frame1, Frame2, Frame3, Frame4;
+    tui::Frame Frame1, Frame2, Frame3, Frame4, Frame5;
     std::array<tui::OptionButton, 3> OptTieBreak;   // card, countback, shared
     std::array<tui::OptionButton, 2> OptFractions;  // exact, rounded
     // Low Net, Team Low Net, Best Ball, Stableford, Net Skins: the file's order.
     std::array<tui::Label, core::NetFamilyCount> lblAllowance;
     std::array<tui::TextBox, core::NetFamilyCount> txtAllowance;
     std::array<tui::OptionButton, 2> OptRounding;  // once, course first
+    // Low Net, Stableford, Best Ball, Net Skins: whose Playing Handicaps the
+    // scorecards' dots and the starting sheet show.
+    std::array<tui::OptionButton, 4> OptCardStrokes;
     tui::CommandButton cmdDone;
 
     NumericEntryGroup allowanceGroup;  // one entry state for the five boxes
 
 private:
+    void attachEnterMoves();
     [[nodiscard]] NavMove txtAllowance_Move(int index, NavKey key);
     [[nodiscard]] Leave txtAllowance_LostFocus(int index);
     void cmdDone_Click();

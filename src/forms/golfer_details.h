@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/tournament.h"
 #include "forms/numeric_entry.h"
 #include "tui/tui.h"
 
@@ -40,6 +41,20 @@ inline constexpr std::string_view TeeHelp =
     "The tee set needs a name, a Course Rating, a Slope Rating and a par on every hole.";
 
 inline constexpr std::string_view MemberHelpCaption = "Member Number";
+inline constexpr std::string_view GroupHelpCaption = "Group";
+inline constexpr std::string_view GroupHelp =
+    "The number of the group the golfer plays in, 1 to 99, or blank for none.  A group holds at most"
+    " four golfers.  The scorecards, the starting sheet and the cart signs (Reports menu) are made from"
+    " the groups.";
+
+inline constexpr std::string_view StartHelpCaption = "Start Hole";
+inline constexpr std::string_view StartHelp =
+    "The hole the golfer starts from, 1 to 18.  Blank means hole 1.  Groups with the same time and the"
+    " same start hole are a shotgun start: the starting sheet labels them 1A, 1B and so on.";
+
+inline constexpr std::string_view TimeHelpCaption = "Start Time";
+inline constexpr std::string_view TimeHelp = "The golfer's start time, in 24 hours: 08:30 or 14:05.  Blank for none.";
+
 inline constexpr std::string_view MemberHelp =
     "The golfer's member number, up to 16 characters.  An import of golfers with member numbers"
     " updates the golfer with the same number.";
@@ -51,6 +66,9 @@ struct GolferDetails {
     std::optional<std::int16_t> index;  // tenths, below 0 a plus index
     std::int16_t tee = 0;               // 1..10, 0 = none
     std::string member;
+    std::int16_t group = 0;            // 1..99, 0 = none
+    std::int16_t start = 0;            // start hole 1..18, 0 = blank
+    std::int16_t time = core::NoTime;  // minutes after midnight
 };
 
 class FrmGolferDetails final : public tui::Window {
@@ -60,16 +78,19 @@ public:
     // Shows details modally; Done (or Esc) hands the boxes' values to done.
     void open(const GolferDetails& details, std::function<void(const GolferDetails&)> done);
 
-    tui::Label Label1, lblIndex, lblTee, lblTeeName, lblMember;
-    tui::TextBox txtIndex, txtTee, txtMember;
+    tui::Label Label1, lblIndex, lblTee, lblTeeName, lblMember, lblGroup, lblStart, lblTime;
+    tui::TextBox txtIndex, txtTee, txtMember, txtGroup, txtStart, txtTime;
     tui::CommandButton cmdDone;
 
-    NumericEntryGroup teeGroup;
+    NumericEntryGroup teeGroup, groupGroup, startGroup;
 
 private:
     void txtIndex_LostFocus();
     [[nodiscard]] Leave txtTee_LostFocus();
     void showTeeName();
+    void txtTime_LostFocus();
+    // The entry rules and navigation of the Group, Start and Time boxes.
+    void attachStartBoxes();
     void cmdDone_Click();
 
     Forms& forms_;

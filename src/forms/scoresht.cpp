@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/golfer_fields.h"
+#include "core/groups.h"
 #include "core/handicap.h"
 #include "forms/f1_help.h"
 #include "forms/forms.h"
@@ -233,7 +234,7 @@ void FrmScoreSht::cmdNext_Click() {
         txtGlfName.setFocus();
         return;
     }
-    if (refusedForTee() || !storeNewGolfer(false)) return;
+    if (refusedForTee() || refusedForGroup(0) || !storeNewGolfer(false)) return;
     txtGlfName.setFocus();
     clearSheet();
     forms_.state.DataChanged = true;
@@ -247,7 +248,9 @@ bool FrmScoreSht::done(bool backToList) {
     // checks first, and one that keeps the focus (a flight above 10) stops Done.
     if (!leaveBoxFor(*this, cmdDone)) return false;
     const bool editing = editMode();
-    if ((editing ? editSlot_ > 0 : !txtGlfName.text().empty()) && refusedForTee()) return false;
+    if ((editing ? editSlot_ > 0 : !txtGlfName.text().empty()) &&
+        (refusedForTee() || refusedForGroup(editing ? editSlot_ : 0)))
+        return false;
     if (editing) {
         if (editSlot_ > 0) forms_.tournament.storeCard(static_cast<std::size_t>(editSlot_), editedCard());
     } else if (!txtGlfName.text().empty()) {
@@ -359,11 +362,21 @@ core::GolferCard FrmScoreSht::blankSheet() {
     return card;
 }
 
+bool FrmScoreSht::refusedForGroup(int slot) {
+    const std::optional<std::string> refusal = core::fullGroupRefusal(forms_.tournament, slot, group_);
+    if (!refusal) return false;
+    forms_.app.messageBox(*refusal + std::string(FullGroupAdvice), tui::MsgButtons::OK, "");
+    return true;
+}
+
 void FrmScoreSht::showCard(const core::GolferCard& card) {
     txtGlfName.setText(card.name);
     index_ = card.index;
     tee_ = card.tee;
     member_ = card.member;
+    group_ = card.group;
+    start_ = card.start;
+    time_ = card.time;
     for (const auto& [box, field] : numberBoxes_) box->setText(numberBoxText(card.*core::golferField(field).number));
     // 0 plays skins; any other value (a file may hold one) is shown as "No",
     // which is also how the sheet gives it back.
@@ -389,10 +402,13 @@ bool FrmScoreSht::refusedForTee() {
 }
 
 void FrmScoreSht::cmdDetails_Click() {
-    forms_.frmGolferDetails.open({index_, tee_, member_}, [this](const GolferDetails& details) {
+    forms_.frmGolferDetails.open({index_, tee_, member_, group_, start_, time_}, [this](const GolferDetails& details) {
         index_ = details.index;
         tee_ = details.tee;
         member_ = details.member;
+        group_ = details.group;
+        start_ = details.start;
+        time_ = details.time;
         showIndexHandicap();
     });
 }
@@ -403,6 +419,9 @@ core::GolferCard FrmScoreSht::boxCard() const {
     card.index = index_;
     card.tee = tee_;
     card.member = member_;
+    card.group = group_;
+    card.start = start_;
+    card.time = time_;
     for (const auto& [box, field] : numberBoxes_) card.*core::golferField(field).number = boxNumber(*box);
     card.skinsPlayer = OptSkin[0].value() ? 0 : 1;
     for (std::size_t k = 0; k < txtScore.size(); ++k) card.scores[k] = boxNumber(txtScore[k]);

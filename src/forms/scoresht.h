@@ -144,6 +144,7 @@ public:
     static constexpr std::string_view UnusableTeeMessage =
         "A golfer with a Handicap Index needs a tee set with a name, a Course Rating, a Slope Rating and a par on"
         " every hole. Choose Details to give the golfer's tee, or Edit - Tee Sets to complete it.";
+    static constexpr std::string_view FullGroupAdvice = " Choose another group for this golfer.";
     static constexpr std::string_view FullOnDoneMessage =
         "\r\n\r\nTo close the score sheet without adding this golfer, empty the golfer's name box and choose Done.";
 
@@ -186,6 +187,9 @@ private:
     // An Index whose tee is not usable keeps the card as typed: true after
     // saying so.
     [[nodiscard]] bool refusedForTee();
+    // A fifth golfer for the card's group keeps the card as typed: true after
+    // saying so, naming the group's four. slot: the card's own, 0 for a new golfer.
+    [[nodiscard]] bool refusedForGroup(int slot);
     // Done's work; false when the sheet stays open (a refused box or no free
     // slot). backToList: an edit ends on the golfer list.
     bool done(bool backToList);
@@ -213,6 +217,11 @@ private:
     std::optional<std::int16_t> index_;
     std::int16_t tee_ = 0;
     std::string member_;
+    // The card's group, start hole and start time; the sheet keeps them with
+    // the card it shows.
+    std::int16_t group_ = 0;
+    std::int16_t start_ = 0;
+    std::int16_t time_ = core::NoTime;
     int editSlot_ = 0;             // edit mode: the golfer's slot
     core::GolferCard openedCard_;  // edit mode: editedCard() as the sheet was opened
     NumericEntryGroup scoreGroup, hdcpGroup, teamGroup, flightGroup;

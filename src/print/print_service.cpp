@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "print/line_printer.h"
+#include "render/card_pdf.h"
 #include "render/pdf.h"
 
 namespace brambleton::print {
@@ -94,7 +95,7 @@ os::Result<os::SpoolerJob> spoolerJob(std::string_view tournamentName, const rep
         job.document = linePrinterJob(tournamentName, report, copies);
     } else {
         job.copies = std::max(copies, 1);
-        os::Result<std::string> pdf = render::printedCopyPdf(tournamentName, report);
+        os::Result<std::string> pdf = render::reportPdf(tournamentName, report);
         if (!pdf) return pdf.failure();
         job.document = std::move(*pdf);
     }

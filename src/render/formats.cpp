@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "render/card_pdf.h"
 #include "render/csv_report.h"
 #include "render/html.h"
 #include "render/pdf.h"
@@ -74,7 +75,7 @@ std::string terminalText(std::string_view cp437Text, text::LineEnds ends) {
 os::Result<std::string> renderReport(Format format, std::string_view tournamentName, const reports::Report& report) {
     switch (format) {
     case Format::Text: return terminalText(report.title) + '\n' + terminalText(report.text);
-    case Format::Pdf: return printedCopyPdf(tournamentName, report);
+    case Format::Pdf: return reportPdf(tournamentName, report);
     case Format::Html: return reportHtml(tournamentName, report);
     case Format::Csv: return tableCsv(report.table);
     }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "render/pdf_drawing.h"
 #include "render/pdf_libraries.h"
 #include "render/printed_copy.h"
 #include "text/cp437.h"
@@ -90,22 +91,26 @@ std::optional<os::Failure> failureOf(const CairoFunctions& cairo, cairo_status_t
     return os::Failure{cairo.cairo_status_to_string(status)};
 }
 
-// The system's monospace font as fontconfig chooses it.
-os::Result<FontFace> monospaceFace(const PdfLibraries& libraries) {
+// The system's font of a family ("monospace", "sans-serif") as fontconfig
+// chooses it; its bold style where asked.
+os::Result<FontFace> fontFace(const PdfLibraries& libraries, const char* family, bool bold = false) {
     const CairoFunctions& cairo = libraries.cairo.fn;
     const FontconfigFunctions& fc = libraries.fontconfig.fn;
     const Pattern pattern(fc.FcPatternCreate(), PatternDeleter{&fc});
     if (!pattern) return os::Failure{"out of memory"};
-    fc.FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>("monospace"));
+    fc.FcPatternAddString(pattern.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    if (bold) fc.FcPatternAddString(pattern.get(), FC_STYLE, reinterpret_cast<const FcChar8*>("Bold"));
     fc.FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
     fc.FcDefaultSubstitute(pattern.get());
     FcResult result = FcResultNoMatch;
     const Pattern match(fc.FcFontMatch(nullptr, pattern.get(), &result), PatternDeleter{&fc});
-    if (!match) return os::Failure{"no monospace font is installed"};
+    if (!match) return os::Failure{std::string("no ") + family + " font is installed"};
     FontFace face(cairo.cairo_ft_font_face_create_for_pattern(match.get()), FontFaceDeleter{&cairo});
     if (auto failure = failureOf(cairo, cairo.cairo_font_face_status(face.get()))) return *failure;
     return face;
 }
+
+os::Result<FontFace> monospaceFace(const PdfLibraries& libraries) { return fontFace(libraries, "monospace"); }
 
 // cairo's write callback: appends the PDF's bytes to the string. Nothing may
 // unwind into cairo's C frames: a failure is cairo's own write error.
@@ -116,6 +121,30 @@ cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned in
     } catch (...) {
         return CAIRO_STATUS_WRITE_ERROR;
     }
+}
+
+// A PDF document on paper under its title: draw gets the libraries and the
+// context and shows its pages, or says why it cannot; the document is
+// finished and checked after it.
+template <typename Draw>
+os::Result<std::string> pdfDocument(const std::string& title, PaperSize paper, Draw draw) {
+    const os::Result<PdfLibraries> libraries = loadPdfLibraries();
+    if (!libraries) return libraries.failure();
+    const CairoFunctions& cairo = libraries->cairo.fn;
+    std::string pdf;
+    Surface surface(cairo.cairo_pdf_surface_create_for_stream(appendBytes, &pdf, paper.width, paper.height),
+                    SurfaceDeleter{&cairo});
+    if (auto failure = failureOf(cairo, cairo.cairo_surface_status(surface.get()))) return *failure;
+    cairo.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
+    cairo.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "brambleton");
+    Context cr(cairo.cairo_create(surface.get()), ContextDeleter{&cairo});
+    if (auto failure = failureOf(cairo, cairo.cairo_status(cr.get()))) return *failure;
+    if (std::optional<os::Failure> failure = draw(*libraries, cr.get())) return *failure;
+    if (auto failure = failureOf(cairo, cairo.cairo_status(cr.get()))) return *failure;
+    cr.reset();
+    cairo.cairo_surface_finish(surface.get());
+    if (auto failure = failureOf(cairo, cairo.cairo_surface_status(surface.get()))) return *failure;
+    return pdf;
 }
 
 std::size_t linesPerPage(PaperSize paper) {
@@ -185,56 +214,93 @@ os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const re
 
 os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const reports::Report& report,
                                        PaperSize paper) {
-    const os::Result<PdfLibraries> libraries = loadPdfLibraries();
-    if (!libraries) return libraries.failure();
-    const CairoFunctions& cairo = libraries->cairo.fn;
-
     const std::size_t perPage = linesPerPage(paper);
     const std::vector<std::vector<std::string>> pages = printedCopyPages(tournamentName, report, perPage);
+    const auto draw = [&](const PdfLibraries& libraries, cairo_t* cr) -> std::optional<os::Failure> {
+        const CairoFunctions& cairo = libraries.cairo.fn;
+        const os::Result<FontFace> face = monospaceFace(libraries);
+        if (!face) return face.failure();
+        cairo.cairo_set_font_face(cr, face->get());
+        cairo.cairo_set_font_size(cr, FontSize);
+        cairo_text_extents_t column{};
+        cairo.cairo_text_extents(cr, "0", &column);
+        const double left = static_cast<double>(MarginColumns) * column.x_advance;
+        const double firstBaseline = TopMargin + FontSize;
+        const double footerBaseline = firstBaseline + static_cast<double>(perPage - 1) * LineHeight + FooterGap;
 
-    std::string pdf;
-    Surface surface(cairo.cairo_pdf_surface_create_for_stream(appendBytes, &pdf, paper.width, paper.height),
-                    SurfaceDeleter{&cairo});
-    if (auto failure = failureOf(cairo, cairo.cairo_surface_status(surface.get()))) return *failure;
-    const std::string title = documentTitle(tournamentName, report.title);
-    cairo.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_TITLE, title.c_str());
-    cairo.cairo_pdf_surface_set_metadata(surface.get(), CAIRO_PDF_METADATA_CREATOR, "brambleton");
-
-    Context cr(cairo.cairo_create(surface.get()), ContextDeleter{&cairo});
-    if (auto failure = failureOf(cairo, cairo.cairo_status(cr.get()))) return *failure;
-    const os::Result<FontFace> face = monospaceFace(*libraries);
-    if (!face) return face.failure();
-    cairo.cairo_set_font_face(cr.get(), face->get());
-    cairo.cairo_set_font_size(cr.get(), FontSize);
-    cairo_text_extents_t column{};
-    cairo.cairo_text_extents(cr.get(), "0", &column);
-    const double left = static_cast<double>(MarginColumns) * column.x_advance;
-    const double firstBaseline = TopMargin + FontSize;
-    const double footerBaseline = firstBaseline + static_cast<double>(perPage - 1) * LineHeight + FooterGap;
-
-    for (std::size_t p = 0; p < pages.size(); ++p) {
-        cairo.cairo_set_source_rgb(cr.get(), 0, 0, 0);
-        double baseline = firstBaseline;
-        for (const std::string& line : pages[p]) {
-            if (!line.empty()) {
-                const std::string utf8 = text::cp437ToUtf8(line);
-                cairo.cairo_move_to(cr.get(), left, baseline);
-                cairo.cairo_show_text(cr.get(), utf8.c_str());
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            cairo.cairo_set_source_rgb(cr, 0, 0, 0);
+            double baseline = firstBaseline;
+            for (const std::string& line : pages[p]) {
+                if (!line.empty()) {
+                    const std::string utf8 = text::cp437ToUtf8(line);
+                    cairo.cairo_move_to(cr, left, baseline);
+                    cairo.cairo_show_text(cr, utf8.c_str());
+                }
+                baseline += LineHeight;
             }
-            baseline += LineHeight;
+            const std::string footer = "Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size());
+            cairo_text_extents_t extents{};
+            cairo.cairo_text_extents(cr, footer.c_str(), &extents);
+            cairo.cairo_move_to(cr, (paper.width - extents.x_advance) / 2, footerBaseline);
+            cairo.cairo_show_text(cr, footer.c_str());
+            cairo.cairo_show_page(cr);
         }
-        const std::string footer = "Page " + std::to_string(p + 1) + " of " + std::to_string(pages.size());
-        cairo_text_extents_t extents{};
-        cairo.cairo_text_extents(cr.get(), footer.c_str(), &extents);
-        cairo.cairo_move_to(cr.get(), (paper.width - extents.x_advance) / 2, footerBaseline);
-        cairo.cairo_show_text(cr.get(), footer.c_str());
-        cairo.cairo_show_page(cr.get());
+        return std::nullopt;
+    };
+    return pdfDocument(documentTitle(tournamentName, report.title), paper, draw);
+}
+
+namespace {
+
+// One drawn page: its ruled lines, then its texts, each in its face.
+template <typename FaceOf>
+void drawPage(const CairoFunctions& cairo, cairo_t* cr, const PdfPage& page, FaceOf faceOf) {
+    cairo.cairo_set_source_rgb(cr, 0, 0, 0);
+    for (const PdfLine& line : page.lines) {
+        cairo.cairo_set_line_width(cr, line.width);
+        cairo.cairo_move_to(cr, line.x1, line.y1);
+        cairo.cairo_line_to(cr, line.x2, line.y2);
+        cairo.cairo_stroke(cr);
     }
-    if (auto failure = failureOf(cairo, cairo.cairo_status(cr.get()))) return *failure;
-    cr.reset();
-    cairo.cairo_surface_finish(surface.get());
-    if (auto failure = failureOf(cairo, cairo.cairo_surface_status(surface.get()))) return *failure;
-    return pdf;
+    for (const PdfText& text : page.texts) {
+        if (text.utf8.empty()) continue;
+        cairo.cairo_set_font_face(cr, faceOf(text.font));
+        cairo.cairo_set_font_size(cr, text.size);
+        cairo_text_extents_t extents{};
+        cairo.cairo_text_extents(cr, text.utf8.c_str(), &extents);
+        double x = text.x;
+        if (text.align == PdfAlign::Centre) x -= extents.x_advance / 2;
+        if (text.align == PdfAlign::Right) x -= extents.x_advance;
+        cairo.cairo_move_to(cr, x, text.baseline);
+        cairo.cairo_show_text(cr, text.utf8.c_str());
+    }
+    cairo.cairo_show_page(cr);
+}
+
+}  // namespace
+
+os::Result<std::string> drawnPdf(std::string_view documentTitle, const std::vector<PdfPage>& pages, PaperSize paper) {
+    const auto draw = [&](const PdfLibraries& libraries, cairo_t* cr) -> std::optional<os::Failure> {
+        const CairoFunctions& cairo = libraries.cairo.fn;
+        os::Result<FontFace> sans = fontFace(libraries, "sans-serif");
+        if (!sans) return sans.failure();
+        os::Result<FontFace> bold = fontFace(libraries, "sans-serif", true);
+        if (!bold) return bold.failure();
+        os::Result<FontFace> mono = monospaceFace(libraries);
+        if (!mono) return mono.failure();
+        const auto faceOf = [&](PdfFont font) {
+            switch (font) {
+            case PdfFont::SansBold: return bold->get();
+            case PdfFont::Mono: return mono->get();
+            case PdfFont::Sans: break;
+            }
+            return sans->get();
+        };
+        for (const PdfPage& page : pages) drawPage(cairo, cr, page, faceOf);
+        return std::nullopt;
+    };
+    return pdfDocument(std::string(documentTitle), paper, draw);
 }
 
 }  // namespace brambleton::render

@@ -116,6 +116,26 @@ Member memberOf(const core::Tournament& t, int g, const PlayingHandicaps* handic
     return m;
 }
 
+// A team's score on every hole: the sum of its N lowest member values there,
+// or the first hole short of N scores. values is the caller's scratch space.
+void scoreTeam(const core::Tournament& t, const std::vector<Member>& members, Team& team, std::vector<int>& values) {
+    for (std::size_t h = 0; h < core::HoleCount; ++h) {
+        values.clear();
+        for (const std::size_t k : team.members) {
+            if (members[k].scored[h]) values.push_back(members[k].hole[h]);
+        }
+        const auto needed = static_cast<std::size_t>(t.BestN.countOn(h));
+        team.scores[h] = static_cast<int>(values.size());
+        if (values.size() < needed) {
+            if (!team.shortHole) team.shortHole = h;
+            continue;
+        }
+        std::partial_sort(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(needed), values.end());
+        for (std::size_t n = 0; n < needed; ++n) team.hole[h] += values[n];
+    }
+    team.total = team.sum(0, core::HoleCount);
+}
+
 // Compute: each member's hole values, and each team's N lowest on every hole.
 Field scoreField(const core::Tournament& t, Selection selection, Scoring scoring) {
     Field field;
@@ -137,23 +157,7 @@ Field scoreField(const core::Tournament& t, Selection selection, Scoring scoring
         field.teams[groups[k]].members.push_back(k);
     }
     std::vector<int> values;
-    for (Team& team : field.teams) {
-        for (std::size_t h = 0; h < core::HoleCount; ++h) {
-            values.clear();
-            for (const std::size_t k : team.members) {
-                if (field.members[k].scored[h]) values.push_back(field.members[k].hole[h]);
-            }
-            const auto needed = static_cast<std::size_t>(t.BestN.countOn(h));
-            team.scores[h] = static_cast<int>(values.size());
-            if (values.size() < needed) {
-                if (!team.shortHole) team.shortHole = h;
-                continue;
-            }
-            std::partial_sort(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(needed), values.end());
-            for (std::size_t n = 0; n < needed; ++n) team.hole[h] += values[n];
-        }
-        team.total = team.sum(0, core::HoleCount);
-    }
+    for (Team& team : field.teams) scoreTeam(t, field.members, team, values);
     return field;
 }
 

@@ -33,6 +33,10 @@ enum class Kind {
     TeamBestNGross,
     TeamBestNNet,
     TeamHandicaps,
+    Scorecards,
+    StartSheet,
+    AlphaList,
+    CartSigns,
 };
 
 // The builders: each a plain function of the tournament, of the few values the
@@ -56,6 +60,12 @@ Outcome buildTeamBestNGross(const core::Tournament& t, const BoxValues& boxes, S
 Outcome buildTeamBestNNet(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 // Each team's scramble, foursomes and Chapman handicap, from its members' handicaps.
 Outcome buildTeamHandicaps(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+// Before the round: one scorecard per group with the strokes marked, the
+// starting sheet, every golfer by name, and one sign per cart.
+Outcome buildScorecards(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+Outcome buildStartSheet(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+Outcome buildAlphaList(const core::Tournament& t, const BoxValues& boxes, Selection selection);
+Outcome buildCartSigns(const core::Tournament& t, const BoxValues& boxes, Selection selection);
 
 using Builder = Outcome (*)(const core::Tournament&, const BoxValues&, Selection);
 
@@ -114,7 +124,7 @@ struct KindRow {
     bool holeHandicapsFirst;
 };
 
-inline constexpr std::array<KindRow, 14> Kinds{{
+inline constexpr std::array<KindRow, 18> Kinds{{
     {.kind = Kind::LowGross,
      .name = "low-gross",
      .build = buildLowGross,
@@ -265,6 +275,58 @@ inline constexpr std::array<KindRow, 14> Kinds{{
               .position = 7,
               .itemName = "mnuReportsTeamHandicaps"},
      .leaderboard = {.heading = "Team Handicaps", .position = 14, .rule = LeaderboardRule::Never},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
+    // Before the round: no standings, so not on the leaderboard.
+    {.kind = Kind::Scorecards,
+     .name = "scorecards",
+     .build = buildScorecards,
+     .flightTitle = " - Scorecards",
+     .allGolfersTitle = " Scorecards",
+     .menu = {.parent = ReportMenu::Reports,
+              .caption = "Score&cards...",
+              .position = 8,
+              .itemName = "mnuReportsScorecards"},
+     .leaderboard = {.heading = "Scorecards", .position = 15, .rule = LeaderboardRule::Never},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
+    // Before the round: no standings, so not on the leaderboard.
+    {.kind = Kind::StartSheet,
+     .name = "start-sheet",
+     .build = buildStartSheet,
+     .flightTitle = " - Starting Sheet",
+     .allGolfersTitle = " Starting Sheet",
+     .menu = {.parent = ReportMenu::Reports,
+              .caption = "Sta&rting Sheet...",
+              .position = 9,
+              .itemName = "mnuReportsStartSheet"},
+     .leaderboard = {.heading = "Starting Sheet", .position = 16, .rule = LeaderboardRule::Never},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
+    // Before the round: no standings, so not on the leaderboard.
+    {.kind = Kind::AlphaList,
+     .name = "alpha-list",
+     .build = buildAlphaList,
+     .flightTitle = " - Alphabetical List",
+     .allGolfersTitle = " Alphabetical List",
+     .menu = {.parent = ReportMenu::Reports,
+              .caption = "A&lphabetical List...",
+              .position = 10,
+              .itemName = "mnuReportsAlphaList"},
+     .leaderboard = {.heading = "Alphabetical List", .position = 17, .rule = LeaderboardRule::Never},
+     .statusBack = StatusBack::OnceShown,
+     .holeHandicapsFirst = false},
+    // Before the round: no standings, so not on the leaderboard.
+    {.kind = Kind::CartSigns,
+     .name = "cart-signs",
+     .build = buildCartSigns,
+     .flightTitle = " - Cart Signs",
+     .allGolfersTitle = " Cart Signs",
+     .menu = {.parent = ReportMenu::Reports,
+              .caption = "C&art Signs...",
+              .position = 11,
+              .itemName = "mnuReportsCartSigns"},
+     .leaderboard = {.heading = "Cart Signs", .position = 18, .rule = LeaderboardRule::Never},
      .statusBack = StatusBack::OnceShown,
      .holeHandicapsFirst = false},
 }};

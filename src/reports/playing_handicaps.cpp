@@ -69,7 +69,7 @@ PlayingHandicaps::PlayingHandicaps(const core::Tournament& t, Selection selectio
         }
         if (!usable) continue;
         const auto k = static_cast<std::size_t>(tee);
-        tee_[s] = static_cast<std::int8_t>(tee);
+        tee_[s] = static_cast<std::uint8_t>(tee);
         const core::TeeSet& set = t.TeeSets[k - 1];
         const core::CourseHandicap ch = core::courseHandicap(*index, set.Slope, set.Rating, tees.par[k]);
         handicap_[s] = core::playingHandicap(ch, rule.allowancePercent, t.Rounding);

@@ -113,7 +113,7 @@ private:
     const core::Tournament* t_;
     std::array<TeeHoles, core::TeeSetCount + 1> tees_{};
     std::array<int, core::MaxGolfers + 1> handicap_{};
-    std::array<std::int8_t, core::MaxGolfers + 1> tee_{};  // the usable tee of an Index golfer, 0 = none
+    std::array<std::uint8_t, core::MaxGolfers + 1> tee_{};  // the usable tee of an Index golfer, 0 = none
     std::array<std::int8_t, core::MaxGolfers + 1> mixed_{};
     std::optional<int> lowestPar_;
     bool anyIndex_ = false;

@@ -72,7 +72,8 @@ struct Table {
 // The table columns whose cells are text a user typed (golfers' names), as
 // against values the report formats: a CSV keeps a spreadsheet from running
 // them as formulas. A new column of typed text joins here.
-inline constexpr std::array<std::string_view, 4> TypedTextColumns{"Golfer", "Winner", "Members", "Tee"};
+inline constexpr std::array<std::string_view, 6> TypedTextColumns{"Golfer", "Winner",   "Members",
+                                                                  "Tee",    "Golfer 1", "Golfer 2"};
 [[nodiscard]] inline bool holdsTypedText(std::string_view column) noexcept {
     for (const std::string_view typed : TypedTextColumns) {
         if (typed == column) return true;
@@ -80,10 +81,45 @@ inline constexpr std::array<std::string_view, 4> TypedTextColumns{"Golfer", "Win
     return false;
 }
 
+// The face of one printed scorecard, for a PDF that draws the card rather
+// than the text's lines. Texts are code page 437.
+struct CardHoleRow {
+    std::string label;  // "Par", "Par White", "Stroke index"
+    std::array<std::string, core::HoleCount> holes;
+    std::string out, in, total;  // sums, empty where none is shown
+};
+struct CardGolfer {
+    std::string name;
+    std::string details;                         // "Tee White  Index 12.4  Playing Handicap 13"
+    std::array<int, core::HoleCount> strokes{};  // received per hole; below 0 given back
+    bool marked = false;                         // the strokes are marked in the score boxes
+};
+
+// The marks in a score box for strokes received there: one dot a stroke up to
+// three ("••"), the count and one dot above ("4•"), "+" for each stroke given
+// back, nothing for none.
+[[nodiscard]] std::string strokeMarks(int strokes, std::string_view dot);
+struct Scorecard {
+    std::string heading;            // group, start hole and time
+    std::vector<CardHoleRow> rows;  // the hole numbers are implied; par rows, then stroke index rows
+    std::vector<CardGolfer> golfers;
+    std::string note;  // "Strokes are not marked: ..." or empty
+};
+// One cart sign.
+struct CartSign {
+    std::string heading;             // "Cart 3"
+    std::string start;               // "Group 2  Hole 10  08:30"
+    std::vector<std::string> names;  // one or two
+};
+
 struct Report {
     std::string title;  // the report window's caption
     std::string text;   // lines end with CR LF; a form feed at a line start is a page break
     Table table;        // the same standings as a table
+    // A report printed as cards rather than lines: the PDF draws these (two
+    // scorecards, or two cart signs, to a landscape page). Empty for the others.
+    std::vector<Scorecard> scorecards = {};
+    std::vector<CartSign> cartSigns = {};
 };
 
 struct Outcome {

@@ -142,6 +142,57 @@ void appendMember(std::string& text, const core::Tournament& t, const Member& m)
     text.append(handicap);
 }
 
+// The team's lines of the text: the team number and the figures beside its
+// first member, and again beside the first member on a new page. position
+// counts the members written so far.
+void appendTeamLines(std::string& text, const core::Tournament& t, const Team& team,
+                     const std::array<Figure, Formats.size()>& figures, const std::string& rule,
+                     std::size_t& position) {
+    bool first = true;
+    for (const Member& m : team.members) {
+        ++position;
+        const bool newPage = std::find(TeamPageStarts.begin(), TeamPageStarts.end(), position) != TeamPageStarts.end();
+        if (newPage) appendPageBreak(text, Heading, rule);
+        if (first || newPage) {
+            appendNumberField(text, team.number, 6);
+            appendMember(text, t, m);
+            text.append(2, ' ');
+            for (std::size_t f = 0; f < figures.size(); ++f) {
+                const std::string figure = figureText(figures.at(f));
+                if (f + 1 < figures.size()) appendField(text, figure, FigureWidth);
+                else text.append(figure);
+            }
+            while (text.back() == ' ') text.pop_back();
+        } else {
+            text.append(6, ' ');
+            appendMember(text, t, m);
+        }
+        text.append(LineEnd);
+        first = false;
+    }
+}
+
+// The team's table row: number, names and handicaps joined by " / ", figures.
+std::vector<std::string> teamRow(const core::Tournament& t, const Team& team,
+                                 const std::array<Figure, Formats.size()>& figures) {
+    std::vector<std::string> row;
+    row.push_back(tableNumber(team.number));
+    std::string names;
+    std::string handicaps;
+    for (const Member& m : team.members) {
+        if (!names.empty()) {
+            names += " / ";
+            handicaps += " / ";
+        }
+        names += tableName(t.GolferName.at(static_cast<std::size_t>(m.slot)));
+        handicaps += handicapText(m);
+    }
+    row.push_back(std::move(names));
+    row.push_back(std::move(handicaps));
+    for (const Figure& f : figures) row.push_back(figureCell(f));
+    return row;
+}
+
 // Write: one block per team, the figures on its first line; member positions
 // 51, 101 and 151 start a new page, whose first line repeats its team.
 Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selection, const std::vector<Team>& teams) {
@@ -157,44 +208,8 @@ Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selec
     for (const Team& team : teams) {
         std::array<Figure, Formats.size()> figures{};
         for (std::size_t f = 0; f < Formats.size(); ++f) figures.at(f) = figureOf(Formats.at(f), team);
-        bool first = true;
-        for (const Member& m : team.members) {
-            ++position;
-            const bool newPage =
-                std::find(TeamPageStarts.begin(), TeamPageStarts.end(), position) != TeamPageStarts.end();
-            if (newPage) appendPageBreak(text, Heading, rule);
-            if (first || newPage) {
-                appendNumberField(text, team.number, 6);
-                appendMember(text, t, m);
-                text.append(2, ' ');
-                for (std::size_t f = 0; f < figures.size(); ++f) {
-                    const std::string figure = figureText(figures.at(f));
-                    if (f + 1 < figures.size()) appendField(text, figure, FigureWidth);
-                    else text.append(figure);
-                }
-                while (text.back() == ' ') text.pop_back();
-            } else {
-                text.append(6, ' ');
-                appendMember(text, t, m);
-            }
-            text.append(LineEnd);
-            first = false;
-        }
-        std::vector<std::string>& row = table.rows.emplace_back();
-        row.push_back(tableNumber(team.number));
-        std::string names;
-        std::string handicaps;
-        for (const Member& m : team.members) {
-            if (!names.empty()) {
-                names += " / ";
-                handicaps += " / ";
-            }
-            names += tableName(t.GolferName.at(static_cast<std::size_t>(m.slot)));
-            handicaps += handicapText(m);
-        }
-        row.push_back(std::move(names));
-        row.push_back(std::move(handicaps));
-        for (const Figure& f : figures) row.push_back(figureCell(f));
+        appendTeamLines(text, t, team, figures, rule, position);
+        table.rows.push_back(teamRow(t, team, figures));
     }
     return builtReport(reportTitle(Kind::TeamHandicaps, boxes, selection), std::move(text), std::move(table));
 }

@@ -169,6 +169,17 @@ std::optional<std::string> utf8ToCp437(std::string_view utf8) {
     return out;
 }
 
+int sortCompare(std::string_view a, std::string_view b) noexcept {
+    const std::size_t n = std::min(a.size(), b.size());
+    for (std::size_t i = 0; i < n; ++i) {
+        const unsigned char x = sortLetter(static_cast<unsigned char>(a[i]));
+        const unsigned char y = sortLetter(static_cast<unsigned char>(b[i]));
+        if (x != y) return x < y ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+}
+
 unsigned char sortLetter(unsigned char b) noexcept {
     if (b >= 'a' && b <= 'z') return static_cast<unsigned char>(b - 'a' + 'A');
     // Bytes 128..165: Ç ü é â ä à å ç ê ë è ï î ì Ä Å É æ Æ ô ö ò û ù ÿ Ö Ü

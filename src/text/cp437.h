@@ -35,6 +35,11 @@ std::optional<char32_t> takeUtf8(std::string_view& utf8) noexcept;
 // every other byte as itself.
 unsigned char sortLetter(unsigned char b) noexcept;
 
+// The order of sorted lists (the golfer list): negative, 0, positive. Bytes
+// compare one by one as sortLetter gives them; a text that is the beginning
+// of a longer one sorts first.
+int sortCompare(std::string_view a, std::string_view b) noexcept;
+
 // The small letter of b, for comparisons that ignore case but not accents:
 // ASCII capitals and the accented capitals of code page 437 ("É" as "é");
 // every other byte as itself.

@@ -22,16 +22,7 @@ bool startsWith(std::string_view entry, std::string_view typed) {
 
 }  // namespace
 
-int ListBox::compare(std::string_view a, std::string_view b) {
-    const std::size_t n = std::min(a.size(), b.size());
-    for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char x = upper(a[i]);
-        const unsigned char y = upper(b[i]);
-        if (x != y) return x < y ? -1 : 1;
-    }
-    if (a.size() == b.size()) return 0;
-    return a.size() < b.size() ? -1 : 1;
-}
+int ListBox::compare(std::string_view a, std::string_view b) { return text::sortCompare(a, b); }
 
 void ListBox::addItem(std::string_view item) { addItemWithData(item, 0); }
 

@@ -91,6 +91,8 @@ protected:
         forms.frmGolferLIst.hide();
         T.GolferHdcp[2] = 12;
         T.Par = {4, 5, 3, 4, 5, 4, 3, 4, 5, 4, 4, 3, 5, 4, 4, 3, 4, 5};
+        // Two to a group, so that every flight has its cart signs.
+        for (std::size_t g = 1; g <= 8; ++g) T.GolferGroup.at(g) = static_cast<std::int16_t>((g + 1) / 2);
     }
 
     // The selections the menus show: the described flights, then all golfers.

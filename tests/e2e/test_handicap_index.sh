@@ -37,7 +37,8 @@ wait_for "Golfer Details"
 send_text "27.7"
 send_key Enter
 send_text "1"
-send_key Enter Enter Enter              # the tee, an empty member number, Done
+send_key Enter Enter                    # the tee, an empty member number
+send_key M-d                            # Done, before the group, start and time
 wait_gone "Golfer Details"
 # CH = (277 x 129 + 113 x (711 - 720)) / 1130 = 30.72: the box shows 31.
 screen | grep -qE "│ *31 *│" || fail "the Handicap box does not show the rounded Course Handicap 31"

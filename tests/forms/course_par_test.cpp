@@ -165,7 +165,7 @@ protected:
 TEST_F(CompetitionTest, FirstLook) {
     w.open();  // alone on the screen
     run();
-    expectRows(3, {
+    expectRows(1, {
                       "               ╔═════════════ Competition Options ══════════════╗",
                       "               ║                                                ║",
                       "               ║  ┌ Tie Break ─────┐    ┌ Handicap Fractions ┐  ║",
@@ -181,6 +181,10 @@ TEST_F(CompetitionTest, FirstLook) {
                       "               ║  ┌ Course Handicap Rounding ────────────────┐  ║",
                       "               ║  │ (•) Only the Playing Handicap            │  ║",
                       "               ║  │ ( ) Round the Course Handicap first      │  ║",
+                      "               ║  └──────────────────────────────────────────┘  ║",
+                      "               ║  ┌ Scorecards mark strokes for ─────────────┐  ║",
+                      "               ║  │ (•) Low Net         ( ) Stableford       │  ║",
+                      "               ║  │ ( ) Best Ball       ( ) Net Skins        │  ║",
                       "               ║  └──────────────────────────────────────────┘  ║",
                       "               ║                  ┌──────────┐                  ║",
                       "               ║                  │   Done   │                  ║",
@@ -241,14 +245,14 @@ TEST_F(CompetitionTest, ChoicesAreStoredByDoneAndEsc) {
 TEST_F(CompetitionTest, EnterGoesOnThroughEveryGroupToDone) {
     openFromMenu();
     std::vector<const tui::Control*> visited;
-    for (int k = 0; k < 7; ++k) {
+    for (int k = 0; k < 8; ++k) {
         term.press(tui::key::Enter);
         run();
         visited.push_back(w.activeControl());
     }
-    const std::vector<const tui::Control*> expected = {&w.OptFractions[0], &w.txtAllowance[0], &w.txtAllowance[1],
-                                                       &w.txtAllowance[2], &w.txtAllowance[3], &w.txtAllowance[4],
-                                                       &w.OptRounding[0]};
+    const std::vector<const tui::Control*> expected = {&w.OptFractions[0], &w.txtAllowance[0],  &w.txtAllowance[1],
+                                                       &w.txtAllowance[2], &w.txtAllowance[3],  &w.txtAllowance[4],
+                                                       &w.OptRounding[0],  &w.OptCardStrokes[0]};
     EXPECT_EQ(visited, expected);
     term.press(tui::key::Enter);
     run();
@@ -293,6 +297,26 @@ TEST_F(CompetitionTest, AllowancesAndRoundingAreStoredByDone) {
     w.showTournamentSettings();
     EXPECT_EQ(w.txtAllowance[0].text(), " 95");
     EXPECT_TRUE(w.OptRounding[0].value());
+}
+
+// The scorecards' format: each choice by its access letter, stored by Done and
+// shown again when the window opens.
+TEST_F(CompetitionTest, TheScorecardsFormatIsStoredByDone) {
+    for (const auto& [letter, format] :
+         std::vector<std::pair<char, core::CardStrokes>>{{'o', core::CardStrokes::Stableford},
+                                                         {'a', core::CardStrokes::BestBall},
+                                                         {'i', core::CardStrokes::NetSkins},
+                                                         {'w', core::CardStrokes::LowNet}}) {
+        openFromMenu();
+        term.alt(letter);
+        term.alt('d');
+        run();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(T.CardStrokesFor, format) << letter;
+    }
+    T.CardStrokesFor = core::CardStrokes::BestBall;
+    openFromMenu();
+    EXPECT_TRUE(w.OptCardStrokes[2].value());
 }
 
 TEST_F(CompetitionTest, F1ShowsEachGroupsHelp) {

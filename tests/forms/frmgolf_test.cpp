@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {'r'},
                  3,
                  {"Low Net...", "Low Gross...", "Skins...", "Teams...", "Stableford...", "Handicaps...",
-                  "Team Handicaps..."}},
+                  "Team Handicaps...", "Scorecards...", "Starting Sheet...", "Alphabetical List...", "Cart Signs..."}},
         MenuCase{"Skins", {'r', 's'}, 5, {"Fixed Pot...", "Carryover...", "Net - Fixed Pot", "Net - Carryover"}},
         MenuCase{"StablefordWithoutFlights", {'r', 'b'}, 7, {" >> All Golfers"}},
         MenuCase{"NetSkinsCarryoverWithoutFlights", {'r', 's', 'o'}, 8, {" >> All Golfers"}},

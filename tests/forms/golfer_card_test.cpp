@@ -79,7 +79,10 @@ std::vector<GolferCard> samplesOf(const GolferField& field) {
     case GolferFieldId::Handicap:
     case GolferFieldId::Team:
     case GolferFieldId::Flight:
-    case GolferFieldId::Skins: break;  // numbers, above
+    case GolferFieldId::Skins:
+    case GolferFieldId::Group:
+    case GolferFieldId::Start:
+    case GolferFieldId::Time: break;  // numbers, above
     }
     return cards;
 }
@@ -93,6 +96,7 @@ void PrintTo(const GolferCard& c, std::ostream* out) {
     *out << c.name << "|" << c.handicap << "|" << c.team << "|" << c.flight << "|" << c.skinsPlayer << "|";
     for (const std::int16_t s : c.scores) *out << s << ",";
     *out << "|" << (c.index ? std::to_string(*c.index) : "-") << "|" << c.tee << "|" << c.member;
+    *out << "|" << c.group << "|" << c.start << "|" << c.time;
 }
 }  // namespace brambleton::core
 

@@ -32,12 +32,17 @@ protected:
         term.type(text);
         term.press(tui::key::Enter);
     }
-    // Details from the sheet: the Index, the Tee (when it takes one) and the Member, then Done.
-    void typeDetails(std::string_view index, std::string_view tee, std::string_view member) {
+    // Details from the sheet: the Index, the Tee (when it takes one), the
+    // Member, the Group, Start and Time, then Done.
+    void typeDetails(std::string_view index, std::string_view tee, std::string_view member, std::string_view group = "",
+                     std::string_view start = "", std::string_view time = "") {
         term.alt('t');
         enter(index);
         if (!index.empty()) enter(tee);
         enter(member);
+        enter(group);
+        enter(start);
+        enter(time);
         term.press(tui::key::Enter);  // Done
     }
 };
@@ -150,13 +155,87 @@ TEST_F(GolferDetailsTest, AnUnusableTeeIsRefusedByNextGolferAndDone) {
     }
 }
 
+// Group, Start and Time come after Member, are stored with the card and
+// shown again; a time that is not HH:MM is refused with a beep.
+TEST_F(GolferDetailsTest, GroupStartAndTimeAreStoredAndShownAgain) {
+    sheet.txtGlfName.setText("Ann");
+    typeDetails("", "", "", "12", "10", "8:30");
+    term.alt('d');
+    run();
+    ASSERT_EQ(T.GolferCount, 1);
+    EXPECT_EQ(T.GolferGroup[1], 12);
+    EXPECT_EQ(T.GolferStart[1], 10);
+    EXPECT_EQ(T.GolferTime[1], 8 * 60 + 30);
+
+    sheet.openForEditing(1);
+    term.alt('t');
+    std::string shown;
+    term.then([&] { shown = term.text(); });
+    term.then([this] {
+        w.txtTime.setFocus();
+        w.txtTime.setText("");
+    });
+    term.type("25:00");
+    term.then([this] { term.resetBeeps(); });
+    term.press(tui::key::Enter);
+    term.then([&] {
+        EXPECT_EQ(term.beeps(), 1);
+        EXPECT_EQ(w.txtTime.text(), "");
+        EXPECT_TRUE(w.txtTime.hasFocus());
+    });
+    term.press(tui::key::Escape);
+    run();
+    EXPECT_NE(shown.find("08:30"), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" 12"), std::string::npos) << shown;
+    term.alt('d');
+    run();
+    EXPECT_EQ(T.GolferTime[1], core::NoTime) << "the refused time was cleared";
+    EXPECT_EQ(T.GolferGroup[1], 12);
+}
+
+// A fifth golfer for a group is refused by Next Golfer and Done, naming the
+// group's four; a deleted golfer holds no place, and one of the four may be
+// edited and stored again.
+TEST_F(GolferDetailsTest, AFifthGolferInAGroupIsRefused) {
+    for (const char* name : {"Ann", "Bob", "Cy", "deleted", "Di"}) {
+        ++T.GolferCount;
+        T.GolferName[static_cast<std::size_t>(T.GolferCount)] = name;
+        T.GolferGroup[static_cast<std::size_t>(T.GolferCount)] = 7;
+    }
+    for (const char command : {'n', 'd'}) {
+        SCOPED_TRACE(command);
+        sheet.openForAdding();
+        sheet.txtGlfName.setText("Ed");
+        typeDetails("", "", "", "7");
+        std::string shown;
+        term.alt(command);
+        term.then([&] { shown = term.text(); });
+        term.press(tui::key::Enter);
+        run();
+        EXPECT_NE(shown.find("Group 7 already holds four golfers: Ann, Bob, Cy and Di."), std::string::npos) << shown;
+        EXPECT_TRUE(sheet.isVisible());
+        EXPECT_EQ(sheet.txtGlfName.text(), "Ed") << "the card is kept as typed";
+        EXPECT_EQ(T.GolferCount, 5);
+    }
+    sheet.closeEmpty();
+    sheet.openForEditing(2);
+    term.alt('d');
+    run();
+    EXPECT_FALSE(sheet.isVisible()) << "Bob stays in his own group";
+    EXPECT_EQ(T.GolferGroup[2], 7);
+}
+
 TEST_F(GolferDetailsTest, F1ShowsEachBoxsHelp) {
     sheet.txtGlfName.setText("Ed");
     term.alt('t');
     enter("5");
     // Each pair by name: clang 14 does not capture structured bindings.
-    for (const auto& boxAndCaption : std::vector<std::pair<tui::Control*, std::string>>{
-             {&w.txtIndex, "Handicap Index"}, {&w.txtTee, "Tee"}, {&w.txtMember, "Member Number"}}) {
+    for (const auto& boxAndCaption : std::vector<std::pair<tui::Control*, std::string>>{{&w.txtIndex, "Handicap Index"},
+                                                                                        {&w.txtTee, "Tee"},
+                                                                                        {&w.txtMember, "Member Number"},
+                                                                                        {&w.txtGroup, "Group"},
+                                                                                        {&w.txtStart, "Start Hole"},
+                                                                                        {&w.txtTime, "Start Time"}}) {
         tui::Control* box = boxAndCaption.first;
         const std::string& caption = boxAndCaption.second;
         term.then([box] { box->setFocus(); });

@@ -32,6 +32,8 @@ TEST(TableCsv, EveryKindWritesTypedNamesAsTextAndItsOwnNumbersAsNumbers) {
         {"Fay Fox", flatCard(5), -2, 3},
     });
     t.Par.fill(4);
+    // In groups of three, so that the cart signs name every golfer too.
+    for (std::size_t g = 1; g <= 6; ++g) t.GolferGroup.at(g) = static_cast<std::int16_t>(g <= 3 ? 1 : 2);
     for (const reports::KindRow& kind : reports::Kinds) {
         SCOPED_TRACE(std::string(kind.name));
         const reports::Outcome outcome =
