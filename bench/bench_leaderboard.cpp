@@ -1,6 +1,7 @@
 // The leaderboard's snapshot of a full tournament of 200 golfers in five
 // flights, with par: every report for every flight and all golfers, and the
-// page bodies. It is made on the windows' thread after each stored change.
+// page bodies, all made (a snapshot makes them on first use, on the server's
+// thread, after the event has gone out).
 #include <benchmark/benchmark.h>
 
 #include "serve/snapshot.h"
@@ -23,7 +24,8 @@ void BM_Snapshot(benchmark::State& state) {
     std::size_t bytes = 0;
     for (auto _ : state) {
         const auto snapshot = serve::makeSnapshot(t, boxes, ++version);
-        bytes = snapshot->indexPage.size() + snapshot->tvPage.size() + snapshot->json.size() + snapshot->event.size();
+        bytes = snapshot->indexPage().size() + snapshot->tvPage().size() + snapshot->json().size() +
+                snapshot->standingsHtml().size() + snapshot->event().size();
         benchmark::DoNotOptimize(snapshot);
     }
     state.counters["page_bytes"] = static_cast<double>(bytes);

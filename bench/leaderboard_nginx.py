@@ -11,19 +11,21 @@ Measures, each side's runs interleaved:
   - memory (resident set, summed over nginx's master and worker) at the end
     of a /standings.json run, and the ratio;
   - a safe save (a new file renamed into place) to every one of CLIENTS
-    event streams: the delay from the rename to each stream's event;
+    event streams: the delay from the rename to each stream's event, the
+    streams held by several processes (--stream-workers) that stamp an
+    event when epoll reports it, so that one client's reading of a
+    thousand streams in turn is not counted as the server's delay;
   - the bytes one save costs at CLIENTS streams: every event, and the fetch
     of /standings.html (gzip, revalidated by its ETag) that each page makes
     after it, against an event that carried the whole sections.
 
   bench/leaderboard_nginx.py [build-bench/brambleton] [--clients 1000]
-      [--runs 5] [--seconds 10]
+      [--runs 5] [--seconds 10] [--saves N] [--stream-workers 8] [--only-saves]
 Needs wrk and nginx (scripts/install-deps --test installs them). Standard
 library only besides.
 """
 
 import argparse
-import asyncio
 import gzip
 import json
 import os
@@ -136,55 +138,97 @@ def wrk(url, clients, seconds):
     return p99, int(t.group(1)) if t else 0, float(r.group(1)) if r else 0.0
 
 
-async def streams_and_save(port, clients, path, seed):
-    """CLIENTS pages on /events; one safe save; each page, on its event,
-    fetches /standings.html as the page's script does. Returns the delays
-    (ms) from the rename to each event and the bytes each client received
-    for the save (event and fetch)."""
-    connected = 0
-    all_connected = asyncio.Event()
-    all_arrived = asyncio.Event()
-    saved_at = [None]
+def stream_worker(port, count, version, etag, pipe):
+    """COUNT pages on /events, in a process of their own: tells the parent
+    when all are open, stamps each event as it is seen (once per wake of
+    epoll, for every stream the wake reports), then on the parent's word
+    makes each page's fetch of /standings.html and sends back the stamps
+    and the bytes of each page."""
+    import selectors
+    selector = selectors.DefaultSelector()
+    streams = []
+    for i in range(count):
+        s = socket.create_connection(("127.0.0.1", port))
+        s.sendall(f"GET /events?v={version} HTTP/1.1\r\nHost: localhost\r\n\r\n".encode())
+        streams.append(s)
+    state = {}
+    for s in streams:
+        got = b""
+        while b": standings\n\n" not in got:
+            got += s.recv(65536)
+        s.setblocking(False)
+        # Bytes after the opening comment: what the save brings.
+        state[s] = bytearray(got.split(b": standings\n\n", 1)[1])
+        selector.register(s, selectors.EVENT_READ)
+    pipe.send("open")
     arrivals, received = [], []
+    waiting = set(streams)
+    while waiting:
+        ready = selector.select(60)
+        seen = time.perf_counter()
+        if not ready:
+            break
+        for key, _ in ready:
+            s = key.fileobj
+            data = s.recv(65536)
+            state[s] += data
+            at = state[s].find(b"id: ")
+            if at >= 0 and state[s].find(b"\n\n", at) >= 0:
+                arrivals.append(seen)
+                selector.unregister(s)
+                waiting.discard(s)
+    pipe.send(arrivals)
+    pipe.recv()  # every stream of every worker has its event
+    for s in streams:
+        got = len(state[s])
+        with socket.create_connection(("127.0.0.1", port)) as f:
+            f.sendall(f"GET /standings.html HTTP/1.1\r\nHost: localhost\r\nAccept-Encoding: gzip\r\n"
+                      f"If-None-Match: {etag}\r\nConnection: close\r\n\r\n".encode())
+            while True:
+                data = f.recv(65536)
+                if not data:
+                    break
+                got += len(data)
+        s.close()
+        received.append(got)
+    pipe.send(received)
+
+
+def streams_and_save(port, clients, path, seed, workers):
+    """CLIENTS pages on /events, held by WORKERS processes so that no one
+    client's reading stands for the delay; one safe save; each page, on its
+    event, fetches /standings.html as the page's script does (once every
+    event is in, so that the fetches do not delay the reading of the other
+    streams). Returns the delays (ms) from the rename to each event and the
+    bytes each page received for the save (event and fetch)."""
+    import multiprocessing
     etag = fetch(f"http://127.0.0.1:{port}/standings.html", True)[1].get("ETag", "")
     version = json.loads(fetch(f"http://127.0.0.1:{port}/standings.json", False)[0])["version"]
-
-    async def page(i):
-        nonlocal connected
-        reader, writer = await asyncio.open_connection("127.0.0.1", port)
-        writer.write(f"GET /events?v={version} HTTP/1.1\r\nHost: localhost\r\n\r\n".encode())
-        await writer.drain()
-        await reader.readuntil(b": standings\n\n")
-        connected += 1
-        if connected == clients:
-            all_connected.set()
-        got = 0
-        while True:
-            line = await reader.readline()
-            got += len(line)
-            if line.startswith(b"id: "):
-                arrivals.append((time.perf_counter() - saved_at[0]) * 1000)
-                got += len(await reader.readuntil(b"\n\n"))
-                break
-        if len(arrivals) == clients:
-            all_arrived.set()
-        # The page's fetch of what changed, once every event is in, so that
-        # the fetches do not delay the reading of the other streams.
-        await asyncio.wait_for(all_arrived.wait(), 30)
-        r2, w2 = await asyncio.open_connection("127.0.0.1", port)
-        w2.write(f"GET /standings.html HTTP/1.1\r\nHost: localhost\r\nAccept-Encoding: gzip\r\n"
-                 f"If-None-Match: {etag}\r\nConnection: close\r\n\r\n".encode())
-        await w2.drain()
-        got += len(await r2.read())
-        w2.close()
-        writer.close()
-        received.append(got)
-
-    tasks = [asyncio.create_task(page(i)) for i in range(clients)]
-    await asyncio.wait_for(all_connected.wait(), 60)
-    await asyncio.sleep(0.5)
-    saved_at[0] = safe_save(path, tournament(seed))
-    await asyncio.wait_for(asyncio.gather(*tasks), 60)
+    context = multiprocessing.get_context("fork")
+    pipes, processes = [], []
+    for w in range(workers):
+        count = clients // workers + (1 if w < clients % workers else 0)
+        ours, theirs = context.Pipe()
+        process = context.Process(target=stream_worker, args=(port, count, version, etag, theirs), daemon=True)
+        process.start()
+        pipes.append(ours)
+        processes.append(process)
+    for pipe in pipes:
+        assert pipe.poll(60) and pipe.recv() == "open"
+    time.sleep(0.5)
+    saved_at = safe_save(path, tournament(seed))
+    arrivals = []
+    for pipe in pipes:
+        assert pipe.poll(60)
+        arrivals += [(a - saved_at) * 1000 for a in pipe.recv()]
+    received = []
+    for pipe in pipes:
+        pipe.send("fetch")
+    for pipe in pipes:
+        assert pipe.poll(60)
+        received += pipe.recv()
+    for process in processes:
+        process.join(10)
     return arrivals, received
 
 
@@ -194,6 +238,9 @@ def main():
     parser.add_argument("--clients", type=int, default=1000)
     parser.add_argument("--runs", type=int, default=5)
     parser.add_argument("--seconds", type=int, default=10)
+    parser.add_argument("--stream-workers", type=int, default=8, help="processes that hold the event streams")
+    parser.add_argument("--saves", type=int, default=0, help="saves to measure (default: RUNS)")
+    parser.add_argument("--only-saves", action="store_true", help="skip the wrk and memory runs")
     args = parser.parse_args()
     for tool in ("wrk", "nginx"):
         if not shutil.which(tool) and not os.path.exists(f"/usr/sbin/{tool}"):
@@ -235,7 +282,7 @@ def main():
         print(f"bodies (bytes, plain / gzip): " + ", ".join(f"{r} {p} / {g}" for r, (p, g) in sizes.items()))
         results = {}
         memory = {"brambleton": [], "nginx": []}
-        for run in range(args.runs):
+        for run in range(0 if args.only_saves else args.runs):
             for route in ("/standings.json", "/"):
                 for side, url, pids in (("brambleton", base, lambda: [serve.pid]),
                                         ("nginx", nginx_base, lambda: nginx_pids(nginx.pid))):
@@ -243,30 +290,35 @@ def main():
                     results.setdefault((route, side), []).append((p99, timeouts, rate))
                     if route == "/standings.json":
                         memory[side].append(rss_kb(pids()))
-        print(f"{args.clients} clients, {args.runs} interleaved runs of {args.seconds} s (wrk, keep-alive, gzip):")
-        for route in ("/standings.json", "/"):
-            line = []
-            medians = {}
-            for side in ("brambleton", "nginx"):
-                runs = results[(route, side)]
-                medians[side] = statistics.median(p for p, _, _ in runs)
-                line.append(f"{side} p99 {medians[side]:.1f} ms (runs {', '.join(f'{p:.0f}' for p, _, _ in runs)}),"
-                            f" timeouts {sum(t for _, t, _ in runs)}, {statistics.median(r for _, _, r in runs):.0f} req/s")
-            print(f"  {route}: " + "; ".join(line) + f"; ratio {medians['brambleton'] / medians['nginx']:.2f}")
-        mb = {side: statistics.median(v) / 1024 for side, v in memory.items()}
-        print(f"memory under load: brambleton {mb['brambleton']:.1f} MB, nginx {mb['nginx']:.1f} MB,"
-              f" ratio {mb['brambleton'] / mb['nginx']:.2f}")
+        if not args.only_saves:
+            print(f"{args.clients} clients, {args.runs} interleaved runs of {args.seconds} s (wrk, keep-alive, gzip):")
+            for route in ("/standings.json", "/"):
+                line = []
+                medians = {}
+                for side in ("brambleton", "nginx"):
+                    runs = results[(route, side)]
+                    medians[side] = statistics.median(p for p, _, _ in runs)
+                    line.append(f"{side} p99 {medians[side]:.1f} ms (runs {', '.join(f'{p:.0f}' for p, _, _ in runs)}),"
+                                f" timeouts {sum(t for _, t, _ in runs)}, {statistics.median(r for _, _, r in runs):.0f} req/s")
+                print(f"  {route}: " + "; ".join(line) + f"; ratio {medians['brambleton'] / medians['nginx']:.2f}")
+            mb = {side: statistics.median(v) / 1024 for side, v in memory.items()}
+            print(f"memory under load: brambleton {mb['brambleton']:.1f} MB, nginx {mb['nginx']:.1f} MB,"
+                  f" ratio {mb['brambleton'] / mb['nginx']:.2f}")
 
         delays, per_save = [], []
-        for run in range(args.runs):
+        for run in range(args.saves or args.runs):
             # The last run's streams, closed by their clients, are let go at
             # the server's next keep-alive.
             time.sleep(7)
-            arrivals, received = asyncio.run(streams_and_save(port, args.clients, path, run + 1))
+            arrivals, received = streams_and_save(port, args.clients, path, run + 1, args.stream_workers)
             delays.append((statistics.median(arrivals), max(arrivals), len(arrivals)))
             per_save.append(sum(received))
         print("save to every event stream (rename to event), per run: " +
               ", ".join(f"median {m:.1f} ms max {x:.1f} ms ({n} streams)" for m, x, n in delays))
+        print(f"save to every event stream over {len(delays)} saves: median of medians"
+              f" {statistics.median(m for m, _, _ in delays):.1f} ms, median of maxima {statistics.median(x for _, x, _ in delays):.1f} ms,"
+              f" worst {max(x for _, x, _ in delays):.1f} ms; saves whose every stream had it within 50 ms:"
+              f" {sum(x <= 50 for _, x, _ in delays)} of {len(delays)}")
         whole = len(fetch(base + "/standings.html", False)[0])
         before = args.clients * whole
         print(f"bytes for one save to {args.clients} pages (event and fetch): median {statistics.median(per_save) / 1e6:.2f} MB;"

@@ -188,7 +188,7 @@ constexpr std::string_view TvScript =
 std::string page(const Snapshot& snapshot, std::string_view title, std::string_view style, std::string_view script) {
     std::string out = pageHead(snapshot, title, style);
     out += "<body><main id=\"standings\" data-version=\"" + std::to_string(snapshot.version) + "\">";
-    out += snapshot.standingsHtml;
+    out += snapshot.standingsHtml();
     out += "</main>";
     out += script;
     out += LiveScript;
@@ -212,14 +212,15 @@ std::string standingsHtml(const Snapshot& snapshot) {
         out += "<p class=\"failure\" role=\"alert\">" + htmlLines(snapshot.readFailure) + "</p>";
     }
     std::string_view openHeading;
-    for (const Standing& standing : snapshot.standings) {
+    for (const Standing& standing : snapshot.standings()) {
         if (standing.heading != openHeading) {
             if (!openHeading.empty()) out += "</section>";
             openHeading = standing.heading;
-            const bool wide = std::any_of(snapshot.standings.begin(), snapshot.standings.end(), [&](const Standing& s) {
-                return s.heading == standing.heading && s.outcome.report &&
-                       render::hasHoleColumns(s.outcome.report->table);
-            });
+            const bool wide =
+                std::any_of(snapshot.standings().begin(), snapshot.standings().end(), [&](const Standing& s) {
+                    return s.heading == standing.heading && s.outcome.report &&
+                           render::hasHoleColumns(s.outcome.report->table);
+                });
             out += std::string("<section class=\"report") + (wide ? " wide" : "") + "\" id=\"" +
                    htmlEscape(standing.kindName) + "\"><h2>" + htmlEscape(standing.heading) + "</h2>";
         }
@@ -235,7 +236,7 @@ std::string tvPage(const Snapshot& snapshot) { return page(snapshot, "Leaderboar
 
 std::string standingsJson(const Snapshot& snapshot) {
     Json reports = Json::array();
-    for (const Standing& standing : snapshot.standings) {
+    for (const Standing& standing : snapshot.standings()) {
         static const reports::Table NoTable;
         const reports::Table& table = standing.outcome.report ? standing.outcome.report->table : NoTable;
         Json rows = Json::array();

@@ -17,7 +17,7 @@ struct Route {
     };
     std::string_view path;
     std::string_view contentType;
-    const std::string Snapshot::*body;  // a Body's bytes, or the Events' event
+    const std::string& (Snapshot::*body)() const;  // a Body's bytes, or the Events' event
     Kind kind = Kind::Body;
 };
 

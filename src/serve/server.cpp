@@ -65,25 +65,40 @@ struct Connection {
     bool headersArrived = false;
 };
 
-// One route's body of one snapshot, with its tag; the gzip form is made by
-// the first request that wants it, once.
+// One route's body of one snapshot, with its tags and its gzip form, each
+// made once: by the first request that wants it, or by the pump ahead of it.
 struct PreparedBody {
-    std::string_view identity;
-    std::string tag;
-    std::string gzipTag;
-    std::once_flag compressOnce;
-    std::string gzip;
-    bool gzipSmaller = false;
+    const Snapshot* snapshot = nullptr;
+    const std::string& (Snapshot::*render)() const = nullptr;
 
-    std::string_view compressed() {
-        std::call_once(compressOnce, [this] {
-            if (std::optional<std::string> packed = gzipped(identity); packed && packed->size() < identity.size()) {
-                gzip = std::move(*packed);
-                gzipSmaller = true;
-            }
+    struct Tagged {
+        std::string_view identity;
+        std::string tag;
+        std::string gzipTag;
+    };
+    const Tagged& tagged() const {
+        return tagged_.get([this] {
+            Tagged t;
+            t.identity = (snapshot->*render)();
+            t.tag = entityTag(t.identity);
+            t.gzipTag = t.tag.substr(0, t.tag.size() - 1) + "-gz\"";
+            return t;
         });
-        return gzipSmaller ? std::string_view(gzip) : std::string_view();
     }
+
+    // The gzip form, or empty when it would be no smaller.
+    std::string_view compressed() const {
+        const std::optional<std::string>& packed = gzip_.get([this] {
+            const std::string_view identity = tagged().identity;
+            std::optional<std::string> p = gzipped(identity);
+            return p && p->size() < identity.size() ? p : std::nullopt;
+        });
+        return packed ? std::string_view(*packed) : std::string_view();
+    }
+
+private:
+    MadeOnce<Tagged> tagged_;
+    MadeOnce<std::optional<std::string>> gzip_;
 };
 
 // A snapshot as the server hands it out: its bodies, one per route (unused
@@ -96,10 +111,15 @@ struct Published {
         : snapshot(std::move(s)), bodies(routes.size()) {
         for (std::size_t i = 0; i < routes.size(); ++i) {
             if (routes[i].kind != Route::Kind::Body) continue;
-            PreparedBody& body = bodies[i];
-            body.identity = (*snapshot).*routes[i].body;
-            body.tag = entityTag(body.identity);
-            body.gzipTag = body.tag.substr(0, body.tag.size() - 1) + "-gz\"";
+            bodies[i].snapshot = snapshot.get();
+            bodies[i].render = routes[i].body;
+        }
+    }
+
+    // Makes every body, its tags and its gzip form that no request has yet.
+    void prepareAll() const {
+        for (const PreparedBody& body : bodies) {
+            if (body.render != nullptr) static_cast<void>(body.compressed());
         }
     }
 };
@@ -110,7 +130,7 @@ struct Published {
 struct EventStream {
     Server::Impl* impl = nullptr;
     MHD_Connection* connection = nullptr;
-    const std::string Snapshot::*event = nullptr;
+    const std::string& (Snapshot::*event)() const = nullptr;
     std::uint64_t sentVersion = 0;
     std::shared_ptr<const Snapshot> sending;  // keeps the event text alive while it goes out
     std::string_view pending;
@@ -196,6 +216,9 @@ struct Server::Impl {
             const bool wasPublished = std::exchange(fresh, false);
             lock.unlock();
             resumeStreams(!wasPublished);
+            // The new snapshot's event is on its way to every stream; its
+            // bodies are made meanwhile, ready for the fetches it prompts.
+            if (wasPublished) current()->prepareAll();
             closeLateConnections();
             lock.lock();
         }
@@ -280,13 +303,14 @@ std::string_view headerOf(const MicrohttpdFunctions& mhd, MHD_Connection* connec
 // client takes gzip; or 304 when the client holds it already.
 MHD_Result answerBody(const MicrohttpdFunctions& mhd, MHD_Connection* connection, std::shared_ptr<Published> published,
                       std::size_t index, const Route& route, Framing framing) {
-    PreparedBody& prepared = published->bodies.at(index);
-    std::string_view body = prepared.identity;
+    const PreparedBody& body = published->bodies.at(index);
+    const PreparedBody::Tagged& prepared = body.tagged();
+    std::string_view bytes = prepared.identity;
     const std::string* tag = &prepared.tag;
     bool compressed = false;
     if (acceptsGzip(headerOf(mhd, connection, MHD_HTTP_HEADER_ACCEPT_ENCODING))) {
-        if (const std::string_view gzip = prepared.compressed(); !gzip.empty()) {
-            body = gzip;
+        if (const std::string_view gzip = body.compressed(); !gzip.empty()) {
+            bytes = gzip;
             tag = &prepared.gzipTag;
             compressed = true;
         }
@@ -301,7 +325,7 @@ MHD_Result answerBody(const MicrohttpdFunctions& mhd, MHD_Connection* connection
     } else {
         auto holder = std::make_unique<std::shared_ptr<Published>>(std::move(published));
         response = mhd.MHD_create_response_from_buffer_with_free_callback_cls(
-            body.size(), const_cast<char*>(body.data()), releasePublished, holder.get());
+            bytes.size(), const_cast<char*>(bytes.data()), releasePublished, holder.get());
         if (response == nullptr) return MHD_NO;
         // The response owns the holder now: releasePublished frees it.
         static_cast<void>(holder.release());
@@ -325,7 +349,7 @@ ssize_t readEvents(void* cls, std::uint64_t /*pos*/, char* buffer, std::size_t m
             if (latest->version != stream.sentVersion) {
                 stream.sentVersion = latest->version;
                 stream.sending = std::move(latest);
-                stream.pending = (*stream.sending).*stream.event;
+                stream.pending = ((*stream.sending).*stream.event)();
             } else if (Clock::now() - stream.lastSent >= std::chrono::seconds(impl.limits.keepAliveSeconds)) {
                 stream.pending = KeepAlive;
             } else {

@@ -81,7 +81,9 @@ public:
     Server& operator=(Server&&) = delete;
 
     // Replaces the snapshot every later request sees, and tells every event
-    // stream of it. Cheap: the snapshot is built already.
+    // stream of it. Cheap: the event goes out first, and the snapshot's
+    // bodies are made after it, on the server's own thread or by the first
+    // request for each.
     void publish(std::shared_ptr<const Snapshot> snapshot);
     [[nodiscard]] std::shared_ptr<const Snapshot> current() const;
     [[nodiscard]] const std::string& url() const;

@@ -42,6 +42,25 @@ std::vector<Standing> leaderboardStandings(const core::Tournament& t, const repo
     return standings;
 }
 
+const std::vector<Standing>& Snapshot::standings() const {
+    return standings_.get([this] { return leaderboardStandings(tournament, boxes); });
+}
+const std::string& Snapshot::standingsHtml() const {
+    return standingsHtml_.get([this] { return serve::standingsHtml(*this); });
+}
+const std::string& Snapshot::indexPage() const {
+    return indexPage_.get([this] { return serve::indexPage(*this); });
+}
+const std::string& Snapshot::tvPage() const {
+    return tvPage_.get([this] { return serve::tvPage(*this); });
+}
+const std::string& Snapshot::json() const {
+    return json_.get([this] { return standingsJson(*this); });
+}
+const std::string& Snapshot::event() const {
+    return event_.get([this] { return serverSentEvent(version, std::to_string(version)); });
+}
+
 std::shared_ptr<const Snapshot> makeSnapshot(const core::Tournament& t, const reports::BoxValues& boxes,
                                              std::uint64_t version, std::string readFailure) {
     auto snapshot = std::make_shared<Snapshot>();
@@ -49,12 +68,6 @@ std::shared_ptr<const Snapshot> makeSnapshot(const core::Tournament& t, const re
     snapshot->tournament = t;
     snapshot->boxes = boxes;
     snapshot->readFailure = std::move(readFailure);
-    snapshot->standings = leaderboardStandings(snapshot->tournament, snapshot->boxes);
-    snapshot->standingsHtml = standingsHtml(*snapshot);
-    snapshot->indexPage = indexPage(*snapshot);
-    snapshot->tvPage = tvPage(*snapshot);
-    snapshot->json = standingsJson(*snapshot);
-    snapshot->event = serverSentEvent(version, std::to_string(version));
     return snapshot;
 }
 

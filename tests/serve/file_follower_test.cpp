@@ -71,7 +71,7 @@ TEST_F(FileFollowerTest, AFileThatCannotBeReadKeepsTheLastGoodStandingsAndSaysWh
     ASSERT_NE(damaged, nullptr);
     EXPECT_EQ(damaged->tournament.TournamentName, "Spring Open");
     EXPECT_TRUE(damaged->readFailure.starts_with("Can't open specified file.\r\r")) << damaged->readFailure;
-    EXPECT_NE(damaged->indexPage.find("class=\"failure\""), std::string::npos);
+    EXPECT_NE(damaged->indexPage().find("class=\"failure\""), std::string::npos);
 
     fs::remove(path_);
     const auto gone = follower.look();

@@ -18,7 +18,7 @@ using reports::testing::makeTournament;
 
 std::vector<std::string> listed(const Snapshot& s) {
     std::vector<std::string> out;
-    for (const Standing& st : s.standings) {
+    for (const Standing& st : s.standings()) {
         out.push_back(std::string(st.kindName) +
                       (st.selection.isAllGolfers() ? "/all" : "/" + std::to_string(st.selection.flightNumber())));
     }
@@ -76,10 +76,11 @@ TEST(StandingsJson, GivesEveryReportsTableAndRefusalsInTheDocumentedShape) {
     s.version = 7;
     s.tournament = t;
     s.boxes = reports::boxValuesOf(t);
-    s.standings = leaderboardStandings(s.tournament, s.boxes);
-    s.standings.resize(2);        // Low Net for flight 1 and for all golfers
-    s.standings[1].outcome = {};  // as a refused report
-    s.standings[1].outcome.refusal = "Line one\r\nline two";
+    std::vector<Standing> standings = leaderboardStandings(s.tournament, s.boxes);
+    standings.resize(2);        // Low Net for flight 1 and for all golfers
+    standings[1].outcome = {};  // as a refused report
+    standings[1].outcome.refusal = "Line one\r\nline two";
+    s.useStandings(std::move(standings));
     EXPECT_EQ(standingsJson(s),
               "{\"version\": 7, \"tournament\": \"Cup \\\\ \xC3\xBC\", \"reports\": ["
               "{\"kind\": \"low-net\", \"flight\": 1, \"title\": \"Men Low Net\", "
@@ -119,7 +120,7 @@ TEST(Pages, EveryTextIsEscapedAndTheRefusalAndReadFailureShow) {
     t.FlightDesc[1] = "\"Ladies\" <i>";
     t.HoleHdcp[0] = 0;  // Best Ball refuses an incomplete course
     const auto s = makeSnapshot(t, reports::boxValuesOf(t), 2, "Can't open specified file.\r\rline 3: <bad>");
-    for (const std::string* body : {&s->indexPage, &s->tvPage, &s->standingsHtml}) {
+    for (const std::string* body : {&s->indexPage(), &s->tvPage(), &s->standingsHtml()}) {
         EXPECT_EQ(body->find("<b>Al"), std::string::npos);
         EXPECT_EQ(body->find("<script>alert"), std::string::npos);
         EXPECT_EQ(body->find("<i>"), std::string::npos);
@@ -132,23 +133,23 @@ TEST(Pages, EveryTextIsEscapedAndTheRefusalAndReadFailureShow) {
                 "<p class=\"failure\" role=\"alert\">Can&#39;t open specified file.<br><br>line 3: &lt;bad&gt;</p>"),
             std::string::npos);
     }
-    const auto bestBall = s->standingsHtml.find("data-kind=\"best-ball\" data-flight=\"all\"");
+    const auto bestBall = s->standingsHtml().find("data-kind=\"best-ball\" data-flight=\"all\"");
     ASSERT_NE(bestBall, std::string::npos);
-    EXPECT_NE(s->standingsHtml.find("<p class=\"refusal\">", bestBall), std::string::npos);
+    EXPECT_NE(s->standingsHtml().find("<p class=\"refusal\">", bestBall), std::string::npos);
 }
 
 TEST(Pages, TheIndexPageFollowsEventsFromItsVersionAndRefreshesOnlyWithoutScripts) {
     const core::Tournament t = makeTournament({{"Ann"}});
     const auto s = makeSnapshot(t, reports::boxValuesOf(t), 12);
-    EXPECT_NE(s->indexPage.find("<main id=\"standings\" data-version=\"12\">" + s->standingsHtml + "</main>"),
+    EXPECT_NE(s->indexPage().find("<main id=\"standings\" data-version=\"12\">" + s->standingsHtml() + "</main>"),
               std::string::npos);
-    EXPECT_NE(s->indexPage.find("<noscript><meta http-equiv=\"refresh\" content=\"30\"></noscript>"),
+    EXPECT_NE(s->indexPage().find("<noscript><meta http-equiv=\"refresh\" content=\"30\"></noscript>"),
               std::string::npos);
-    EXPECT_NE(s->indexPage.find("name=\"viewport\""), std::string::npos);
-    EXPECT_NE(s->indexPage.find("new EventSource('/events?v='"), std::string::npos);
+    EXPECT_NE(s->indexPage().find("name=\"viewport\""), std::string::npos);
+    EXPECT_NE(s->indexPage().find("new EventSource('/events?v='"), std::string::npos);
     // The event names the version only; the page fetches the sections after it.
-    EXPECT_EQ(s->event, serverSentEvent(12, "12"));
-    EXPECT_NE(s->indexPage.find("fetch('/standings.html'"), std::string::npos);
+    EXPECT_EQ(s->event(), serverSentEvent(12, "12"));
+    EXPECT_NE(s->indexPage().find("fetch('/standings.html'"), std::string::npos);
 }
 
 }  // namespace

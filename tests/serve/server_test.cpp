@@ -136,7 +136,7 @@ TEST(Server, ServesItsPagesAndRefusesEverythingElse) {
             EXPECT_EQ(bodyOf(answer), "");
         }
     }
-    EXPECT_EQ(bodyOf(get(running.port, "/standings.json")), running.server->current()->json);
+    EXPECT_EQ(bodyOf(get(running.port, "/standings.json")), running.server->current()->json());
 }
 
 std::string requestWith(std::string_view path, std::string_view headers) {
@@ -384,7 +384,7 @@ TEST(Server, EventsCarryEachPublishedSnapshot) {
     ASSERT_TRUE(sendAll(current, eventsRequest("?v=1")));
     ASSERT_TRUE(sendAll(behind, eventsRequest("")));
     ASSERT_TRUE(sendAll(resumed, "GET /events HTTP/1.1\r\nHost: localhost\r\nLast-Event-ID: 1\r\n\r\n"));
-    EXPECT_NE(receive(behind, 5s, "id: 1\n").bytes.find(running.server->current()->event), std::string::npos);
+    EXPECT_NE(receive(behind, 5s, "id: 1\n").bytes.find(running.server->current()->event()), std::string::npos);
     const auto opened = receive(current, 5s, ": standings\n\n");
     EXPECT_NE(opened.bytes.find("Content-Type: text/event-stream"), std::string::npos);
     EXPECT_EQ(receive(current, 300ms, "id:").bytes, "");
@@ -394,11 +394,11 @@ TEST(Server, EventsCarryEachPublishedSnapshot) {
         const auto next = snapshotNamed("Autumn Cup " + std::to_string(version), version);
         running.server->publish(next);
         // An event names the version; the page fetches what changed.
-        EXPECT_EQ(next->event,
+        EXPECT_EQ(next->event(),
                   "id: " + std::to_string(version) + "\nevent: standings\ndata: " + std::to_string(version) + "\n\n");
         for (const os::UniqueFd* fd : {&current, &behind, &resumed}) {
-            const auto got = receive(*fd, 2s, next->event);
-            EXPECT_NE(got.bytes.find(next->event), std::string::npos) << got.bytes;
+            const auto got = receive(*fd, 2s, next->event());
+            EXPECT_NE(got.bytes.find(next->event()), std::string::npos) << got.bytes;
             EXPECT_EQ(got.bytes.find("id: 1\n"), std::string::npos);
         }
     }
@@ -496,7 +496,7 @@ TEST(Server, HoldsAThousandEventStreamsAndStillAnswers) {
     running.server->publish(next);
     int updated = 0;
     for (std::size_t i = 0; i < streams.size(); i += 50)
-        updated += receive(streams[i], 5s, next->event).bytes.find(next->event) != std::string::npos;
+        updated += receive(streams[i], 5s, next->event()).bytes.find(next->event()) != std::string::npos;
     EXPECT_EQ(updated, 20);
 }
 
