@@ -210,7 +210,9 @@ void NcursesTerminal::Impl::finish() {
         screen = nullptr;
     }
     suspendSignal.restore();
-    quitSignals.restore();
+    // The quit signals stay noted, not fatal, until the process ends: a
+    // program that is ending (its last messages, its exit) finishes as it
+    // decided instead of being cut off half way.
 }
 
 // A suspend: the terminal given back as at the end (attributes reset, the
