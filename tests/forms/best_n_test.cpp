@@ -16,15 +16,8 @@ class BestNTest : public FormsTest {
 protected:
     FrmBestN& w = forms.frmBestN;
 
-    // Start-up past the tips, a tournament shown, then Edit > Best N Per Hole.
-    void openFromMenu() {
-        term.press(tui::key::Enter);
-        forms.startUp(std::nullopt);
-        forms.FRMGOLF.showEditAndReports();
-        term.alt('e');
-        term.type("b");
-        run();
-    }
+    // Edit > Best N Per Hole.
+    void openFromMenu() { openEditItem('b'); }
 };
 
 TEST_F(BestNTest, EditMenuOpensItWithTheTournamentsCounts) {

@@ -17,15 +17,8 @@ class CourseParTest : public FormsTest {
 protected:
     FrmCoursePar& w = forms.frmCoursePar;
 
-    // Start-up past the tips, a tournament shown, then Edit > Course Par.
-    void openFromMenu() {
-        term.press(tui::key::Enter);
-        forms.startUp(std::nullopt);
-        forms.FRMGOLF.showEditAndReports();
-        term.alt('e');
-        term.type("p");
-        run();
-    }
+    // Edit > Course Par.
+    void openFromMenu() { openEditItem('p'); }
 };
 
 TEST_F(CourseParTest, EditMenuOpensItWithTheTournamentsPar) {

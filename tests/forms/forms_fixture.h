@@ -39,6 +39,16 @@ protected:
 
     // Runs the scripted keys to their end.
     void run() { tui::runScript(app, term); }
+    // Start-up past the tips, a tournament shown, then the Edit menu's item
+    // of this access letter.
+    void openEditItem(char letter) {
+        term.press(tui::key::Enter);
+        forms.startUp(std::nullopt);
+        forms.FRMGOLF.showEditAndReports();
+        term.alt('e');
+        term.type(std::string(1, letter));
+        run();
+    }
     [[nodiscard]] std::string row(int r) const { return term.row(r); }
 
     // The screen rows from firstRow on, without their trailing blanks, are

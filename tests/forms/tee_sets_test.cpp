@@ -18,15 +18,8 @@ class TeeSetsTest : public FormsTest {
 protected:
     FrmTeeSets& w = forms.frmTeeSets;
 
-    // Start-up past the tips, a tournament shown, then Edit > Tee Sets.
-    void openFromMenu() {
-        term.press(tui::key::Enter);
-        forms.startUp(std::nullopt);
-        forms.FRMGOLF.showEditAndReports();
-        term.alt('e');
-        term.type("s");
-        run();
-    }
+    // Edit > Tee Sets.
+    void openFromMenu() { openEditItem('s'); }
 
     // Types text into a box that has the focus, then Enter.
     void enter(std::string_view text) {
