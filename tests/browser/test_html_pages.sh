@@ -9,13 +9,7 @@ set -euo pipefail
 BIN=${1:?usage: test_html_pages.sh PROGRAM FIXTURES}
 FIXTURES=${2:?usage: test_html_pages.sh PROGRAM FIXTURES}
 HERE=$(cd "$(dirname "$0")" && pwd)
-CHROMIUM=${CHROMIUM:-$(command -v chromium || command -v chromium-browser || true)}
-
-skip() { echo "SKIP: $*"; exit 77; }
-[ -n "$CHROMIUM" ] || skip "chromium is not installed (scripts/install-deps installs it)"
-command -v node >/dev/null || skip "node is not installed"
-command -v python3 >/dev/null || skip "python3 is not installed"
-[ -d "$HERE/../node_modules/puppeteer-core" ] || skip "puppeteer-core is not installed (run scripts/install-deps)"
+source "$HERE/require.sh"
 
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/brambleton-html.XXXXXX")
 trap 'rm -rf "$WORK"' EXIT
