@@ -174,10 +174,10 @@ os::Result<std::string> reportPdf(std::string_view tournamentName, const reports
 
 os::Result<std::string> reportPdf(std::string_view tournamentName, const reports::Report& report, PaperSize paper) {
     const std::string title = documentTitle(tournamentName, report.title);
+    const PaperSize wide = landscape(paper);
     if (!report.scorecards.empty())
-        return drawnPdf(title, scorecardPages(tournamentName, report.scorecards, landscape(paper)), landscape(paper));
-    if (!report.cartSigns.empty())
-        return drawnPdf(title, cartSignPages(tournamentName, report.cartSigns, landscape(paper)), landscape(paper));
+        return drawnPdf(title, scorecardPages(tournamentName, report.scorecards, wide), wide);
+    if (!report.cartSigns.empty()) return drawnPdf(title, cartSignPages(tournamentName, report.cartSigns, wide), wide);
     return printedCopyPdf(tournamentName, report, paper);
 }
 

@@ -110,8 +110,6 @@ os::Result<FontFace> fontFace(const PdfLibraries& libraries, const char* family,
     return face;
 }
 
-os::Result<FontFace> monospaceFace(const PdfLibraries& libraries) { return fontFace(libraries, "monospace"); }
-
 // cairo's write callback: appends the PDF's bytes to the string. Nothing may
 // unwind into cairo's C frames: a failure is cairo's own write error.
 cairo_status_t appendBytes(void* closure, const unsigned char* data, unsigned int length) noexcept {
@@ -206,19 +204,13 @@ std::vector<std::vector<std::string>> printedCopyPages(std::string_view tourname
     return pages;
 }
 
-os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const reports::Report& report) {
-    const os::Result<PaperSize> paper = systemPaperSize();
-    if (!paper) return paper.failure();
-    return printedCopyPdf(tournamentName, report, *paper);
-}
-
 os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const reports::Report& report,
                                        PaperSize paper) {
     const std::size_t perPage = linesPerPage(paper);
     const std::vector<std::vector<std::string>> pages = printedCopyPages(tournamentName, report, perPage);
     const auto draw = [&](const PdfLibraries& libraries, cairo_t* cr) -> std::optional<os::Failure> {
         const CairoFunctions& cairo = libraries.cairo.fn;
-        const os::Result<FontFace> face = monospaceFace(libraries);
+        const os::Result<FontFace> face = fontFace(libraries, "monospace");
         if (!face) return face.failure();
         cairo.cairo_set_font_face(cr, face->get());
         cairo.cairo_set_font_size(cr, FontSize);
@@ -287,12 +279,9 @@ os::Result<std::string> drawnPdf(std::string_view documentTitle, const std::vect
         if (!sans) return sans.failure();
         os::Result<FontFace> bold = fontFace(libraries, "sans-serif", true);
         if (!bold) return bold.failure();
-        os::Result<FontFace> mono = monospaceFace(libraries);
-        if (!mono) return mono.failure();
         const auto faceOf = [&](PdfFont font) {
             switch (font) {
             case PdfFont::SansBold: return bold->get();
-            case PdfFont::Mono: return mono->get();
             case PdfFont::Sans: break;
             }
             return sans->get();

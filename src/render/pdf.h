@@ -37,14 +37,11 @@ os::Result<PaperSize> systemPaperSize();
 std::vector<std::vector<std::string>> printedCopyPages(std::string_view tournamentName, const reports::Report& report,
                                                        std::size_t linesPerPage);
 
-// The PDF bytes of one printed copy on the system's default paper: the pages
-// above in a monospace font with a left margin of four columns and a footer
-// "Page N of M". The failure says why the document cannot be made: cairo's
-// reason, or the library that could not be loaded (cairo, fontconfig,
-// libpaper; Failure::libraryNotLoaded).
-os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const reports::Report& report);
-
-// The same on the given paper (libpaper is not needed).
+// The PDF bytes of one printed copy on the given paper: the pages above in a
+// monospace font with a left margin of four columns and a footer "Page N of
+// M". The failure says why the document cannot be made: cairo's reason, or
+// the library that could not be loaded (cairo, fontconfig;
+// Failure::libraryNotLoaded). render::reportPdf takes the system's paper.
 os::Result<std::string> printedCopyPdf(std::string_view tournamentName, const reports::Report& report, PaperSize paper);
 
 }  // namespace brambleton::render

@@ -11,7 +11,7 @@
 
 namespace brambleton::render {
 
-enum class PdfFont { Sans, SansBold, Mono };
+enum class PdfFont { Sans, SansBold };
 enum class PdfAlign { Left, Centre, Right };
 
 struct PdfText {

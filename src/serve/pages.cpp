@@ -204,8 +204,6 @@ Json jsonStrings(const std::vector<std::string>& cells) {
 
 }  // namespace
 
-std::string jsonString(std::string_view utf8) { return jsonText(Json(std::string(utf8))); }
-
 std::string standingsHtml(const Snapshot& snapshot) {
     std::string out = "<h1>" + htmlEscapeCp437(snapshot.tournament.TournamentName) + "</h1>";
     if (!snapshot.readFailure.empty()) {

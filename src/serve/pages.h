@@ -12,9 +12,6 @@
 
 namespace brambleton::serve {
 
-// A JSON string literal, quotes included, for UTF-8 text.
-std::string jsonString(std::string_view utf8);
-
 // The sections of "/": the tournament name, the read failure if any, then one
 // section per report kind with its flights and all golfers.
 std::string standingsHtml(const Snapshot& snapshot);

@@ -16,7 +16,7 @@ struct Route {
         Events,  // Server-Sent Events: the snapshot's event each time a new one is published
     };
     std::string_view path;
-    std::string_view contentType;
+    const char* contentType;                       // a literal, handed to the library as it is
     const std::string& (Snapshot::*body)() const;  // a Body's bytes, or the Events' event
     Kind kind = Kind::Body;
 };

@@ -329,7 +329,7 @@ MHD_Result answerBody(const MicrohttpdFunctions& mhd, MHD_Connection* connection
         if (response == nullptr) return MHD_NO;
         // The response owns the holder now: releasePublished frees it.
         static_cast<void>(holder.release());
-        mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, std::string(route.contentType).c_str());
+        mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, route.contentType);
         if (compressed) mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_ENCODING, "gzip");
     }
     mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_ETAG, tag->c_str());
@@ -397,7 +397,7 @@ MHD_Result answerEvents(Server::Impl& impl, MHD_Connection* connection, const Ro
     if (response == nullptr) return MHD_NO;
     // The response owns the stream now: freeEvents frees it.
     static_cast<void>(stream.release());
-    mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, std::string(route.contentType).c_str());
+    mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CONTENT_TYPE, route.contentType);
     mhd.MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
     return queue(mhd, connection, MHD_HTTP_OK, response, framing);
 }

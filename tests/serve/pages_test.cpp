@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../reports/report_fixtures.h"
+#include "serve/json_text.h"
 #include "serve/pages.h"
 #include "serve/snapshot.h"
 
@@ -105,7 +106,7 @@ TEST(JsonString, EscapesWhatJsonRequiresAndKeepsUtf8) {
         {"</script>", "\"\\u003c/script>\""},
         {"M\xC3\xBCller", "\"M\xC3\xBCller\""},
     };
-    for (const Case& c : cases) EXPECT_EQ(jsonString(c.in), c.out) << c.in;
+    for (const Case& c : cases) EXPECT_EQ(jsonText(Json(std::string(c.in))), c.out) << c.in;
 }
 
 TEST(ServerSentEvent, EachLineOfTheDataIsOneDataLine) {
