@@ -17,7 +17,8 @@ constexpr int IndexLength = 5;  // "+10.0"
 constexpr NumericEntrySettings teeEntry{.maxLength = 2, .selectionExempt = false, .justifyWidth = 3};
 constexpr int TimeLength = 5;  // "08:30"
 
-bool isTimeCharacter(int keyAscii) { return (keyAscii >= '0' && keyAscii <= '9') || keyAscii == ':'; }
+// Digits and the colon, and the keys that take a character out again.
+bool isTimeCharacter(int keyAscii) { return keyAscii == ':' || (isDecimalCharacter(keyAscii) && keyAscii != '.'); }
 
 bool isIndexCharacter(int keyAscii) { return isDecimalCharacter(keyAscii) || keyAscii == '+'; }
 

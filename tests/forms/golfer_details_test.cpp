@@ -175,8 +175,14 @@ TEST_F(GolferDetailsTest, GroupStartAndTimeAreStoredAndShownAgain) {
         w.txtTime.setFocus();
         w.txtTime.setText("");
     });
-    term.type("25:00");
-    term.then([this] { term.resetBeeps(); });
+    term.type("25:01");
+    term.press(tui::key::Backspace);  // takes the 1 out again, with no beep
+    term.type("0");
+    term.then([this] {
+        EXPECT_EQ(w.txtTime.text(), "25:00");
+        EXPECT_EQ(term.beeps(), 0);
+        term.resetBeeps();
+    });
     term.press(tui::key::Enter);
     term.then([&] {
         EXPECT_EQ(term.beeps(), 1);
