@@ -146,7 +146,7 @@ void FrmCompetition::attachEnterMoves() {
     for (tui::OptionButton& option : OptTieBreak) {
         attachNavigation(option, [this](NavKey key) {
             if (key != NavKey::Enter) return NavMove::pass();
-            return NavMove::to(OptFractions[0].value() ? OptFractions[0] : OptFractions[1]);
+            return NavMove::to(chosen(OptFractions));
         });
     }
     for (tui::OptionButton& option : OptFractions) {
@@ -168,7 +168,7 @@ void FrmCompetition::attachEnterMoves() {
 void FrmCompetition::open() {
     if (!isVisible()) {
         showTournamentSettings();
-        (OptTieBreak[0].value() ? OptTieBreak[0] : OptTieBreak[1].value() ? OptTieBreak[1] : OptTieBreak[2]).setFocus();
+        chosen(OptTieBreak).setFocus();
     }
     show();
 }
@@ -192,8 +192,7 @@ NavMove FrmCompetition::txtAllowance_Move(int index, NavKey key) {
     case NavKey::Enter:
     case NavKey::Down:
         if (!last) return NavMove::to(txtAllowance[k + 1]);
-        return key == NavKey::Down ? NavMove::beep()
-                                   : NavMove::to(OptRounding[0].value() ? OptRounding[0] : OptRounding[1]);
+        return key == NavKey::Down ? NavMove::beep() : NavMove::to(chosen(OptRounding));
     case NavKey::Up: return k == 0 ? NavMove::beep() : NavMove::to(txtAllowance[k - 1]);
     default: return NavMove::pass();
     }

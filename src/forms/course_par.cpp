@@ -13,8 +13,6 @@ namespace {
 
 // Par: one digit, shown right-justified in three like the hole handicaps.
 constexpr NumericEntrySettings parEntry{.maxLength = 1, .selectionExempt = false, .justifyWidth = 3};
-constexpr int LowestPar = 3;
-constexpr int HighestPar = 6;
 
 }  // namespace
 
@@ -45,7 +43,7 @@ NavMove FrmCoursePar::txtPar_Move(int index, NavKey key) { return holeGrid::move
 
 // A par other than 3 to 6 is refused; a blank box (or 0) means not entered.
 Leave FrmCoursePar::txtPar_LostFocus(int index) {
-    return blankOrInRange(txtPar[static_cast<std::size_t>(index)], LowestPar, HighestPar);
+    return blankOrInRange(txtPar[static_cast<std::size_t>(index)], holeGrid::LowestPar, holeGrid::HighestPar);
 }
 
 void FrmCoursePar::cmdDone_Click() {

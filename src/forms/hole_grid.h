@@ -10,6 +10,10 @@
 
 namespace brambleton::forms::holeGrid {
 
+// A hole's par, in the boxes of the course par and of a tee set.
+inline constexpr int LowestPar = 3;
+inline constexpr int HighestPar = 6;
+
 inline constexpr int DoneButton = 19;  // Done's place in the focus order, after the 18 boxes
 
 // Boxes are numbered 1 to 18 for holes 1 to 18: two rows of nine. The table

@@ -39,8 +39,6 @@ constexpr int LowestRating = 500;  // tenths
 constexpr int HighestRating = 900;
 constexpr int LowestSlope = 55;
 constexpr int HighestSlope = 155;
-constexpr int LowestPar = 3;
-constexpr int HighestPar = 6;
 constexpr int RatingLength = 4;  // "71.3"
 
 // The hole boxes sit where the course windows have them, right of a column of labels.
@@ -136,9 +134,10 @@ FrmTeeSets::FrmTeeSets(Forms& forms) : tui::Window(forms.app), forms_(forms) {
                                            }});
     for (std::size_t k = 0; k < txtPar.size(); ++k) {
         const int index = static_cast<int>(k);
-        teeGroup.attach(txtPar[k], parEntry,
-                        {.navigate = [this, index](NavKey key) { return hole_Move(false, index, key); },
-                         .onLeave = [this, k] { return blankOrInRange(txtPar[k], LowestPar, HighestPar); }});
+        teeGroup.attach(
+            txtPar[k], parEntry,
+            {.navigate = [this, index](NavKey key) { return hole_Move(false, index, key); },
+             .onLeave = [this, k] { return blankOrInRange(txtPar[k], holeGrid::LowestPar, holeGrid::HighestPar); }});
         teeGroup.attach(txtSI[k], strokeIndexEntry,
                         {.navigate = [this, index](NavKey key) { return hole_Move(true, index, key); },
                          .onLeave = [this, k] { return blankOrInRange(txtSI[k], 1, core::HoleCount); }});

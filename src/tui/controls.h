@@ -76,8 +76,8 @@ private:
     void replaceSelection(std::string_view with);
     void moveCaret(int to, bool extend);
     void keepCaretVisible();
-    void moveToLine(int target, bool extend);
-    void movePage(int sign, bool extend);
+    void moveToLine(const std::vector<Line>& lines, int line, int target, bool extend);
+    void movePage(const std::vector<Line>& lines, int line, int sign, bool extend);
     [[nodiscard]] char charAt(int i) const;  // '\0' outside the text
     [[nodiscard]] int stepBack() const;
     [[nodiscard]] int stepForward() const;

@@ -106,10 +106,10 @@ void TextBox::moveCaret(int to, bool extend) {
     keepCaretVisible();
 }
 
-// The caret to line target (clamped), in the column it has on its line now.
-void TextBox::moveToLine(int target, bool extend) {
-    const auto lines = layout();
-    const auto& current = lines[static_cast<std::size_t>(lineOf(lines, caret_))];
+// The caret to line target (clamped), in the column it has on its line now;
+// lines is the box's layout and line the caret's line in it.
+void TextBox::moveToLine(const std::vector<Line>& lines, int line, int target, bool extend) {
+    const auto& current = lines[static_cast<std::size_t>(line)];
     target = clampTo(target, 0, static_cast<int>(lines.size()) - 1);
     const auto& l = lines[static_cast<std::size_t>(target)];
     int pos = std::min(l.begin + (caret_ - current.begin), l.end);
@@ -123,13 +123,11 @@ void TextBox::moveToLine(int target, bool extend) {
 
 // One box height up (sign -1) or down (+1): the caret and the top line move
 // together.
-void TextBox::movePage(int sign, bool extend) {
-    const auto lines = layout();
-    const int line = lineOf(lines, caret_);
+void TextBox::movePage(const std::vector<Line>& lines, int line, int sign, bool extend) {
     const int page = std::max(textArea().height, 1);
     const int maxTop = std::max(0, static_cast<int>(lines.size()) - textArea().height);
     const int newTop = clampTo(top_ + sign * page, 0, maxTop);
-    moveToLine(line + sign * page, extend);
+    moveToLine(lines, line, line + sign * page, extend);
     top_ = newTop;
     keepCaretVisible();
 }
@@ -174,11 +172,11 @@ bool TextBox::keyAction(int keyCode, int shift) {
     case key::End: moveCaret(ctrl || !multiLine ? n : current.end, extend); return true;
     case key::Up:
     case key::Down:
-        if (multiLine) moveToLine(line + (keyCode == key::Up ? -1 : 1), extend);
+        if (multiLine) moveToLine(lines, line, line + (keyCode == key::Up ? -1 : 1), extend);
         return true;
     case key::PageUp:
     case key::PageDown:
-        if (multiLine) movePage(keyCode == key::PageUp ? -1 : 1, extend);
+        if (multiLine) movePage(lines, line, keyCode == key::PageUp ? -1 : 1, extend);
         return true;
     case key::Delete: deleteForward(); return true;
     default: return false;
