@@ -234,7 +234,7 @@ void FrmScoreSht::cmdNext_Click() {
         txtGlfName.setFocus();
         return;
     }
-    if (refusedForTee() || refusedForGroup(0) || !storeNewGolfer(false)) return;
+    if (!storeNewGolfer(false)) return;
     txtGlfName.setFocus();
     clearSheet();
     forms_.state.DataChanged = true;
@@ -248,11 +248,11 @@ bool FrmScoreSht::done(bool backToList) {
     // checks first, and one that keeps the focus (a flight above 10) stops Done.
     if (!leaveBoxFor(*this, cmdDone)) return false;
     const bool editing = editMode();
-    if ((editing ? editSlot_ > 0 : !txtGlfName.text().empty()) &&
-        (refusedForTee() || refusedForGroup(editing ? editSlot_ : 0)))
-        return false;
     if (editing) {
-        if (editSlot_ > 0) forms_.tournament.storeCard(static_cast<std::size_t>(editSlot_), editedCard());
+        if (editSlot_ > 0) {
+            if (refusedForTee() || refusedForGroup(editSlot_)) return false;
+            forms_.tournament.storeCard(static_cast<std::size_t>(editSlot_), editedCard());
+        }
     } else if (!txtGlfName.text().empty()) {
         if (!storeNewGolfer(true)) return false;
     }
@@ -342,6 +342,7 @@ bool FrmScoreSht::settleCard() {
 // ---- Storing ----
 
 bool FrmScoreSht::storeNewGolfer(bool onDone) {
+    if (refusedForTee() || refusedForGroup(0)) return false;
     core::Tournament& T = forms_.tournament;
     if (!T.hasFreeSlot()) {
         std::string message(FullMessage);

@@ -195,8 +195,9 @@ private:
     bool done(bool backToList);
 
     // Stores the boxes as a new golfer in slot GolferCount + 1 and lists its
-    // name; false (after telling the user) when no slot is free. onDone: the
-    // message also says how to close the sheet without adding the golfer.
+    // name; false (after telling the user) when the card's tee or group is
+    // refused or no slot is free. onDone: the message also says how to close
+    // the sheet without adding the golfer.
     bool storeNewGolfer(bool onDone);
     // The card an edit stores: the boxes' card with the slot's own name (the
     // name box cannot change it) and flight 1 for a blank flight box, since an
