@@ -457,8 +457,6 @@ void appendGroupRecords(std::string& out, const Tournament& t) {
 
 }  // namespace
 
-std::string_view cardStrokesName(CardStrokes format) { return nameIn(CardStrokesNames, format); }
-
 std::size_t maxExtensionsSize(const Tournament& t) {
     constexpr std::size_t item = 7;  // a comma and a 16-bit number
     std::size_t size = ExtensionMarker.size() + 64 + HoleCount * item + 64;

@@ -35,8 +35,6 @@ std::string_view tieBreakName(TieBreak method);
 std::string_view fractionsName(HandicapFractions fractions);
 std::optional<TieBreak> tieBreakFromName(std::string_view name);
 std::optional<HandicapFractions> fractionsFromName(std::string_view name);
-// "low-net", "stableford", "best-ball", "net-skins".
-std::string_view cardStrokesName(CardStrokes format);
 
 // The block's lines with their line ends, or nothing when par, tie-break and
 // fractions are all at their defaults and no other record was kept.

@@ -1,4 +1,5 @@
 #include "core/groups.h"
+#include "text/lines.h"
 
 #include <array>
 #include <cstddef>
@@ -8,9 +9,7 @@ namespace brambleton::core {
 namespace {
 
 std::string storedName(const Tournament& t, int g) {
-    std::string name = t.GolferName.at(static_cast<std::size_t>(g));
-    while (!name.empty() && name.back() == ' ') name.pop_back();
-    return name;
+    return std::string(text::trimmed(t.GolferName.at(static_cast<std::size_t>(g)), text::TrimEnds::Back));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "core/handicap.h"
+#include "text/lines.h"
 
 #include <array>
 #include <cstddef>
@@ -103,8 +104,7 @@ std::optional<int> parseTenths(std::string_view text, bool decimalComma) {
 }
 
 IndexParse parseIndex(std::string_view text, bool decimalComma) {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    text = text::trimmed(text, text::TrimEnds::Both, text::SpacesAndTabs);
     if (text.empty()) return {};
     if (text.front() == '-') return {std::nullopt, "write a plus index as +2.4"};
     const bool plus = text.front() == '+';

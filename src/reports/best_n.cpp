@@ -86,11 +86,12 @@ PlayingHandicaps netHandicaps(const core::Tournament& t, Selection selection) {
 
 // Select and refuse: the net report needs every hole handicap and no golfer
 // on a computed handicap (999 without an Index); deleted golfers are left out.
+// handicaps: the net report's; nothing for the gross report.
 std::optional<Outcome> refusal(const core::Tournament& t, const BoxValues& boxes, Selection selection,
-                               Scoring scoring) {
-    if (scoring == Scoring::Gross) return std::nullopt;
+                               const PlayingHandicaps* net) {
+    if (net == nullptr) return std::nullopt;
     if (!boxes.holeHdcpComplete) return refusedReport({HoleHandicapMessage});
-    const PlayingHandicaps handicaps = netHandicaps(t, selection);
+    const PlayingHandicaps& handicaps = *net;
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
         const auto slot = static_cast<std::size_t>(g);
@@ -137,14 +138,12 @@ void scoreTeam(const core::Tournament& t, const std::vector<Member>& members, Te
 }
 
 // Compute: each member's hole values, and each team's N lowest on every hole.
-Field scoreField(const core::Tournament& t, Selection selection, Scoring scoring) {
+Field scoreField(const core::Tournament& t, Selection selection, const PlayingHandicaps* net) {
     Field field;
     field.members.reserve(static_cast<std::size_t>(t.GolferCount));
-    std::optional<PlayingHandicaps> handicaps;
-    if (scoring == Scoring::Net) handicaps.emplace(netHandicaps(t, selection));
     for (int g = 1; g <= t.GolferCount; ++g) {
         if (!inSelection(t, g, selection) || t.isDeleted(g)) continue;
-        field.members.push_back(memberOf(t, g, handicaps ? &*handicaps : nullptr));
+        field.members.push_back(memberOf(t, g, net));
     }
     std::vector<int> numbers;
     numbers.reserve(field.members.size());
@@ -330,8 +329,12 @@ Outcome write(const core::Tournament& t, const BoxValues& boxes, Selection selec
 }
 
 Outcome buildBestN(const core::Tournament& t, const BoxValues& boxes, Selection selection, Scoring scoring) {
-    if (std::optional<Outcome> refused = refusal(t, boxes, selection, scoring)) return std::move(*refused);
-    const Field field = scoreField(t, selection, scoring);
+    // The net report's handicaps, made once for its refusal and its scores.
+    std::optional<PlayingHandicaps> net;
+    if (scoring == Scoring::Net) net.emplace(netHandicaps(t, selection));
+    const PlayingHandicaps* handicaps = net ? &*net : nullptr;
+    if (std::optional<Outcome> refused = refusal(t, boxes, selection, handicaps)) return std::move(*refused);
+    const Field field = scoreField(t, selection, handicaps);
     return write(t, boxes, selection, scoring, field, rank(t, field));
 }
 

@@ -134,7 +134,6 @@ public:
     // Whether a golfer of the report has an Index (golferOfReport).
     [[nodiscard]] static IndexColumns of(const core::Tournament& t, Selection selection, bool skinsPlayersOnly);
 
-    [[nodiscard]] bool shown() const noexcept { return shown_; }
     // The column headings, when shown.
     [[nodiscard]] std::vector<std::string> withHeadings(std::vector<std::string> columns) const;
     // Golfer g's Index ("12.4", "+2.4") and tee name, blank without an Index; when shown.

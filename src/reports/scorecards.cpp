@@ -38,12 +38,6 @@ std::vector<int> teesOnCard(const StartGroup& group, const std::vector<CardHandi
     return tees;
 }
 
-int holePar(const core::Tournament& t, int tee, std::size_t hole) {
-    return tee != 0 ? core::teeHolePar(t, tee, static_cast<int>(hole)) : t.Par.at(hole);
-}
-int holeIndex(const core::Tournament& t, int tee, std::size_t hole) {
-    return tee != 0 ? core::teeStrokeIndex(t, tee, static_cast<int>(hole)) : t.HoleHdcp.at(hole);
-}
 std::string teeName(const core::Tournament& t, int tee) {
     const core::TeeSet* set = core::teeSet(t, tee);
     if (set == nullptr) return {};
@@ -87,7 +81,8 @@ std::vector<CardHoleRow> holeRows(const core::Tournament& t, const std::vector<i
         for (const int tee : tees) {
             std::array<int, core::HoleCount> values{};
             for (std::size_t h = 0; h < core::HoleCount; ++h)
-                values.at(h) = par ? holePar(t, tee, h) : holeIndex(t, tee, h);
+                values.at(h) = par ? core::teeHolePar(t, tee, static_cast<int>(h))
+                                   : core::teeStrokeIndex(t, tee, static_cast<int>(h));
             const std::string name = teeName(t, tee);
             std::string label = par ? "Par" : "Stroke index";
             if (!name.empty()) label = (par ? "Par " : "S.I. ") + name;

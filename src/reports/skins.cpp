@@ -183,7 +183,8 @@ Outcome fixedPotSkins(const core::Tournament& t, const BoxValues& boxes, Selecti
     if (skins > 0) {
         const long double perSkin = static_cast<long double>(pot.tenThousandths) / 10000.0L / skins;
         const std::string payout = tableMoney(formatMoney(moneyFromReal(perSkin)));
-        for (std::vector<std::string>& row : table.rows) row.at(payoutColumn(scoring)) = payout;
+        const std::size_t column = payoutColumn(scoring);
+        for (std::vector<std::string>& row : table.rows) row.at(column) = payout;
     }
 
     text.append(LineEnd);
