@@ -20,7 +20,6 @@ namespace brambleton::core {
 namespace {
 
 const auto NameLength = static_cast<std::size_t>(golferField(GolferFieldId::Name).range.high);
-constexpr std::size_t ShownLength = 24;  // how much of a bad cell a problem quotes
 
 // ---- Columns ----
 
@@ -93,10 +92,6 @@ int* columnOf(Layout& layout, std::string_view header) {
 
 // ---- Texts ----
 
-std::string shown(std::string_view utf8, std::size_t length = ShownLength) { return shownCell(utf8, length); }
-
-std::string quoted(std::string_view utf8) { return quotedCell(utf8); }
-
 std::string codePoint(char32_t c) {
     static constexpr std::string_view Hex = "0123456789ABCDEF";
     std::string digits;
@@ -133,7 +128,7 @@ public:
             const std::optional<char32_t> c = text::takeUtf8(rest);
             const std::optional<unsigned char> b = c ? text::unicodeToCp437(*c) : std::nullopt;
             if (!b || *b < 0x20 || *b == 0x7F) {
-                problem("Member " + quoted(utf8) +
+                problem("Member " + quotedCell(utf8) +
                         " holds a character that code page 437 cannot hold, or a control "
                         "character");
                 return {};
@@ -141,7 +136,7 @@ public:
             out += static_cast<char>(*b);
         }
         if (out.size() > MemberLength) {
-            problem("Member " + quoted(utf8) + " is longer than " + std::to_string(MemberLength) + " characters");
+            problem("Member " + quotedCell(utf8) + " is longer than " + std::to_string(MemberLength) + " characters");
             return {};
         }
         return out;
@@ -167,7 +162,7 @@ public:
         const std::string_view s = cell(index);
         if (s.empty()) return 0;
         if (const std::optional<long> v = wholeNumber(s, {0, high})) return static_cast<std::int16_t>(*v);
-        problem(column + ' ' + quoted(s) + " is not a whole number from 0 to " + std::to_string(high));
+        problem(column + ' ' + quotedCell(s) + " is not a whole number from 0 to " + std::to_string(high));
         return 0;
     }
 
@@ -190,12 +185,12 @@ public:
             }
             const std::optional<unsigned char> b = text::unicodeToCp437(*c);
             if (!b) {
-                problem("the name " + quoted(utf8) + " holds a character (" + codePoint(*c) +
+                problem("the name " + quotedCell(utf8) + " holds a character (" + codePoint(*c) +
                         ") that code page 437 cannot hold");
                 return {};
             }
             if (*b < 0x20 || *b == 0x7F) {
-                problem("the name " + quoted(utf8) + " holds a line end, tab or other control character");
+                problem("the name " + quotedCell(utf8) + " holds a line end, tab or other control character");
                 return {};
             }
             if (*b == '"') {
@@ -208,9 +203,9 @@ public:
         if (out.empty()) {
             problem("the golfer has no name");
         } else if (out.size() > NameLength) {
-            problem("the name " + quoted(utf8) + " is longer than " + std::to_string(NameLength) + " characters");
+            problem("the name " + quotedCell(utf8) + " is longer than " + std::to_string(NameLength) + " characters");
         } else if (Tournament::isDeletedName(out)) {
-            problem("the name " + quoted(utf8) + " starts with \"deleted\", which marks a deleted golfer");
+            problem("the name " + quotedCell(utf8) + " starts with \"deleted\", which marks a deleted golfer");
         } else {
             changedQuotes += quotes;
             return out;
@@ -237,12 +232,12 @@ Layout readHeader(const text::CsvRow& header, std::vector<std::pair<int, std::st
         if (text.empty()) continue;
         int* const index = columnOf(layout, text);
         if (index == nullptr) {
-            ignored.push_back(shown(text, NameLength));
+            ignored.push_back(shownCell(text, NameLength));
             continue;
         }
         if (*index >= 0) {
             problems.emplace_back(header.line,
-                                  lineText(header.line) + "the column " + quoted(text) + " is given twice");
+                                  lineText(header.line) + "the column " + quotedCell(text) + " is given twice");
             continue;
         }
         *index = static_cast<int>(i);
@@ -251,7 +246,7 @@ Layout readHeader(const text::CsvRow& header, std::vector<std::pair<int, std::st
     if (layout.of(GolferFieldId::Name) >= 0) {
         for (const int index : {layout.firstName, layout.lastName}) {
             if (index >= 0)
-                ignored.push_back(shown(trimmed(header.cells[static_cast<std::size_t>(index)]), NameLength));
+                ignored.push_back(shownCell(trimmed(header.cells[static_cast<std::size_t>(index)]), NameLength));
         }
     }
     return layout;
@@ -314,7 +309,7 @@ void readIndexFields(RowReader& row, const Layout& layout, const Tournament& t, 
         const IndexParse parsed = parseIndex(cell, row.decimalComma());
         g.card.index = parsed.tenths;
         if (!parsed.problem.empty()) {
-            row.problem("Index " + quoted(cell) + ": " + parsed.problem);
+            row.problem("Index " + quotedCell(cell) + ": " + parsed.problem);
             return;  // the row is refused: its tee is not looked at
         }
         givenField(g, GolferFieldId::Index) = true;
@@ -322,7 +317,7 @@ void readIndexFields(RowReader& row, const Layout& layout, const Tournament& t, 
     if (const int tee = layout.of(GolferFieldId::Tee); tee >= 0 && !row.cell(tee).empty()) {
         const std::string_view cell = row.cell(tee);
         g.card.tee = static_cast<std::int16_t>(teeNamed(t, cell));
-        if (g.card.tee == 0) row.problem("Tee " + quoted(cell) + " names no tee set");
+        if (g.card.tee == 0) row.problem("Tee " + quotedCell(cell) + " names no tee set");
         givenField(g, GolferFieldId::Tee) = true;
     }
     if (const int member = layout.of(GolferFieldId::Member); member >= 0 && !row.cell(member).empty()) {
@@ -390,7 +385,7 @@ std::unordered_map<std::string, int> namesInFile(const RosterImport& plan,
     for (const RosterGolfer& g : plan.golfers) {
         ++inFile[nameKey(g.card.name)];
         if (!g.card.member.empty() && ++membersInFile[g.card.member] == 2) {
-            problems.emplace_back(g.line, lineText(g.line) + "Member " + quoted(text::cp437ToUtf8(g.card.member)) +
+            problems.emplace_back(g.line, lineText(g.line) + "Member " + quotedCell(text::cp437ToUtf8(g.card.member)) +
                                               " is given to more than one row");
         }
     }
